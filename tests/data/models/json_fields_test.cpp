@@ -1,0 +1,37 @@
+#include "data/models/json_fields.h"
+
+#include <gtest/gtest.h>
+
+using quorin::FormatException;
+using quorin::Json;
+namespace json = quorin::json;
+
+TEST(JsonFields, NullReadsLikeAbsent)
+{
+    const Json object = Json::parse(R"({"a":null,"n":null,"b":null,"l":null})");
+    EXPECT_FALSE(json::optionalString(object, "a"));
+    EXPECT_EQ(json::stringOr(object, "missing", "x"), "x");
+    EXPECT_EQ(json::intOr(object, "n", 7), 7);
+    EXPECT_TRUE(json::boolOr(object, "b", true));
+    EXPECT_EQ(json::optionalArray(object, "l"), nullptr);
+    EXPECT_THROW((void)json::requireString(object, "a"), FormatException);
+}
+
+TEST(JsonFields, WrongTypesFail)
+{
+    const Json object = Json::parse(R"({"s":1,"i":"3","f":3.0,"b":0,"l":{},"big":18446744073709551615})");
+    EXPECT_THROW((void)json::requireString(object, "s"), FormatException);
+    EXPECT_THROW((void)json::requireInt(object, "i"), FormatException);
+    EXPECT_THROW((void)json::requireInt(object, "f"), FormatException);
+    EXPECT_THROW((void)json::boolOr(object, "b", false), FormatException);
+    EXPECT_THROW((void)json::optionalArray(object, "l"), FormatException);
+    EXPECT_THROW((void)json::requireInt(object, "big"), FormatException);
+    EXPECT_THROW((void)json::field(Json::array(), "x"), FormatException);
+}
+
+TEST(JsonFields, ReadsUtf8Text)
+{
+    const Json object = Json::parse(R"({"t":"한글 \u00e9"})");
+    EXPECT_EQ(json::requireString(object, "t"), QStringLiteral("한글 é"));
+    EXPECT_EQ(json::toUtf8(QStringLiteral("한글")), "한글");
+}
