@@ -148,6 +148,8 @@ TEST(PreAlarmDuration, OneMonthIsTheSameDayOfThePreviousMonth)
         {local(2026, 4, 15, 9, 0, 45), local(2026, 3, 15)},
         // Across the spring change the wall clock stays at 09:00.
         {local(2026, 4, 20), local(2026, 3, 20)},
+        // A wall-clock time that the change skips lands just after it.
+        {local(2026, 4, 29, 2, 30), local(2026, 3, 29, 3, 30)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PreAlarmDuration::before(PreAlarm::oneMonth, c.event), c.expected)
