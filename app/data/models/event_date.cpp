@@ -1,5 +1,6 @@
 #include "data/models/event_date.h"
 
+#include "core/util/lunar_util.h"
 #include "data/models/time_text.h"
 
 #include <stdexcept>
@@ -51,7 +52,7 @@ QDateTime EventDate::baseOccurrence(const QDateTime& now) const
         return atNine(year.value_or(localNow.date().year()), month, day);
     }
     if (calendar == CalendarType::lunar)
-        throw std::logic_error("lunar dates are not available yet"); // replaced when LunarUtil lands
+        return LunarUtil::nextLunarOccurrence(month, day, localNow);
 
     const int thisYear = localNow.date().year();
     const QDateTime candidate = atNine(thisYear, month, day);
