@@ -1,5 +1,7 @@
 #include "core/util/entry_query.h"
 
+#include "data/models/password_entry.h"
+
 namespace quorin {
 
 NormalizedQuery::NormalizedQuery(const QString& query)
@@ -7,6 +9,11 @@ NormalizedQuery::NormalizedQuery(const QString& query)
 {
     if (text.size() > 1 && text.startsWith(u'#'))
         tag = text.mid(1);
+}
+
+bool showsInMemoList(const PasswordEntry& entry)
+{
+    return !entry.eventDate.has_value();
 }
 
 } // namespace quorin

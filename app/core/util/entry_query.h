@@ -17,6 +17,11 @@
 
 namespace quorin {
 
+struct PasswordEntry;
+
+/// True when the entry belongs in the memo list: it has no event date (else it is a schedule event).
+[[nodiscard]] bool showsInMemoList(const PasswordEntry& entry);
+
 /// A search text as the lists use it: trimmed and lower-cased; "#tag" (longer than "#") is a tag query.
 struct NormalizedQuery
 {

@@ -1,5 +1,6 @@
 #include "core/util/entry_query.h"
 
+#include "data/models/password_entry.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -99,4 +100,13 @@ TEST(EntryQuery, SortsByInstantAcrossZones)
         std::nullopt, QString(), EntrySort::updatedDesc);
     ASSERT_EQ(result.size(), 2);
     EXPECT_EQ(result[0].title, "late");
+}
+
+TEST(EntryQuery, MemoListHoldsOnlyEntriesWithoutEventDate)
+{
+    const quorin::PasswordEntry memo(QStringLiteral("memo"), QString(), QString());
+    const quorin::PasswordEntry event(QStringLiteral("event"), QString(), QString(),
+                                      {.eventDate = quorin::EventDate(3, 1)});
+    EXPECT_TRUE(quorin::showsInMemoList(memo));
+    EXPECT_FALSE(quorin::showsInMemoList(event));
 }
