@@ -4,7 +4,7 @@ namespace quorin {
 
 Json Vault::toJson() const
 {
-    Json json = Json::object();
+    Json json = json::objectWithRoom(5);
     json["schemaVersion"] = schemaVersion;
     json["passwords"] = json::listJson(passwords);
     json["archives"] = json::listJson(archives);
