@@ -1,5 +1,6 @@
 // The vault's JSON form at a realistic size: 10,000 entries through toJson, compact UTF-8 text,
-// parsing and fromJson. The whole round trip is meant to stay under 100 ms.
+// parsing and fromJson (as a tree, and streamed by fromJsonText). The whole round trip is meant
+// to stay under 100 ms.
 
 #include "data/models/record_id.h"
 #include "data/models/vault.h"
@@ -113,6 +114,24 @@ void BM_RoundTrip(benchmark::State& state)
     state.counters["entries"] = kEntries;
 }
 
+// The text reader streams the record lists: parsing and reading in one pass.
+void BM_VaultFromJsonText(benchmark::State& state)
+{
+    const std::string& text = sampleText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Vault::fromJsonText(text));
+}
+
+void BM_RoundTripText(benchmark::State& state)
+{
+    const Vault& vault = sampleVault();
+    for (auto _ : state) {
+        const std::string text = vault.toJson().dump();
+        benchmark::DoNotOptimize(Vault::fromJsonText(text));
+    }
+    state.counters["entries"] = kEntries;
+}
+
 } // namespace
 
 BENCHMARK(BM_VaultToJson)->Unit(benchmark::kMillisecond);
@@ -120,5 +139,7 @@ BENCHMARK(BM_Serialise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VaultFromJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoundTrip)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VaultFromJsonText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoundTripText)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
