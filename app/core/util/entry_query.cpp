@@ -11,6 +11,13 @@ NormalizedQuery::NormalizedQuery(const QString& query)
         tag = text.mid(1);
 }
 
+qint64 detail::localWallClockKey(const QDateTime& time)
+{
+    constexpr qint64 msecsPerDay = 86400000;
+    const QDateTime local = time.timeSpec() == Qt::LocalTime ? time : time.toLocalTime();
+    return local.date().toJulianDay() * msecsPerDay + local.time().msecsSinceStartOfDay();
+}
+
 bool showsInMemoList(const PasswordEntry& entry)
 {
     return !entry.eventDate.has_value();

@@ -69,7 +69,7 @@ HashtagTest::HashtagTest(const QString& tag)
 {
 }
 
-bool HashtagTest::matches(const QString& text, const QString& loweredText) const
+bool HashtagTest::matches(const QString& text, QStringView loweredText) const
 {
     // Lower-casing maps each character on its own, so a matching tag leaves "#tag" in the
     // lower-cased text: without it the pattern need not run.

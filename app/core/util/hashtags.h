@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace quorin {
 
@@ -52,7 +53,7 @@ public:
     explicit HashtagTest(const QString& tag);
 
     /// hasHashtag(text, tag), given the text's lower-cased form too.
-    [[nodiscard]] bool matches(const QString& text, const QString& loweredText) const;
+    [[nodiscard]] bool matches(const QString& text, QStringView loweredText) const;
 
 private:
     QString loweredTag_;
