@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <stdexcept>
@@ -45,10 +46,18 @@ const Json& requireObject(const Json& value, std::string_view what);
 [[nodiscard]] std::optional<qint64> optionalInt(const Json& object, std::string_view key);
 [[nodiscard]] qint64 intOr(const Json& object, std::string_view key, qint64 fallback);
 
+/// The same, for values that must fit an int (years, months, lengths).
+[[nodiscard]] int requireInt32(const Json& object, std::string_view key);
+[[nodiscard]] std::optional<int> optionalInt32(const Json& object, std::string_view key);
+[[nodiscard]] int int32Or(const Json& object, std::string_view key, int fallback);
+
 [[nodiscard]] bool boolOr(const Json& object, std::string_view key, bool fallback);
 
 /// The array under key, or nullptr when absent or null; throws when it is not an array.
 [[nodiscard]] const Json* optionalArray(const Json& object, std::string_view key);
+
+/// A list of texts under key, or none when absent or null; any other element type throws.
+[[nodiscard]] std::optional<QStringList> optionalStringList(const Json& object, std::string_view key);
 
 } // namespace json
 } // namespace quorin
