@@ -1,5 +1,8 @@
 #include "data/models/event_date.h"
 
+#include "core/util/lunar_util.h"
+#include "data/models/time_text.h"
+
 #include <stdexcept>
 
 namespace quorin {
@@ -15,7 +18,7 @@ QDate normalisedDate(int year, int month, int day)
 
 QDateTime atNine(int year, int month, int day)
 {
-    return QDateTime(normalisedDate(year, month, day), QTime(9, 0), Qt::LocalTime);
+    return localDateTime(normalisedDate(year, month, day), QTime(9, 0));
 }
 
 } // namespace
@@ -49,7 +52,7 @@ QDateTime EventDate::baseOccurrence(const QDateTime& now) const
         return atNine(year.value_or(localNow.date().year()), month, day);
     }
     if (calendar == CalendarType::lunar)
-        throw std::logic_error("lunar dates are not available yet"); // replaced when LunarUtil lands
+        return LunarUtil::nextLunarOccurrence(month, day, localNow);
 
     const int thisYear = localNow.date().year();
     const QDateTime candidate = atNine(thisYear, month, day);
@@ -116,7 +119,7 @@ QDateTime PreAlarmDuration::before(PreAlarm alarm, const QDateTime& instant)
         const int year = date.month() == 1 ? date.year() - 1 : date.year();
         const int month = date.month() == 1 ? 12 : date.month() - 1;
         const QTime time(local.time().hour(), local.time().minute());
-        return QDateTime(normalisedDate(year, month, date.day()), time, Qt::LocalTime);
+        return localDateTime(normalisedDate(year, month, date.day()), time);
     }
     }
     throw std::invalid_argument("unknown pre-alarm");

@@ -69,11 +69,8 @@ PasswordRule PasswordRule::fromJson(const Json& json)
 {
     json::requireObject(json, "passwordRule");
     PasswordRule rule;
-    rule.segments.clear(); // a stored rule without segments has none
-    if (const Json* list = json::optionalArray(json, "segments")) {
-        for (const Json& item : *list)
-            rule.segments.append(RuleSegment::fromJson(item));
-    }
+    // A stored rule without segments has none (not the defaults).
+    rule.segments = json::readList(json, "segments", &RuleSegment::fromJson);
     const QString base = json::stringOr(json, "base", QString());
     rule.storeBase = json::boolOr(json, "storeBase", true);
     // A word that is typed at each suggestion is not taken from the file either.

@@ -2,6 +2,19 @@
 
 #include <QRegularExpression>
 
+namespace quorin {
+
+QDateTime localDateTime(const QDate& date, const QTime& time)
+{
+    QDateTime result(date, time, Qt::LocalTime);
+    if (result.isValid() || !date.isValid() || !time.isValid())
+        return result;
+    const int offsetBefore = QDateTime(date.addDays(-1), time, Qt::LocalTime).offsetFromUtc();
+    return QDateTime(date, time, Qt::UTC).addSecs(-offsetBefore).toLocalTime();
+}
+
+} // namespace quorin
+
 namespace quorin::json {
 
 std::string timeText(const QDateTime& time)
@@ -38,7 +51,7 @@ std::optional<QDateTime> parseTimeText(std::string_view text)
 
     const QString zone = match.captured(8);
     if (zone.isEmpty()) {
-        const QDateTime local(date, time, Qt::LocalTime);
+        const QDateTime local = localDateTime(date, time);
         if (!local.isValid())
             return std::nullopt;
         return local;

@@ -12,6 +12,14 @@
 #include <string>
 #include <string_view>
 
+namespace quorin {
+
+/// The local date-time of a wall-clock date and time. A time that the zone skips (the hour the
+/// clocks go forward) is taken with the offset before the change, so it lands just after it.
+[[nodiscard]] QDateTime localDateTime(const QDate& date, const QTime& time);
+
+} // namespace quorin
+
 namespace quorin::json {
 
 /// Throws FormatException for an invalid QDateTime: a time that could not be read back is never written.

@@ -112,6 +112,13 @@ TEST(EventDateOccurrence, FollowsTheRules)
             {"31 April runs into May", EventDate(4, 31), local(2026, 1, 1), local(2026, 5, 1)},
             {"31 February of a one-time date", EventDate(2, 31, 2028, {.kind = EventKind::expiry}),
              local(2026, 1, 1), local(2028, 3, 2)},
+            {"lunar new year ahead", EventDate(1, 1, 1990, {.kind = EventKind::birthday, .calendar = CalendarType::lunar}),
+             local(2026, 1, 10), local(2026, 2, 17)},
+            {"lunar new year at nine exactly", EventDate(1, 1, std::nullopt, {.calendar = CalendarType::lunar}),
+             local(2026, 2, 17), local(2027, 2, 7)},
+            {"yearly lunar due date",
+             EventDate(8, 15, 2020, {.kind = EventKind::expiry, .calendar = CalendarType::lunar, .repeatYearly = true}),
+             local(2026, 5, 1), local(2026, 9, 25)},
             {"daylight-saving start day", EventDate(3, 29), local(2026, 3, 29, 1, 30), local(2026, 3, 29)},
             {"daylight-saving end day", EventDate(10, 25), local(2026, 10, 25, 2, 30), local(2026, 10, 25)},
         };
@@ -148,6 +155,8 @@ TEST(PreAlarmDuration, OneMonthIsTheSameDayOfThePreviousMonth)
         {local(2026, 4, 15, 9, 0, 45), local(2026, 3, 15)},
         // Across the spring change the wall clock stays at 09:00.
         {local(2026, 4, 20), local(2026, 3, 20)},
+        // A wall-clock time that the change skips lands just after it.
+        {local(2026, 4, 29, 2, 30), local(2026, 3, 29, 3, 30)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PreAlarmDuration::before(PreAlarm::oneMonth, c.event), c.expected)
