@@ -56,7 +56,7 @@ QStringList ArchiveEntry::diffFields(const ArchiveEntry& before, const ArchiveEn
 
 Json ArchiveEntry::toJson() const
 {
-    Json json = Json::object();
+    Json json = json::objectWithRoom(8);
     json["id"] = json::toUtf8(id);
     json["title"] = json::toUtf8(title);
     json["description"] = json::toUtf8(description);

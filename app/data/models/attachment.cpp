@@ -16,7 +16,7 @@ Attachment Attachment::legacyImage(const QString& id)
 
 Json Attachment::toJson() const
 {
-    Json json = Json::object();
+    Json json = json::objectWithRoom(6);
     json["id"] = json::toUtf8(id);
     json["fileName"] = json::toUtf8(fileName);
     json["mime"] = json::toUtf8(mime);

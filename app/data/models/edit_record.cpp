@@ -6,7 +6,7 @@ namespace quorin {
 
 Json EditRecord::toJson() const
 {
-    Json json = Json::object();
+    Json json = json::objectWithRoom(3);
     json["at"] = json::timeText(at);
     Json names = Json::array();
     for (const QString& name : fields)

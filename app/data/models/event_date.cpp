@@ -63,7 +63,7 @@ QDateTime EventDate::baseOccurrence(const QDateTime& now) const
 
 Json EventDate::toJson() const
 {
-    Json json = Json::object();
+    Json json = json::objectWithRoom(7);
     json["month"] = month;
     json["day"] = day;
     json["year"] = year ? Json(*year) : Json(nullptr);

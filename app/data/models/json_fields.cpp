@@ -1,5 +1,7 @@
 #include "data/models/json_fields.h"
 
+#include <QStringEncoder>
+
 #include <cstdint>
 #include <limits>
 
@@ -21,7 +23,13 @@ QString toQString(const std::string& utf8)
 
 std::string toUtf8(const QString& text)
 {
-    return text.toStdString();
+    // Straight into the std::string: one allocation instead of a QByteArray and a copy.
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    std::string utf8;
+    utf8.resize(static_cast<std::size_t>(encoder.requiredSpace(text.size())));
+    char* end = encoder.appendToBuffer(utf8.data(), text);
+    utf8.resize(static_cast<std::size_t>(end - utf8.data()));
+    return utf8;
 }
 
 const Json& requireObject(const Json& value, std::string_view what)

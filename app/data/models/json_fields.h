@@ -62,6 +62,14 @@ const Json& requireObject(const Json& value, std::string_view what);
 /// A list of texts under key, or none when absent or null; any other element type throws.
 [[nodiscard]] std::optional<QStringList> optionalStringList(const Json& object, std::string_view key);
 
+/// An empty object with room for the given number of keys (fewer allocations for big documents).
+[[nodiscard]] inline Json objectWithRoom(std::size_t keys)
+{
+    Json object = Json::object();
+    object.get_ref<Json::object_t&>().reserve(keys);
+    return object;
+}
+
 /// Reads each element of the list under key (absent or null: empty) with read(element); a failure
 /// names the element ("passwords[3]: ...") and fails the whole read.
 template <typename Read>
@@ -90,6 +98,7 @@ template <typename Record>
 [[nodiscard]] Json listJson(const QList<Record>& records)
 {
     Json list = Json::array();
+    list.get_ref<Json::array_t&>().reserve(static_cast<std::size_t>(records.size()));
     for (const Record& record : records)
         list.push_back(record.toJson());
     return list;

@@ -17,7 +17,7 @@ MemoCategory::MemoCategory(QString id, QString name)
 
 Json MemoCategory::toJson() const
 {
-    Json json = Json::object();
+    Json json = json::objectWithRoom(2);
     json["id"] = json::toUtf8(id);
     json["name"] = json::toUtf8(name);
     return json;

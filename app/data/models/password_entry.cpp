@@ -144,7 +144,7 @@ QStringList PasswordEntry::diffFields(const PasswordEntry& before, const Passwor
 
 Json PasswordEntry::toJson() const
 {
-    Json json = Json::object();
+    Json json = json::objectWithRoom(14);
     json["id"] = json::toUtf8(id);
     json["title"] = json::toUtf8(title);
     json["note"] = json::toUtf8(note);

@@ -15,7 +15,7 @@ RuleSegment RuleSegment::copyWith(const RuleSegmentChanges& changes) const
 
 Json RuleSegment::toJson() const
 {
-    Json json = Json::object();
+    Json json = json::objectWithRoom(6);
     json["type"] = json::enumJson(type);
     json["siteLen"] = siteLen;
     json["siteUpper"] = siteUpper;
@@ -51,7 +51,7 @@ bool PasswordRule::isDefined() const
 
 Json PasswordRule::toJson() const
 {
-    Json json = Json::object();
+    Json json = json::objectWithRoom(6);
     Json list = Json::array();
     for (const RuleSegment& segment : segments)
         list.push_back(segment.toJson());

@@ -1,6 +1,5 @@
 #include "data/models/time_text.h"
 
-#include <QRegularExpression>
 
 namespace quorin {
 
@@ -17,65 +16,209 @@ QDateTime localDateTime(const QDate& date, const QTime& time)
 
 namespace quorin::json {
 
+namespace {
+
+// A small scanner over the text: ISO 8601 has a fixed shape, and the vault holds many times.
+class Cursor
+{
+public:
+    explicit Cursor(std::string_view text)
+        : text_(text)
+    {
+    }
+
+    [[nodiscard]] bool atEnd() const { return pos_ == text_.size(); }
+    [[nodiscard]] char peek() const { return atEnd() ? '\0' : text_[pos_]; }
+
+    bool accept(char c)
+    {
+        if (peek() != c)
+            return false;
+        ++pos_;
+        return true;
+    }
+
+    bool acceptAny(std::string_view chars)
+    {
+        if (atEnd() || chars.find(text_[pos_]) == std::string_view::npos)
+            return false;
+        ++pos_;
+        return true;
+    }
+
+    [[nodiscard]] bool digitNext() const { return !atEnd() && text_[pos_] >= '0' && text_[pos_] <= '9'; }
+
+    /// Exactly count digits, or none.
+    std::optional<int> digits(int count)
+    {
+        if (text_.size() - pos_ < static_cast<std::size_t>(count))
+            return std::nullopt;
+        int value = 0;
+        for (int i = 0; i < count; ++i) {
+            const char c = text_[pos_ + static_cast<std::size_t>(i)];
+            if (c < '0' || c > '9')
+                return std::nullopt;
+            value = value * 10 + (c - '0');
+        }
+        pos_ += static_cast<std::size_t>(count);
+        return value;
+    }
+
+    /// One or more digits read as a fraction of a second, in milliseconds (further digits dropped:
+    /// QDateTime holds milliseconds).
+    std::optional<int> fractionMillis()
+    {
+        if (!digitNext())
+            return std::nullopt;
+        int millis = 0;
+        int count = 0;
+        while (digitNext()) {
+            if (count < 3)
+                millis = millis * 10 + (text_[pos_] - '0');
+            ++count;
+            ++pos_;
+        }
+        for (; count < 3; ++count)
+            millis *= 10;
+        return millis;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+void appendPadded(std::string& out, int value, int width)
+{
+    char buffer[8];
+    for (int i = width - 1; i >= 0; --i) {
+        buffer[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    out.append(buffer, static_cast<std::size_t>(width));
+}
+
+} // namespace
+
 std::string timeText(const QDateTime& time)
 {
     if (!time.isValid())
         throw FormatException("time: not a valid date-time");
-    static const QString format = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
-    if (time.timeSpec() == Qt::LocalTime)
-        return toUtf8(time.toString(format));
-    return toUtf8(time.toUTC().toString(format)) + 'Z';
+    const bool local = time.timeSpec() == Qt::LocalTime;
+    const QDateTime shown = local ? time : time.toUTC();
+    const QDate date = shown.date();
+    const QTime clock = shown.time();
+    if (date.year() < 0 || date.year() > 9999)
+        throw FormatException("time: year outside 0000 to 9999");
+    std::string text;
+    text.reserve(24);
+    appendPadded(text, date.year(), 4);
+    text += '-';
+    appendPadded(text, date.month(), 2);
+    text += '-';
+    appendPadded(text, date.day(), 2);
+    text += 'T';
+    appendPadded(text, clock.hour(), 2);
+    text += ':';
+    appendPadded(text, clock.minute(), 2);
+    text += ':';
+    appendPadded(text, clock.second(), 2);
+    text += '.';
+    appendPadded(text, clock.msec(), 3);
+    if (!local)
+        text += 'Z';
+    return text;
 }
 
 std::optional<QDateTime> parseTimeText(std::string_view text)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^(\d{4})-?(\d\d)-?(\d\d))"
-        R"((?:[Tt ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"
-        R"( ?([Zz]|([+-])(\d\d)(?::?(\d\d))?)?)?$)"));
-    const auto match = pattern.match(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    if (!match.hasMatch())
+    // YYYY-MM-DD or YYYYMMDD, then optionally [T ]HH[:MM[:SS[.fraction]]] and a zone
+    // ([ ]Z, [ ]+HH[:MM], [ ]-HHMM).
+    Cursor in(text);
+    const auto year = in.digits(4);
+    if (!year)
         return std::nullopt;
-
-    const auto number = [&match](int group) { return match.captured(group).toInt(); };
-    const QDate date(number(1), number(2), number(3));
+    in.accept('-');
+    const auto month = in.digits(2);
+    if (!month)
+        return std::nullopt;
+    in.accept('-');
+    const auto day = in.digits(2);
+    if (!day)
+        return std::nullopt;
+    const QDate date(*year, *month, *day);
     if (!date.isValid())
         return std::nullopt;
 
-    // Fraction digits beyond milliseconds are dropped: QDateTime holds milliseconds.
-    const QString fraction = match.captured(7);
-    const int millis = fraction.isEmpty() ? 0 : fraction.left(3).leftJustified(3, QLatin1Char('0')).toInt();
-    const QTime time(number(4), number(5), number(6), millis);
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millis = 0;
+    std::optional<int> offsetSeconds;
+    if (in.acceptAny("Tt ")) {
+        const auto h = in.digits(2);
+        if (!h)
+            return std::nullopt;
+        hour = *h;
+        in.accept(':');
+        if (const auto m = in.digits(2)) {
+            minute = *m;
+            in.accept(':');
+            if (const auto sec = in.digits(2)) {
+                second = *sec;
+                if (in.acceptAny(".,")) {
+                    const auto fraction = in.fractionMillis();
+                    if (!fraction)
+                        return std::nullopt;
+                    millis = *fraction;
+                }
+            }
+        }
+        in.accept(' ');
+        if (in.acceptAny("Zz")) {
+            offsetSeconds = 0;
+        } else if (const char sign = in.peek(); sign == '+' || sign == '-') {
+            in.accept(sign);
+            const auto zoneHours = in.digits(2);
+            if (!zoneHours || *zoneHours > 23)
+                return std::nullopt;
+            int zoneMinutes = 0;
+            const bool colon = in.accept(':');
+            if (const auto m = in.digits(2))
+                zoneMinutes = *m;
+            else if (colon)
+                return std::nullopt;
+            if (zoneMinutes > 59)
+                return std::nullopt;
+            offsetSeconds = (*zoneHours * 60 + zoneMinutes) * 60 * (sign == '-' ? -1 : 1);
+        }
+    }
+    if (!in.atEnd())
+        return std::nullopt;
+    const QTime time(hour, minute, second, millis);
     if (!time.isValid())
         return std::nullopt;
 
-    const QString zone = match.captured(8);
-    if (zone.isEmpty()) {
+    if (!offsetSeconds) {
         const QDateTime local = localDateTime(date, time);
         if (!local.isValid())
             return std::nullopt;
         return local;
     }
-    int offsetSeconds = 0;
-    if (zone.compare(QLatin1String("z"), Qt::CaseInsensitive) != 0) {
-        const int hours = number(10);
-        const int minutes = number(11);
-        if (hours > 23 || minutes > 59)
-            return std::nullopt;
-        offsetSeconds = (hours * 60 + minutes) * 60;
-        if (match.captured(9) == QLatin1String("-"))
-            offsetSeconds = -offsetSeconds;
-    }
-    return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+    return QDateTime(date, time, Qt::UTC).addSecs(-*offsetSeconds);
 }
 
 QDateTime requireTime(const Json& object, std::string_view key)
 {
-    const QString text = requireString(object, key);
-    const std::string utf8 = toUtf8(text);
-    if (auto time = parseTimeText(utf8))
+    const Json* value = field(object, key);
+    if (!value)
+        throw FormatException("\"" + std::string(key) + "\": required");
+    if (!value->is_string())
+        throw FormatException("\"" + std::string(key) + "\": expected text");
+    const auto& text = value->get_ref<const std::string&>();
+    if (auto time = parseTimeText(text))
         return *time;
-    throw FormatException("\"" + std::string(key) + "\": not an ISO 8601 time: \"" + utf8 + "\"");
+    throw FormatException("\"" + std::string(key) + "\": not an ISO 8601 time: \"" + text + "\"");
 }
 
 } // namespace quorin::json

@@ -1,10 +1,12 @@
 #include "data/models/vault.h"
 
+#include "data/models/vault_text_reader.h"
+
 namespace quorin {
 
 Json Vault::toJson() const
 {
-    Json json = Json::object();
+    Json json = json::objectWithRoom(5);
     json["schemaVersion"] = schemaVersion;
     json["passwords"] = json::listJson(passwords);
     json["archives"] = json::listJson(archives);
@@ -20,14 +22,25 @@ Vault Vault::fromJson(const Json& json)
     vault.passwords = json::readList(json, "passwords", &PasswordEntry::fromJson);
     vault.archives = json::readList(json, "archives", &ArchiveEntry::fromJson);
     vault.categories = json::readList(json, "categories", &MemoCategory::fromJson);
-    if (const Json* rule = json::field(json, "passwordRule")) {
-        try {
-            vault.passwordRule = PasswordRule::fromJson(*rule);
-        } catch (const FormatException& failure) {
-            throw FormatException(std::string("passwordRule: ") + failure.what());
-        }
-    }
+    vault.passwordRule = ruleFromJson(json);
     return vault;
+}
+
+Vault Vault::fromJsonText(std::string_view utf8)
+{
+    return readVaultText(utf8);
+}
+
+std::optional<PasswordRule> Vault::ruleFromJson(const Json& vaultObject)
+{
+    const Json* rule = json::field(vaultObject, "passwordRule");
+    if (!rule)
+        return std::nullopt;
+    try {
+        return PasswordRule::fromJson(*rule);
+    } catch (const FormatException& failure) {
+        throw FormatException(std::string("passwordRule: ") + failure.what());
+    }
 }
 
 } // namespace quorin

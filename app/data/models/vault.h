@@ -11,6 +11,7 @@
 #include <QList>
 
 #include <optional>
+#include <string_view>
 
 namespace quorin {
 
@@ -28,6 +29,13 @@ struct Vault
     [[nodiscard]] Json toJson() const;
     /// One bad record fails the whole read: nothing is skipped.
     [[nodiscard]] static Vault fromJson(const Json& json);
+    /// The same from the document's UTF-8 text, reading the record lists one record at a time
+    /// (a large vault is never held as a whole JSON tree). Text that is not JSON also throws
+    /// FormatException.
+    [[nodiscard]] static Vault fromJsonText(std::string_view utf8);
+
+    /// The rule under "passwordRule" of a vault object; none when absent or null.
+    [[nodiscard]] static std::optional<PasswordRule> ruleFromJson(const Json& vaultObject);
 
     bool operator==(const Vault&) const = default;
 };

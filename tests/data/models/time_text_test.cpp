@@ -85,3 +85,9 @@ TEST(TimeText, LocalTimeThatTheZoneSkipsStillReads)
     EXPECT_EQ(*time, local(2026, 3, 29, 3, 30));
     EXPECT_EQ(json::timeText(*time), "2026-03-29T03:30:00.000");
 }
+
+TEST(TimeText, YearsThatCannotBeReadBackAreNotWritten)
+{
+    EXPECT_THROW((void)json::timeText(QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC)), FormatException);
+    EXPECT_THROW((void)json::timeText(QDateTime(QDate(-1, 1, 1), QTime(0, 0), Qt::UTC)), FormatException);
+}

@@ -75,5 +75,61 @@ TEST(VaultJson, OneBadRecordFailsTheWholeRead)
         } catch (const FormatException& failure) {
             EXPECT_STREQ(failure.what(), c.message) << c.text;
         }
+        try {
+            (void)Vault::fromJsonText(c.text);
+            ADD_FAILURE() << "read as text: " << c.text;
+        } catch (const FormatException& failure) {
+            EXPECT_STREQ(failure.what(), c.message) << "as text: " << c.text;
+        }
     }
+}
+
+TEST(VaultJson, TextReaderMatchesTheTreeReader)
+{
+    const std::string entry =
+        R"({"id":"p1","title":"t","history":[{"at":"2026-01-01T00:00:00Z","fields":["a",["x"]]}],)"
+        R"("createdAt":"2026-01-01T00:00:00.000","updatedAt":"2026-01-01T00:00:00.000"})";
+    const std::string good =
+        R"({"id":"p1","title":"t","attachments":[{"id":"a","sizeBytes":5}],"eventDate":{"month":1,"day":2,"preAlarms":[]},)"
+        R"("createdAt":"2026-01-01T00:00:00.000","updatedAt":"2026-01-01T00:00:00.000","x":{"passwords":[1]}})";
+    const std::string documents[] = {
+        R"({"schemaVersion":5,"passwords":[)" + good + "," + good + R"(],"archives":[],"categories":[{"id":"c","name":"n"}],)"
+        R"("passwordRule":{"segments":[{"type":"site"}],"base":"b"}})",
+        R"({"passwords":[)" + good + R"(],"passwords":null})",
+        R"({"passwords":null,"passwords":[)" + good + R"(]})",
+        R"({"categories":[{"id":"c","name":"n"}],"categories":[]})",
+        R"({"nested":{"passwords":"not a list here","archives":[[]]},"passwordRule":null})",
+        R"({"passwords":[)" + entry + R"(]})",
+        R"({"passwords":[1]})",
+        R"({"passwords":[[]]})",
+        R"({"archives":"x"})",
+        R"(42)",
+        R"(  {"passwords":[]}  )",
+    };
+    for (const std::string& text : documents) {
+        std::optional<Vault> fromTree;
+        std::string treeFailure;
+        try {
+            fromTree = Vault::fromJson(Json::parse(text));
+        } catch (const FormatException& failure) {
+            treeFailure = failure.what();
+        }
+        try {
+            const Vault fromText = Vault::fromJsonText(text);
+            ASSERT_TRUE(fromTree) << text << " failed only in the tree reader: " << treeFailure;
+            EXPECT_EQ(fromText, *fromTree) << text;
+        } catch (const FormatException& failure) {
+            EXPECT_FALSE(fromTree) << text << " failed only in the text reader: " << failure.what();
+            EXPECT_EQ(failure.what(), treeFailure) << text;
+        }
+    }
+}
+
+TEST(VaultJson, TextThatIsNotJsonFails)
+{
+    for (const char* text : {"", "{", R"({"passwords":[})", R"({"passwords":[]} trailing)", "{\"a\":\"\xff\"}",
+                             R"({'a':1})", "\xef\xbb\xbf{\"passwords\":[],}"}) {
+        EXPECT_THROW((void)Vault::fromJsonText(text), FormatException) << text;
+    }
+    EXPECT_EQ(Vault::fromJsonText("\xef\xbb\xbf{}"), Vault{}); // a byte-order mark is allowed
 }
