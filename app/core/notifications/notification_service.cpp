@@ -196,30 +196,40 @@ void NotificationService::scheduleMemo(const PasswordEntry& memo)
     // Three pre-alarm slots; a longer list (duplicates) has no ids for the rest.
     const qsizetype alarms = std::min<qsizetype>(date.preAlarms.size(), slotCount - 1);
     if (yearlyMode) {
-        yearly(memo, 0, base);
+        yearlyAt(memo, 0, base, now);
         for (qsizetype i = 0; i < alarms; ++i) {
             QDateTime t = preAlarmTime(date.preAlarms[i], base);
             if (!(t > now))
                 t = ReminderScheduler::nextYearlyMatch(t, now, scheduler_.timeZone());
-            yearly(memo, static_cast<int>(i) + 1, t);
+            yearlyAt(memo, static_cast<int>(i) + 1, t, now);
         }
     } else {
-        oneShot(memo, 0, base);
+        oneShotAt(memo, 0, base, now);
         for (qsizetype i = 0; i < alarms; ++i)
-            oneShot(memo, static_cast<int>(i) + 1, preAlarmTime(date.preAlarms[i], base));
+            oneShotAt(memo, static_cast<int>(i) + 1, preAlarmTime(date.preAlarms[i], base), now);
     }
 }
 
 void NotificationService::yearly(const PasswordEntry& memo, int slot, const QDateTime& t)
 {
-    scheduler_.schedule({id(memo.id, slot), memo.id, slot, memo.title, memo.note, t, true});
+    yearlyAt(memo, slot, t, clock_.now());
 }
 
 void NotificationService::oneShot(const PasswordEntry& memo, int slot, const QDateTime& t)
 {
-    if (!(t > clock_.now()))
+    oneShotAt(memo, slot, t, clock_.now());
+}
+
+void NotificationService::yearlyAt(const PasswordEntry& memo, int slot, const QDateTime& t, const QDateTime& now)
+{
+    scheduler_.schedule({id(memo.id, slot), memo.id, slot, memo.title, memo.note, t, true}, now);
+}
+
+void NotificationService::oneShotAt(const PasswordEntry& memo, int slot, const QDateTime& t, const QDateTime& now)
+{
+    if (!(t > now))
         return;
-    scheduler_.schedule({id(memo.id, slot), memo.id, slot, memo.title, memo.note, t, false});
+    scheduler_.schedule({id(memo.id, slot), memo.id, slot, memo.title, memo.note, t, false}, now);
 }
 
 void NotificationService::cancelMemo(const QString& memoId)

@@ -68,6 +68,9 @@ public:
     [[nodiscard]] const ReminderScheduler& scheduler() const { return scheduler_; }
 
 private:
+    // The clock read once for all slots of a memo.
+    void yearlyAt(const PasswordEntry& memo, int slot, const QDateTime& t, const QDateTime& now);
+    void oneShotAt(const PasswordEntry& memo, int slot, const QDateTime& t, const QDateTime& now);
     void cancelMemo(const QString& memoId);
     // Schedules one memo of a pass; false when its reminders could not be worked out.
     bool scheduleInPass(const PasswordEntry& memo);

@@ -57,13 +57,17 @@ QDateTime ReminderScheduler::nextYearlyMatch(const QDateTime& pattern, const QDa
 
 void ReminderScheduler::schedule(ScheduledReminder reminder)
 {
+    schedule(std::move(reminder), clock_.now());
+}
+
+void ReminderScheduler::schedule(ScheduledReminder reminder, const QDateTime& now)
+{
     if (!reminder.at.isValid())
         throw std::invalid_argument("reminder time is invalid");
     if (reminder.slot < 0 || reminder.slot > 3)
         throw std::invalid_argument("reminder slot out of range");
     if (const auto old = entries_.find(Key(reminder.memoId, reminder.slot)); old != entries_.end())
         erase(old);
-    const QDateTime now = clock_.now();
     Entry entry{reminder, reminder.at};
     if (reminder.at <= now) {
         if (!reminder.yearly) {

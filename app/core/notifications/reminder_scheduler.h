@@ -39,6 +39,8 @@ public:
     /// time is not after now is dropped (never shown late); a yearly one moves to its next match.
     /// Throws std::invalid_argument for an invalid time or slot.
     void schedule(ScheduledReminder reminder);
+    /// The same with the clock already read (a pass reads it once per memo).
+    void schedule(ScheduledReminder reminder, const QDateTime& now);
     void cancel(const QString& memoId, int slot);
     void cancelAll();
 

@@ -424,3 +424,19 @@ TEST_F(NotificationServiceTest, OverlappingPassesEndWithTheListOfThePassStartedL
         EXPECT_TRUE(service.scheduler().pending().isEmpty());
     }
 }
+
+TEST_F(NotificationServiceTest, TheTimerSleepsUntilTheSoonestReminderButNeverLongerThanAMinute)
+{
+    ReminderScheduler& scheduler = service.scheduler();
+    EXPECT_EQ(scheduler.msecsUntilNextCheck(), -1) << "nothing pending";
+    scheduler.schedule({1, "far", 0, "t", "b", clock.now().addDays(2), false});
+    EXPECT_GT(scheduler.msecsUntilNextCheck(), ReminderScheduler::maxTimerIntervalMs - 1000);
+    EXPECT_LE(scheduler.msecsUntilNextCheck(), ReminderScheduler::maxTimerIntervalMs);
+    scheduler.schedule({2, "near", 0, "t", "b", clock.now().addSecs(10), false});
+    EXPECT_GT(scheduler.msecsUntilNextCheck(), 9000);
+    EXPECT_LE(scheduler.msecsUntilNextCheck(), 10000);
+    scheduler.cancel("near", 0);
+    EXPECT_GT(scheduler.msecsUntilNextCheck(), 10000) << "re-armed for the one left";
+    scheduler.cancelAll();
+    EXPECT_EQ(scheduler.msecsUntilNextCheck(), -1);
+}
