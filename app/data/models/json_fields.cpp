@@ -92,6 +92,29 @@ qint64 intOr(const Json& object, std::string_view key, qint64 fallback)
     return optionalInt(object, key).value_or(fallback);
 }
 
+std::optional<int> optionalInt32(const Json& object, std::string_view key)
+{
+    const auto value = optionalInt(object, key);
+    if (!value)
+        return std::nullopt;
+    if (*value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+        wrongType(key, "an integer in range");
+    return static_cast<int>(*value);
+}
+
+int requireInt32(const Json& object, std::string_view key)
+{
+    const auto value = optionalInt32(object, key);
+    if (!value)
+        throw FormatException(std::string("\"") + std::string(key) + "\": required");
+    return *value;
+}
+
+int int32Or(const Json& object, std::string_view key, int fallback)
+{
+    return optionalInt32(object, key).value_or(fallback);
+}
+
 bool boolOr(const Json& object, std::string_view key, bool fallback)
 {
     const Json* value = field(object, key);
@@ -108,6 +131,21 @@ const Json* optionalArray(const Json& object, std::string_view key)
     if (value && !value->is_array())
         wrongType(key, "a list");
     return value;
+}
+
+std::optional<QStringList> optionalStringList(const Json& object, std::string_view key)
+{
+    const Json* list = optionalArray(object, key);
+    if (!list)
+        return std::nullopt;
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(list->size()));
+    for (const Json& item : *list) {
+        if (!item.is_string())
+            wrongType(key, "a list of texts");
+        texts.append(toQString(item.get_ref<const std::string&>()));
+    }
+    return texts;
 }
 
 } // namespace quorin::json

@@ -35,3 +35,15 @@ TEST(JsonFields, ReadsUtf8Text)
     EXPECT_EQ(json::requireString(object, "t"), QStringLiteral("한글 é"));
     EXPECT_EQ(json::toUtf8(QStringLiteral("한글")), "한글");
 }
+
+TEST(JsonFields, Int32AndTextListReaders)
+{
+    const Json object = Json::parse(R"({"i":-7,"big":2147483648,"l":["a","한"],"mixed":["a",1],"n":null})");
+    EXPECT_EQ(json::requireInt32(object, "i"), -7);
+    EXPECT_EQ(json::int32Or(object, "n", 8), 8);
+    EXPECT_THROW((void)json::requireInt32(object, "big"), FormatException);
+    EXPECT_EQ(json::optionalStringList(object, "l"), (QStringList{"a", QStringLiteral("한")}));
+    EXPECT_FALSE(json::optionalStringList(object, "n"));
+    EXPECT_THROW((void)json::optionalStringList(object, "mixed"), FormatException);
+    EXPECT_THROW((void)json::optionalStringList(object, "i"), FormatException);
+}

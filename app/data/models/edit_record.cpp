@@ -1,0 +1,30 @@
+#include "data/models/edit_record.h"
+
+#include "data/models/time_text.h"
+
+namespace quorin {
+
+Json EditRecord::toJson() const
+{
+    Json json = Json::object();
+    json["at"] = json::timeText(at);
+    Json names = Json::array();
+    for (const QString& name : fields)
+        names.push_back(json::toUtf8(name));
+    json["fields"] = std::move(names);
+    if (oldPassword)
+        json["oldPassword"] = json::toUtf8(*oldPassword);
+    return json;
+}
+
+EditRecord EditRecord::fromJson(const Json& json)
+{
+    json::requireObject(json, "edit record");
+    return EditRecord{
+        .at = json::requireTime(json, "at"),
+        .fields = json::optionalStringList(json, "fields").value_or(QStringList()),
+        .oldPassword = json::optionalString(json, "oldPassword"),
+    };
+}
+
+} // namespace quorin

@@ -1,0 +1,33 @@
+#pragma once
+
+// The text form of record times. A local time is written without a zone designator
+// ("2026-03-01T09:00:00.000"); a time read with a designator is kept as a UTC instant and written
+// back with a trailing "Z".
+
+#include "data/models/json_fields.h"
+
+#include <QDateTime>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorin {
+
+/// The local date-time of a wall-clock date and time. A time that the zone skips (the hour the
+/// clocks go forward) is taken with the offset before the change, so it lands just after it.
+[[nodiscard]] QDateTime localDateTime(const QDate& date, const QTime& time);
+
+} // namespace quorin
+
+namespace quorin::json {
+
+/// Throws FormatException for an invalid QDateTime: a time that could not be read back is never written.
+[[nodiscard]] std::string timeText(const QDateTime& time);
+
+/// ISO 8601 (extended or basic form, optional time, fraction and zone); none when the text is not one.
+[[nodiscard]] std::optional<QDateTime> parseTimeText(std::string_view text);
+
+[[nodiscard]] QDateTime requireTime(const Json& object, std::string_view key);
+
+} // namespace quorin::json
