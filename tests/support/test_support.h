@@ -6,6 +6,8 @@
 #include <QString>
 #include <QCoroTask>
 
+#include "support/await_rethrowing.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -17,12 +19,7 @@ namespace quorin::test {
 template <typename T>
 T await(QCoro::Task<T>&& task)
 {
-    return QCoro::waitFor(std::move(task));
-}
-
-inline void await(QCoro::Task<void>&& task)
-{
-    QCoro::waitFor(std::move(task));
+    return awaitRethrowing(std::move(task));
 }
 
 /// Sets the process's local time zone (TZ) for the lifetime of the object, and restores it after.

@@ -152,8 +152,12 @@ QByteArray CryptoService::decryptNow(const QByteArray& sealed, const SecretKey& 
 
 QCoro::Task<QByteArray> CryptoService::encrypt(QByteArray plaintext, const SecretKey& key)
 {
-    if (plaintext.size() <= inlineLimit)
-        co_return encryptNow(plaintext, key);
+    if (plaintext.size() <= inlineLimit) {
+        QByteArray sealed = encryptNow(plaintext, key);
+        // Callers hand over plaintext they no longer need (key bytes among it): wipe our copy.
+        wipeBytes(plaintext);
+        co_return sealed;
+    }
     // The key is copied before the first suspension: the caller's may be gone when the worker runs.
     // (The future is a named local: GCC 12 mishandles temporaries inside a co_await expression.)
     QFuture<QByteArray> sealed = QtConcurrent::run(

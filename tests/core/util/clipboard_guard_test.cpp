@@ -1,6 +1,6 @@
 #include "core/util/clipboard_guard.h"
 
-#include "support/test_support.h"
+#include "support/await_rethrowing.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(ClipboardGuardTest, CopyIsMarkedSecretAndClearedAfter45Seconds)
 {
-    quorin::test::await(ClipboardGuard::copySensitive(QStringLiteral("hunter2")));
+    quorin::test::awaitRethrowing(ClipboardGuard::copySensitive(QStringLiteral("hunter2")));
 
     EXPECT_EQ(clipboard().text(), QStringLiteral("hunter2"));
     const QMimeData* data = clipboard().mimeData();
@@ -54,11 +54,11 @@ TEST_F(ClipboardGuardTest, EachCopyRestartsTheOneClearTimer)
     ClipboardGuard::setClearDelayForTests(delay);
     const QString secret = QStringLiteral("same secret twice");
 
-    quorin::test::await(ClipboardGuard::copySensitive(secret));
+    quorin::test::awaitRethrowing(ClipboardGuard::copySensitive(secret));
     QTest::qWait(300);
     QElapsedTimer sinceSecondCopy;
     sinceSecondCopy.start();
-    quorin::test::await(ClipboardGuard::copySensitive(secret));
+    quorin::test::awaitRethrowing(ClipboardGuard::copySensitive(secret));
 
     // A leftover timer of the first copy would clear it 300 ms too early.
     ASSERT_TRUE(QTest::qWaitFor([] { return clipboard().text().isEmpty(); }, 10'000));
@@ -69,7 +69,7 @@ TEST_F(ClipboardGuardTest, EachCopyRestartsTheOneClearTimer)
 TEST_F(ClipboardGuardTest, TextCopiedMeanwhileIsKept)
 {
     ClipboardGuard::setClearDelayForTests(100ms);
-    quorin::test::await(ClipboardGuard::copySensitive(QStringLiteral("hunter2")));
+    quorin::test::awaitRethrowing(ClipboardGuard::copySensitive(QStringLiteral("hunter2")));
     clipboard().setText(QStringLiteral("a shopping list"));
 
     ASSERT_TRUE(waitUntilNoClearPending());
