@@ -2,6 +2,10 @@
 
 #include "features/zorrel/zorrel_security.h"
 
+#include "core/crypto/crypto_service.h"
+#include "core/crypto/key_manager.h"
+#include "core/storage/app_paths.h"
+
 #include <QCoroSignal>
 #include <QFile>
 #include <QHostAddress>
@@ -105,7 +109,38 @@ QByteArray readAsset(const QString& path)
     return file.readAll();
 }
 
+QCoro::Task<SecretKey> unlockWithKeyManager(std::shared_ptr<SecretStore> store,
+                                            std::function<QCoro::Task<QString>()> keyfilePath,
+                                            QString password)
+{
+    const QString path = co_await keyfilePath();
+    KeyManager keyManager(CryptoService::instance(), std::move(store), path);
+    co_return co_await keyManager.unlockWithPassword(std::move(password));
+}
+
+ZorrelService::Options appOptions()
+{
+    ZorrelService::Options options;
+    options.port = ZorrelSecurity::defaultPort;
+    options.unlocker = ZorrelService::keyManagerUnlocker(SecretStore::platform(),
+                                                         [] { return AppPaths::keyfile(); });
+    return options;
+}
+
 } // namespace
+
+ZorrelApi::Unlocker ZorrelService::keyManagerUnlocker(
+    std::shared_ptr<SecretStore> store, std::function<QCoro::Task<QString>()> keyfilePath)
+{
+    return [store = std::move(store), keyfilePath = std::move(keyfilePath)](QString password) {
+        return unlockWithKeyManager(store, keyfilePath, std::move(password));
+    };
+}
+
+ZorrelService::ZorrelService(ZorrelVaultOperations& vault, QObject* parent)
+    : ZorrelService(vault, appOptions(), parent)
+{
+}
 
 ZorrelService::ZorrelService(ZorrelVaultOperations& vault, Options options, QObject* parent)
     : QObject(parent), vault_(vault), options_(std::move(options)),

@@ -8,6 +8,7 @@
 #include "features/zorrel/zorrel_sessions.h"
 #include "features/zorrel/zorrel_vault_operations.h"
 
+#include "core/platform/secret_store.h"
 #include "core/util/clock.h"
 #include "core/util/unlock_throttle.h"
 #include "data/models/json_fields.h"
@@ -52,8 +53,15 @@ public:
     /// Expired sessions are dropped (their keys wiped) at least this often, presented or not.
     static constexpr int sweepIntervalMs = 30000;
 
-    /// The vault must outlive the service.
+    /// The app's service on port 8787, unlocking with a key manager of its own over the app's key
+    /// file. The vault must outlive the service.
+    explicit ZorrelService(ZorrelVaultOperations& vault, QObject* parent = nullptr);
     ZorrelService(ZorrelVaultOperations& vault, Options options, QObject* parent = nullptr);
+
+    /// Unwraps the data key with a KeyManager over the key file that keyfilePath names (read anew
+    /// at every unlock) and the given secure store.
+    [[nodiscard]] static ZorrelApi::Unlocker keyManagerUnlocker(
+        std::shared_ptr<SecretStore> store, std::function<QCoro::Task<QString>()> keyfilePath);
     ~ZorrelService() override;
 
     /// True when the server runs (also when it already ran); false when the port could not be

@@ -6,6 +6,8 @@
 #include "support/in_memory_zorrel_vault.h"
 
 #include "core/crypto/crypto_service.h"
+#include "core/crypto/key_manager.h"
+#include "core/platform/memory_secret_store.h"
 
 #include <QCoroTimer>
 #include <QHostAddress>
@@ -580,6 +582,22 @@ TEST_F(ZorrelServiceTest, VaultFailureIs500WithTheHeaders)
     // Locked app, a session key that no longer opens the vault file: the load fails.
     vault.dataKey = CryptoService::instance().newDataKey();
     EXPECT_EQ(call("GET", "/api/entries", std::nullopt, session).status, 500);
+}
+
+TEST_F(ZorrelServiceTest, UnlocksWithTheKeyFileThroughAKeyManagerOfItsOwn)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("keyfile.json"));
+    KeyManager owner(CryptoService::instance(), std::make_shared<MemorySecretStore>(), path);
+    vault.dataKey = awaitResult(owner.initialize(masterPassword));
+    makeService(ZorrelService::keyManagerUnlocker(std::make_shared<MemorySecretStore>(), [path] {
+        return [](QString p) -> QCoro::Task<QString> { co_return p; }(path);
+    }));
+    EXPECT_EQ(unlock(QStringLiteral("not it")).status, 401);
+    const QByteArray session = openSession();
+    EXPECT_EQ(call("GET", "/api/entries", std::nullopt, session).status, 200); // the key opens the vault
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(unlock(masterPassword).status, 401); // no key file: a failure like a wrong password
 }
 
 TEST(ZorrelSecurityTest, SafeSiteUrls)
