@@ -1,0 +1,174 @@
+#include "features/zorrel/zorrel_api.h"
+
+#include "features/zorrel/zorrel_security.h"
+
+#include "data/models/time_text.h"
+
+#include <algorithm>
+#include <vector>
+#include <utility>
+
+namespace quorin {
+
+namespace {
+
+// A JSON string as nlohmann's compact dump writes it: quotes, backslash and control characters
+// escaped, everything else as UTF-8.
+void appendString(QByteArray& out, const QString& text)
+{
+    static const char hex[] = "0123456789abcdef";
+    const QByteArray utf8 = text.toUtf8();
+    const char* data = utf8.constData();
+    const qsizetype size = utf8.size();
+    out += '"';
+    qsizetype run = 0; // start of the bytes that go out unchanged
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        out.append(data + run, i - run);
+        run = i + 1;
+        switch (byte) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default: {
+            const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0x0F]};
+            out.append(escape, sizeof escape);
+        }
+        }
+    }
+    out.append(data + run, size - run);
+    out += '"';
+}
+
+bool isValidInput(const QString& title, const QString& url)
+{
+    return !title.trimmed().isEmpty() && ZorrelSecurity::isSafeSiteUrl(url);
+}
+
+} // namespace
+
+ZorrelApi::ZorrelApi(ZorrelVaultOperations& vault, Unlocker unlocker)
+    : vault_(vault), unlocker_(std::move(unlocker))
+{
+}
+
+QCoro::Task<std::optional<SecretKey>> ZorrelApi::unlock(QString password)
+{
+    try {
+        co_return co_await unlocker_(std::move(password));
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<QByteArray> ZorrelApi::listEntries(SecretKey key)
+{
+    const QList<PasswordEntry> entries = co_await vault_.zorrelList(std::move(key));
+    // Sorted by pointer, latest update first: the records themselves stay where they are.
+    std::vector<const PasswordEntry*> order;
+    order.reserve(static_cast<std::size_t>(entries.size()));
+    for (const PasswordEntry& entry : entries)
+        order.push_back(&entry);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const PasswordEntry* a, const PasswordEntry* b) {
+                         return a->updatedAt > b->updatedAt;
+                     });
+    QByteArray out;
+    out.reserve(64 + entries.size() * 256);
+    out += '[';
+    for (const PasswordEntry* entry : order) {
+        if (out.size() > 1)
+            out += ',';
+        appendListJson(out, *entry);
+    }
+    out += ']';
+    co_return out;
+}
+
+QCoro::Task<std::optional<Json>> ZorrelApi::createEntry(SecretKey key, QString title, QString url,
+                                                        QString userId, QString password,
+                                                        QString note)
+{
+    if (!isValidInput(title, url))
+        co_return std::nullopt;
+    PasswordEntryOptions options;
+    options.userId = userId;
+    options.url = url.trimmed();
+    const PasswordEntry entry(title.trimmed(), note, password, std::move(options));
+    co_await vault_.zorrelCreate(std::move(key), entry);
+    co_return toListJson(entry);
+}
+
+QCoro::Task<std::optional<Json>> ZorrelApi::updateEntry(SecretKey key, QString id, QString title,
+                                                        QString url, QString userId,
+                                                        std::optional<QString> password,
+                                                        QString note)
+{
+    if (!isValidInput(title, url))
+        co_return std::nullopt;
+    PasswordEntryChanges changes;
+    changes.title = title.trimmed();
+    changes.url = url.trimmed();
+    changes.userId = userId;
+    changes.note = note;
+    changes.password = password;
+    // Built before the await: a converted temporary inside a co_await expression is destroyed
+    // twice by GCC 12.
+    ZorrelVaultOperations::EntryChange change = [changes](const PasswordEntry& stored) {
+        return stored.copyWith(changes);
+    };
+    const std::optional<PasswordEntry> updated =
+        co_await vault_.zorrelUpdate(std::move(key), std::move(id), std::move(change));
+    if (!updated)
+        co_return std::nullopt;
+    co_return toListJson(*updated);
+}
+
+QCoro::Task<bool> ZorrelApi::deleteEntry(SecretKey key, QString id)
+{
+    co_return co_await vault_.zorrelDelete(std::move(key), std::move(id));
+}
+
+QCoro::Task<std::optional<QString>> ZorrelApi::readPassword(SecretKey key, QString id)
+{
+    co_return co_await vault_.zorrelReadPassword(std::move(key), std::move(id));
+}
+
+void ZorrelApi::appendListJson(QByteArray& out, const PasswordEntry& entry)
+{
+    out += "{\"id\":";
+    appendString(out, entry.id);
+    out += ",\"title\":";
+    appendString(out, entry.title);
+    out += ",\"url\":";
+    appendString(out, entry.url);
+    out += ",\"userId\":";
+    appendString(out, entry.userId);
+    out += ",\"note\":";
+    appendString(out, entry.note);
+    out += entry.password.isEmpty() ? ",\"hasPassword\":false" : ",\"hasPassword\":true";
+    out += ",\"updatedAt\":\"";
+    out += QByteArray::fromStdString(json::timeText(entry.updatedAt));
+    out += "\"}";
+}
+
+Json ZorrelApi::toListJson(const PasswordEntry& entry)
+{
+    Json object = Json::object();
+    object["id"] = json::toUtf8(entry.id);
+    object["title"] = json::toUtf8(entry.title);
+    object["url"] = json::toUtf8(entry.url);
+    object["userId"] = json::toUtf8(entry.userId);
+    object["note"] = json::toUtf8(entry.note);
+    object["hasPassword"] = !entry.password.isEmpty();
+    object["updatedAt"] = json::timeText(entry.updatedAt);
+    return object;
+}
+
+} // namespace quorin
