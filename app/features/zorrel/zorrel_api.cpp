@@ -17,9 +17,10 @@ namespace {
 void appendString(QByteArray& out, const QString& text)
 {
     static const char hex[] = "0123456789abcdef";
-    const QByteArray utf8 = text.toUtf8();
-    const char* data = utf8.constData();
-    const qsizetype size = utf8.size();
+    // The same conversion as the stored records use (a lone surrogate becomes U+FFFD).
+    const std::string utf8 = json::toUtf8(text);
+    const char* data = utf8.data();
+    const auto size = static_cast<qsizetype>(utf8.size());
     out += '"';
     qsizetype run = 0; // start of the bytes that go out unchanged
     for (qsizetype i = 0; i < size; ++i) {
