@@ -1,6 +1,6 @@
 // The browser vault server over an in-memory vault, for the page tests. The master password is
 // the one the key file was set up with ("e2e master password"); the data key comes from a real key
-// manager. Prints "READY <port>" once it listens. Commands on standard input: "advance <seconds>"
+// manager. "--records N" adds N more sign-ins (the load test). Prints "READY <port>" once it listens. Commands on standard input: "advance <seconds>"
 // moves the session clock on, "quit" ends the program.
 
 #include "features/zorrel/zorrel_service.h"
@@ -71,6 +71,17 @@ int main(int argc, char* argv[])
 
     test::InMemoryZorrelVault vault(dataKey);
     seed(vault);
+    const qsizetype recordsArg = args.indexOf(QStringLiteral("--records"));
+    const int extra = recordsArg >= 0 ? args.value(recordsArg + 1).toInt() : 0;
+    for (int i = 0; i < extra; ++i) {
+        PasswordEntryOptions more;
+        more.url = QStringLiteral("https://site%1.example/login").arg(i);
+        more.userId = QStringLiteral("user%1@example.com").arg(i);
+        more.categoryId = vault.vault.categories[0].id;
+        vault.vault.passwords.append(PasswordEntry(QStringLiteral("Sign-in %1").arg(i),
+                                                   QStringLiteral("note %1 #load").arg(i),
+                                                   QStringLiteral("pw-%1").arg(i), more));
+    }
     SteppedClock clock;
     UnlockThrottle throttle(clock);
 

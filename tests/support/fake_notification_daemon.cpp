@@ -50,8 +50,10 @@ FakeNotificationDaemon::FakeNotificationDaemon(std::optional<QStringList> capabi
         throw std::runtime_error("dbus-daemon did not start");
     QByteArray address;
     const QDeadlineTimer busDeadline(10'000);
-    while (!address.contains('\n') && !busDeadline.hasExpired() && bus_.waitForReadyRead(100))
+    while (!address.contains('\n') && !busDeadline.hasExpired() && bus_.state() == QProcess::Running) {
+        bus_.waitForReadyRead(100);
         address += bus_.readAllStandardOutput();
+    }
     address = address.trimmed();
     if (address.isEmpty())
         throw std::runtime_error("dbus-daemon printed no address");

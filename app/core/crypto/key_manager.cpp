@@ -2,58 +2,96 @@
 
 #include "core/crypto/decryption_exception.h"
 
-#include <QDir>
+#include "core/storage/app_paths.h"
+#include "core/storage/durable_file.h"
+#include "core/storage/file_ops.h"
+#include "core/storage/file_system_exception.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorin {
 
 namespace {
 
-// Placeholder until the shared durable writer is available.
-void writeDurably(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
-    const int folder = ::open(QFileInfo(path).absolutePath().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-}
-
+// The key file is small: read at most one byte past the largest one accepted, so a huge or endless
+// file costs no memory. A FIFO or device in its place is refused rather than waited on.
 QByteArray readBounded(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot open " + path.toStdString() + ": " + file.errorString().toStdString());
-    return file.read(Keyfile::maxSize + 1);
+    const QByteArray native = QFile::encodeName(path);
+    int fd;
+    do
+        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        throw FileSystemException(QStringLiteral("Cannot open file"), path, errno);
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        throw FileSystemException(QStringLiteral("Cannot read file"), path, errno);
+    if (!S_ISREG(status.st_mode))
+        throw FileSystemException(QStringLiteral("Not a regular file"), path);
+
+    QByteArray bytes(Keyfile::maxSize + 1, Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw FileSystemException(QStringLiteral("Cannot read file"), path, errno);
+        if (n == 0)
+            break;
+        done += n;
+    }
+    bytes.truncate(done);
+    return bytes;
 }
 
 } // namespace
 
-KeyManager::KeyManager(CryptoService& crypto, std::shared_ptr<SecretStore> storage, QString keyfilePath)
+KeyManager::KeyManager()
+    : KeyManager(CryptoService::instance(), SecretStore::platform())
+{
+}
+
+KeyManager::KeyManager(CryptoService& crypto, std::shared_ptr<SecretStore> storage,
+                       std::optional<QString> keyfilePath)
     : crypto_(crypto)
     , storage_(std::move(storage))
     , keyfilePath_(std::move(keyfilePath))
 {
 }
 
+QCoro::Task<QString> KeyManager::keyfilePath()
+{
+    if (keyfilePath_)
+        co_return QString(*keyfilePath_); // a copy: QCoro 0.8 moves from a non-const lvalue co_returned
+    const QString path = co_await AppPaths::keyfile();
+    co_return path;
+}
+
 QCoro::Task<Keyfile> KeyManager::readKeyfile()
 {
-    co_return Keyfile::parse(readBounded(keyfilePath_));
+    const QString path = co_await keyfilePath();
+    co_return Keyfile::parse(readBounded(path));
 }
 
 QCoro::Task<> KeyManager::writeKeyfile(QString hint, KdfParams kdf, QByteArray salt, QByteArray wrappedKey)
 {
     const Keyfile keyfile{std::move(salt), kdf, std::move(wrappedKey), std::move(hint)};
-    writeDurably(keyfilePath_, keyfile.serialize());
-    co_return;
+    const QString path = co_await keyfilePath();
+    // Never rewritten in place: a temporary file, fsync, rename and folder sync, one writer at a time.
+    co_await DurableFile::writeAsync(path, keyfile.serialize());
 }
 
 QCoro::Task<QByteArray> KeyManager::seal(const SecretKey& dataKey, const SecretKey& kek)
@@ -115,7 +153,8 @@ QCoro::Task<> KeyManager::updateHint(QString hint)
 
 QCoro::Task<std::optional<QString>> KeyManager::readHint()
 {
-    if (!QFileInfo::exists(keyfilePath_))
+    const QString path = co_await keyfilePath();
+    if (!QFileInfo::exists(path))
         co_return std::nullopt;
     const Keyfile keyfile = co_await readKeyfile();
     if (!keyfile.hint || keyfile.hint->isEmpty())
@@ -125,17 +164,22 @@ QCoro::Task<std::optional<QString>> KeyManager::readHint()
 
 QCoro::Task<bool> KeyManager::isInitialized()
 {
-    co_return QFileInfo::exists(keyfilePath_);
+    const QString path = co_await keyfilePath();
+    co_return QFileInfo::exists(path);
 }
 
 QCoro::Task<> KeyManager::reset()
 {
     co_await storage_->remove(QString::fromLatin1(biometricItem));
     co_await storage_->remove(QString::fromLatin1(patternItem));
-    QFile file(keyfilePath_);
-    if (file.exists() && !file.remove())
-        throw std::runtime_error("Cannot delete " + keyfilePath_.toStdString() + ": "
-                                 + file.errorString().toStdString());
+    const QString path = co_await keyfilePath();
+    FileOps& ops = FileOps::current();
+    if (ops.unlink(QFile::encodeName(path)) != 0) {
+        if (errno != ENOENT)
+            throw FileSystemException(QStringLiteral("Cannot delete file"), path, errno);
+        co_return;
+    }
+    DurableFile::syncFolder(QFileInfo(path).absolutePath());
 }
 
 QCoro::Task<> KeyManager::enableBiometric(const SecretKey& dataKey)

@@ -21,14 +21,17 @@ public:
     static constexpr const char* biometricItem = "quorin_dek";
     static constexpr const char* patternItem = "quorin_pattern";
 
-    /// Over the key file at keyfilePath.
-    KeyManager(CryptoService& crypto, std::shared_ptr<SecretStore> storage, QString keyfilePath);
+    /// Over the data folder's key file, the process-wide CryptoService and the desktop keychain.
+    KeyManager();
+    /// keyfilePath: none for the data folder's key file (AppPaths::keyfile).
+    KeyManager(CryptoService& crypto, std::shared_ptr<SecretStore> storage,
+               std::optional<QString> keyfilePath = std::nullopt);
 
     /// Makes a new data key, seals it under the password, writes the key file (replacing any) and
     /// returns the data key.
     QCoro::Task<SecretKey> initialize(QString password, QString hint = {});
     /// The data key. Throws DecryptionException for a wrong password, FormatException for a key
-    /// file that cannot be read as one, the file system's failure when there is none.
+    /// file that cannot be read as one, FileSystemException when there is none.
     QCoro::Task<SecretKey> unlockWithPassword(QString password);
     /// Re-seals the same data key under the new password with a new salt and the default
     /// parameters, keeping the hint. A wrong old password fails before anything is written.
@@ -55,13 +58,14 @@ public:
     QCoro::Task<Keyfile> readKeyfile();
 
 private:
+    QCoro::Task<QString> keyfilePath();
     QCoro::Task<> writeKeyfile(QString hint, KdfParams kdf, QByteArray salt, QByteArray wrappedKey);
     QCoro::Task<QByteArray> seal(const SecretKey& dataKey, const SecretKey& kek);
     QCoro::Task<SecretKey> unwrap(const Keyfile& keyfile, QString password);
 
     CryptoService& crypto_;
     std::shared_ptr<SecretStore> storage_;
-    QString keyfilePath_;
+    std::optional<QString> keyfilePath_;
 };
 
 } // namespace quorin

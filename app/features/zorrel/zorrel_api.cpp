@@ -5,11 +5,46 @@
 #include "data/models/time_text.h"
 
 #include <algorithm>
+#include <vector>
 #include <utility>
 
 namespace quorin {
 
 namespace {
+
+// A JSON string as nlohmann's compact dump writes it: quotes, backslash and control characters
+// escaped, everything else as UTF-8.
+void appendString(QByteArray& out, const QString& text)
+{
+    static const char hex[] = "0123456789abcdef";
+    const QByteArray utf8 = text.toUtf8();
+    const char* data = utf8.constData();
+    const qsizetype size = utf8.size();
+    out += '"';
+    qsizetype run = 0; // start of the bytes that go out unchanged
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        out.append(data + run, i - run);
+        run = i + 1;
+        switch (byte) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default: {
+            const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0x0F]};
+            out.append(escape, sizeof escape);
+        }
+        }
+    }
+    out.append(data + run, size - run);
+    out += '"';
+}
 
 bool isValidInput(const QString& title, const QString& url)
 {
@@ -32,17 +67,28 @@ QCoro::Task<std::optional<SecretKey>> ZorrelApi::unlock(QString password)
     }
 }
 
-QCoro::Task<Json> ZorrelApi::listEntries(SecretKey key)
+QCoro::Task<QByteArray> ZorrelApi::listEntries(SecretKey key)
 {
-    QList<PasswordEntry> entries = co_await vault_.zorrelList(std::move(key));
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const PasswordEntry& a, const PasswordEntry& b) {
-                         return a.updatedAt > b.updatedAt;
+    const QList<PasswordEntry> entries = co_await vault_.zorrelList(std::move(key));
+    // Sorted by pointer, latest update first: the records themselves stay where they are.
+    std::vector<const PasswordEntry*> order;
+    order.reserve(static_cast<std::size_t>(entries.size()));
+    for (const PasswordEntry& entry : entries)
+        order.push_back(&entry);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const PasswordEntry* a, const PasswordEntry* b) {
+                         return a->updatedAt > b->updatedAt;
                      });
-    Json list = Json::array();
-    for (const PasswordEntry& entry : std::as_const(entries))
-        list.push_back(toListJson(entry));
-    co_return list;
+    QByteArray out;
+    out.reserve(64 + entries.size() * 256);
+    out += '[';
+    for (const PasswordEntry* entry : order) {
+        if (out.size() > 1)
+            out += ',';
+        appendListJson(out, *entry);
+    }
+    out += ']';
+    co_return out;
 }
 
 QCoro::Task<std::optional<Json>> ZorrelApi::createEntry(SecretKey key, QString title, QString url,
@@ -92,6 +138,24 @@ QCoro::Task<bool> ZorrelApi::deleteEntry(SecretKey key, QString id)
 QCoro::Task<std::optional<QString>> ZorrelApi::readPassword(SecretKey key, QString id)
 {
     co_return co_await vault_.zorrelReadPassword(std::move(key), std::move(id));
+}
+
+void ZorrelApi::appendListJson(QByteArray& out, const PasswordEntry& entry)
+{
+    out += "{\"id\":";
+    appendString(out, entry.id);
+    out += ",\"title\":";
+    appendString(out, entry.title);
+    out += ",\"url\":";
+    appendString(out, entry.url);
+    out += ",\"userId\":";
+    appendString(out, entry.userId);
+    out += ",\"note\":";
+    appendString(out, entry.note);
+    out += entry.password.isEmpty() ? ",\"hasPassword\":false" : ",\"hasPassword\":true";
+    out += ",\"updatedAt\":\"";
+    out += QByteArray::fromStdString(json::timeText(entry.updatedAt));
+    out += "\"}";
 }
 
 Json ZorrelApi::toListJson(const PasswordEntry& entry)

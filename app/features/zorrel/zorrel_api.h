@@ -6,6 +6,7 @@
 #include "data/models/json_fields.h"
 #include "data/models/password_entry.h"
 
+#include <QByteArray>
 #include <QCoroTask>
 #include <QString>
 
@@ -28,8 +29,9 @@ public:
 
     /// The data key, or none on any failure.
     QCoro::Task<std::optional<SecretKey>> unlock(QString password);
-    /// The browser-vault records, latest update first, as entry objects.
-    QCoro::Task<Json> listEntries(SecretKey key);
+    /// The browser-vault records, latest update first: the compact JSON text of the array of their
+    /// entry objects, written straight out (the page asks for it often, and it can be long).
+    QCoro::Task<QByteArray> listEntries(SecretKey key);
     /// The entry object, or none when the title is blank or the url is not a safe site address.
     QCoro::Task<std::optional<Json>> createEntry(SecretKey key, QString title, QString url,
                                                  QString userId, QString password, QString note);
@@ -43,6 +45,8 @@ public:
 
     /// The entry object: every field but the password, which only "hasPassword" reveals.
     [[nodiscard]] static Json toListJson(const PasswordEntry& entry);
+    /// Appends the compact JSON text of toListJson(entry) to out.
+    static void appendListJson(QByteArray& out, const PasswordEntry& entry);
 
 private:
     ZorrelVaultOperations& vault_;

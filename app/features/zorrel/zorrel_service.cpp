@@ -360,8 +360,10 @@ QCoro::Task<void> ZorrelService::routeApi(const HttpRequest& request, HttpRespon
         co_return;
     }
     if (method == "GET" && path == "/api/entries") {
-        const Json entries = co_await api_.listEntries(key);
-        sendJson(response, 200, Json{{"entries", entries}});
+        const QByteArray entries = co_await api_.listEntries(key);
+        response.status = 200;
+        response.setHeader("Content-Type", "application/json");
+        response.body = "{\"entries\":" + entries + '}';
         co_return;
     }
     if (method == "POST" && path == "/api/entries") {

@@ -86,7 +86,8 @@ TEST(JsonScanner, GivesTopLevelMembersAsSpans)
 TEST(JsonScanner, FlagsOversizedNamesWithoutCopyingThem)
 {
     const std::string name(JsonScanner::maxKeyBytes + 1, 'k');
-    const auto members = JsonScanner::objectMembers("{\"" + name + "\":1,\"ok\":2}");
+    const std::string text = "{\"" + name + "\":1,\"ok\":2}"; // the members point into it
+    const auto members = JsonScanner::objectMembers(text);
     ASSERT_TRUE(members);
     EXPECT_TRUE((*members)[0].oversizedKey);
     EXPECT_TRUE((*members)[0].key.empty());

@@ -1,6 +1,5 @@
 // BiometricService against fake fprintd and polkit services (python3-dbusmock) on the test session bus.
 #include "core/crypto/biometric_service.h"
-#include "support/await_result.h"
 #include "support/test_support.h"
 
 #include <QDBusConnectionInterface>
@@ -17,7 +16,7 @@
 #include <unistd.h>
 
 using quorin::BiometricService;
-using quorin::test::awaitResult;
+using quorin::test::await;
 
 namespace {
 
@@ -112,21 +111,21 @@ TEST(BiometricService, AvailableOnlyWithFingersEnrolledForThisUser)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto fprintd = c.parameters.isEmpty() ? nullptr : fakeFprintd(c.parameters);
-        EXPECT_EQ(awaitResult(service().isAvailable()), c.expected);
+        EXPECT_EQ(await(service().isAvailable()), c.expected);
     }
 }
 
 TEST(BiometricService, NotAvailableWithoutPolkit)
 {
     const auto fprintd = fakeFprintd(QString(R"({"devices": [{"%1": ["left-thumb"]}]})").arg(userName()));
-    EXPECT_FALSE(awaitResult(service().isAvailable()));
+    EXPECT_FALSE(await(service().isAvailable()));
 }
 
 TEST(BiometricService, AuthenticateAsksPolkitForTheAppsActionWithInteraction)
 {
     {
         const auto polkit = fakePolkit({BiometricService::actionId});
-        EXPECT_TRUE(awaitResult(service().authenticate("Unlock the vault")));
+        EXPECT_TRUE(await(service().authenticate("Unlock the vault")));
         const QByteArray calls = polkit->calls();
         EXPECT_TRUE(calls.contains("CheckAuthorization")) << calls.toStdString();
         EXPECT_TRUE(calls.contains("org.quorin.authenticate-owner")) << calls.toStdString();
@@ -136,9 +135,9 @@ TEST(BiometricService, AuthenticateAsksPolkitForTheAppsActionWithInteraction)
     }
     {
         const auto polkit = fakePolkit({"org.example.other-action"});
-        EXPECT_FALSE(awaitResult(service().authenticate("Unlock the vault")));
+        EXPECT_FALSE(await(service().authenticate("Unlock the vault")));
     }
-    EXPECT_FALSE(awaitResult(service().authenticate("no polkit on the bus")));
+    EXPECT_FALSE(await(service().authenticate("no polkit on the bus")));
 }
 
 TEST(BiometricService, APromptThatNeverAnswersCountsAsRefused)
@@ -146,5 +145,5 @@ TEST(BiometricService, APromptThatNeverAnswersCountsAsRefused)
     const auto polkit = fakePolkit({BiometricService::actionId});
     QDBusInterface mock(polkitName, "/org/freedesktop/PolicyKit1/Authority", "org.freedesktop.DBus.Mock");
     mock.call("SimulateHang", true);
-    EXPECT_FALSE(awaitResult(service(std::chrono::milliseconds(300)).authenticate("hang")));
+    EXPECT_FALSE(await(service(std::chrono::milliseconds(300)).authenticate("hang")));
 }

@@ -1,6 +1,5 @@
 // CryptoService against independent implementations: Debian's argon2 command and python3-cryptography.
 #include "core/crypto/crypto_service.h"
-#include "support/await_result.h"
 #include "support/test_support.h"
 
 #include <QProcess>
@@ -10,7 +9,7 @@
 using quorin::CryptoService;
 using quorin::KdfParams;
 using quorin::SecretKey;
-using quorin::test::awaitResult;
+using quorin::test::await;
 
 namespace {
 
@@ -68,7 +67,7 @@ TEST(CryptoServiceInterop, DeriveKeyMatchesTheArgon2Command)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.password.toStdString());
-        const SecretKey key = awaitResult(CryptoService::instance().deriveKey(c.params, c.password, c.salt));
+        const SecretKey key = await(CryptoService::instance().deriveKey(c.params, c.password, c.salt));
         const QByteArray expected = run(
             QStringLiteral("argon2"),
             {QString::fromLatin1(c.salt), "-id", "-t", QString::number(c.params.iterations), "-k",
@@ -84,11 +83,11 @@ TEST(CryptoServiceInterop, SealedBytesOpenInPythonAndTheOtherWayRound)
     const SecretKey key = crypto.newDataKey();
     const QByteArray keyHex = key.toByteArray().toHex();
     for (const QByteArray& plaintext : {QByteArray("x"), crypto.randomBytes(100000)}) {
-        const QByteArray sealed = awaitResult(crypto.encrypt(plaintext, key));
+        const QByteArray sealed = await(crypto.encrypt(plaintext, key));
         EXPECT_EQ(python(pythonOpen, keyHex + ' ' + sealed.toHex()), plaintext.toHex());
 
         const QByteArray fromPython = QByteArray::fromHex(python(pythonSeal, keyHex + ' ' + plaintext.toHex()));
         EXPECT_EQ(fromPython.size(), plaintext.size() + 28);
-        EXPECT_EQ(awaitResult(crypto.decrypt(fromPython, key)), plaintext);
+        EXPECT_EQ(await(crypto.decrypt(fromPython, key)), plaintext);
     }
 }

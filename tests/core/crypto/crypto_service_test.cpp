@@ -1,6 +1,6 @@
 #include "core/crypto/crypto_service.h"
 #include "core/crypto/decryption_exception.h"
-#include "support/await_result.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ using quorin::FormatException;
 using quorin::Json;
 using quorin::KdfParams;
 using quorin::SecretKey;
-using quorin::test::awaitResult;
+using quorin::test::await;
 
 namespace {
 
@@ -20,12 +20,12 @@ CryptoService& crypto() { return CryptoService::instance(); }
 
 QByteArray seal(const QByteArray& plaintext, const SecretKey& key)
 {
-    return awaitResult(crypto().encrypt(plaintext, key));
+    return await(crypto().encrypt(plaintext, key));
 }
 
 QByteArray open(const QByteArray& sealed, const SecretKey& key)
 {
-    return awaitResult(crypto().decrypt(sealed, key));
+    return await(crypto().decrypt(sealed, key));
 }
 
 // Cheap parameters for tests that only need a derivation to run.
@@ -103,7 +103,7 @@ TEST(CryptoService, SealWorksWhenTheCallersKeyIsGoneBeforeTheWorkerRuns)
     const SecretKey copy = *key;
     QCoro::Task<QByteArray> task = crypto().encrypt(QByteArray(1 << 20, 'k'), *key);
     key.reset();
-    EXPECT_EQ(open(awaitResult(std::move(task)), copy), QByteArray(1 << 20, 'k'));
+    EXPECT_EQ(open(await(std::move(task)), copy), QByteArray(1 << 20, 'k'));
 }
 
 TEST(KdfParams, JsonOfTheDefaults)
@@ -151,25 +151,25 @@ TEST(KdfParams, MissingWrongTypeOrOutOfBoundsFailsTheRead)
 TEST(CryptoService, DeriveKeyIsDeterministicAndDependsOnEveryInput)
 {
     const QByteArray salt = "0123456789abcdef";
-    const SecretKey key = awaitResult(crypto().deriveKey(cheap, "pässword", salt));
-    EXPECT_EQ(awaitResult(crypto().deriveKey(cheap, "pässword", salt)), key);
-    EXPECT_FALSE(awaitResult(crypto().deriveKey(cheap, "password", salt)) == key);
-    EXPECT_FALSE(awaitResult(crypto().deriveKey(cheap, "pässword", "0123456789abcdeF")) == key);
-    EXPECT_FALSE(awaitResult(crypto().deriveKey(KdfParams{64, 2, 1}, "pässword", salt)) == key);
-    EXPECT_FALSE(awaitResult(crypto().deriveKey(KdfParams{72, 1, 1}, "pässword", salt)) == key);
-    EXPECT_FALSE(awaitResult(crypto().deriveKey(KdfParams{64, 1, 2}, "pässword", salt)) == key);
+    const SecretKey key = await(crypto().deriveKey(cheap, "pässword", salt));
+    EXPECT_EQ(await(crypto().deriveKey(cheap, "pässword", salt)), key);
+    EXPECT_FALSE(await(crypto().deriveKey(cheap, "password", salt)) == key);
+    EXPECT_FALSE(await(crypto().deriveKey(cheap, "pässword", "0123456789abcdeF")) == key);
+    EXPECT_FALSE(await(crypto().deriveKey(KdfParams{64, 2, 1}, "pässword", salt)) == key);
+    EXPECT_FALSE(await(crypto().deriveKey(KdfParams{72, 1, 1}, "pässword", salt)) == key);
+    EXPECT_FALSE(await(crypto().deriveKey(KdfParams{64, 1, 2}, "pässword", salt)) == key);
 }
 
 TEST(CryptoService, DeriveKeyRefusesBadSaltsAndParametersBeforeWorking)
 {
-    EXPECT_THROW(awaitResult(crypto().deriveKey(cheap, "pw", QByteArray(7, 's'))), FormatException);
-    EXPECT_THROW(awaitResult(crypto().deriveKey(cheap, "pw", QByteArray(65, 's'))), FormatException);
-    EXPECT_NO_THROW(awaitResult(crypto().deriveKey(cheap, "pw", QByteArray(8, 's'))));
-    EXPECT_NO_THROW(awaitResult(crypto().deriveKey(cheap, "pw", QByteArray(64, 's'))));
+    EXPECT_THROW(await(crypto().deriveKey(cheap, "pw", QByteArray(7, 's'))), FormatException);
+    EXPECT_THROW(await(crypto().deriveKey(cheap, "pw", QByteArray(65, 's'))), FormatException);
+    EXPECT_NO_THROW(await(crypto().deriveKey(cheap, "pw", QByteArray(8, 's'))));
+    EXPECT_NO_THROW(await(crypto().deriveKey(cheap, "pw", QByteArray(64, 's'))));
     // Would need 4 TiB of memory if it ran.
-    EXPECT_THROW(awaitResult(crypto().deriveKey(KdfParams{0xFFFFFFFFu, 3, 1}, "pw", QByteArray(16, 's'))),
+    EXPECT_THROW(await(crypto().deriveKey(KdfParams{0xFFFFFFFFu, 3, 1}, "pw", QByteArray(16, 's'))),
                  FormatException);
-    EXPECT_THROW(awaitResult(crypto().deriveKey(KdfParams{19456, 1000000, 1}, "pw", QByteArray(16, 's'))),
+    EXPECT_THROW(await(crypto().deriveKey(KdfParams{19456, 1000000, 1}, "pw", QByteArray(16, 's'))),
                  FormatException);
 }
 
@@ -180,9 +180,9 @@ TEST(CryptoService, ManyDerivationsAtOnceAllFinishWithTheirOwnKeys)
         tasks.push_back(crypto().deriveKey(cheap, QString::number(i), "saltsalt"));
     std::vector<SecretKey> keys;
     for (auto& task : tasks)
-        keys.push_back(awaitResult(std::move(task)));
+        keys.push_back(await(std::move(task)));
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(keys[i], awaitResult(crypto().deriveKey(cheap, QString::number(i), "saltsalt")));
+        EXPECT_EQ(keys[i], await(crypto().deriveKey(cheap, QString::number(i), "saltsalt")));
     EXPECT_FALSE(keys[0] == keys[1]);
 }
 

@@ -3,7 +3,6 @@
 #include "core/crypto/key_manager.h"
 #include "core/platform/keychain_secret_store.h"
 #include "core/platform/memory_secret_store.h"
-#include "support/await_result.h"
 #include "support/test_support.h"
 
 #include <QProcess>
@@ -13,7 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace quorin;
-using quorin::test::awaitResult;
+using quorin::test::await;
 
 namespace {
 
@@ -68,12 +67,12 @@ TEST(KeyManagerInterop, KeyFilesOpenBothWays)
     KeyManager manager(CryptoService::instance(), std::make_shared<MemorySecretStore>(), path);
     const QString password = QString::fromUtf8("pässwörd 비밀");
 
-    const SecretKey written = awaitResult(manager.initialize(password, "hint"));
+    const SecretKey written = await(manager.initialize(password, "hint"));
     EXPECT_EQ(python(pythonUnwrap, path, password.toUtf8()), written.toByteArray().toHex());
 
     const QByteArray fromPython = python(pythonWrite, path, password.toUtf8());
-    EXPECT_EQ(awaitResult(manager.unlockWithPassword(password)).toByteArray().toHex(), fromPython);
-    EXPECT_EQ(awaitResult(manager.readHint()), QString("from python"));
+    EXPECT_EQ(await(manager.unlockWithPassword(password)).toByteArray().toHex(), fromPython);
+    EXPECT_EQ(await(manager.readHint()), QString("from python"));
 }
 
 TEST(KeyManagerKeychain, BiometricCopyLivesInTheKeychain)
@@ -83,14 +82,14 @@ TEST(KeyManagerKeychain, BiometricCopyLivesInTheKeychain)
     KeyManager manager(CryptoService::instance(), keychain, folder.filePath("keyfile.json"));
 
     const SecretKey dataKey = CryptoService::instance().newDataKey();
-    awaitResult(manager.enableBiometric(dataKey));
-    EXPECT_TRUE(awaitResult(manager.isBiometricEnabled()));
-    EXPECT_EQ(awaitResult(manager.unlockWithBiometric()), dataKey);
+    await(manager.enableBiometric(dataKey));
+    EXPECT_TRUE(await(manager.isBiometricEnabled()));
+    EXPECT_EQ(await(manager.unlockWithBiometric()), dataKey);
 
-    awaitResult(keychain->write("quorin_pattern", "legacy"));
-    EXPECT_TRUE(awaitResult(manager.isPatternEnabled()));
-    awaitResult(manager.reset());
-    EXPECT_FALSE(awaitResult(manager.isBiometricEnabled()));
-    EXPECT_FALSE(awaitResult(manager.isPatternEnabled()));
-    EXPECT_EQ(awaitResult(manager.unlockWithBiometric()), std::nullopt);
+    await(keychain->write("quorin_pattern", "legacy"));
+    EXPECT_TRUE(await(manager.isPatternEnabled()));
+    await(manager.reset());
+    EXPECT_FALSE(await(manager.isBiometricEnabled()));
+    EXPECT_FALSE(await(manager.isPatternEnabled()));
+    EXPECT_EQ(await(manager.unlockWithBiometric()), std::nullopt);
 }

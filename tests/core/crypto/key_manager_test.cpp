@@ -1,7 +1,10 @@
 #include "core/crypto/key_manager.h"
 #include "core/crypto/decryption_exception.h"
 #include "core/platform/memory_secret_store.h"
-#include "support/await_result.h"
+#include "core/storage/app_paths.h"
+#include "core/storage/file_system_exception.h"
+#include "support/failing_file_ops.h"
+#include "support/test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace quorin;
-using quorin::test::awaitResult;
+using quorin::test::await;
 
 namespace {
 
@@ -39,8 +42,8 @@ protected:
     {
         CryptoService& crypto = CryptoService::instance();
         const QByteArray salt = crypto.newSalt();
-        const SecretKey kek = awaitResult(crypto.deriveKey(kdf, password, salt));
-        writeFile(Keyfile{salt, kdf, awaitResult(crypto.encrypt(payload, kek)), QString("hint")}.serialize());
+        const SecretKey kek = await(crypto.deriveKey(kdf, password, salt));
+        writeFile(Keyfile{salt, kdf, await(crypto.encrypt(payload, kek)), QString("hint")}.serialize());
     }
 
     QTemporaryDir folder;
@@ -52,9 +55,9 @@ protected:
 
 TEST_F(KeyManagerTest, InitializeWritesTheKeyFileAndUnlockGivesTheSameKey)
 {
-    EXPECT_FALSE(awaitResult(manager.isInitialized()));
-    const SecretKey dataKey = awaitResult(manager.initialize("master password"));
-    EXPECT_TRUE(awaitResult(manager.isInitialized()));
+    EXPECT_FALSE(await(manager.isInitialized()));
+    const SecretKey dataKey = await(manager.initialize("master password"));
+    EXPECT_TRUE(await(manager.isInitialized()));
 
     const Json json = fileJson();
     std::vector<std::string> keys;
@@ -68,43 +71,43 @@ TEST_F(KeyManagerTest, InitializeWritesTheKeyFileAndUnlockGivesTheSameKey)
     EXPECT_EQ(json["hint"], "");
     EXPECT_EQ(QByteArray::fromStdString(json.dump()), fileBytes()); // compact
 
-    EXPECT_EQ(awaitResult(manager.unlockWithPassword("master password")), dataKey);
+    EXPECT_EQ(await(manager.unlockWithPassword("master password")), dataKey);
     // A second manager over the same file (the browser vault's) unlocks it too.
     KeyManager other(CryptoService::instance(), std::make_shared<MemorySecretStore>(), path());
-    EXPECT_EQ(awaitResult(other.unlockWithPassword("master password")), dataKey);
+    EXPECT_EQ(await(other.unlockWithPassword("master password")), dataKey);
 
     // initialize replaces the file with a new data key.
-    const SecretKey second = awaitResult(manager.initialize("another", QString::fromUtf8("힌트")));
+    const SecretKey second = await(manager.initialize("another", QString::fromUtf8("힌트")));
     EXPECT_FALSE(second == dataKey);
     EXPECT_EQ(fileJson()["hint"], "힌트");
-    EXPECT_EQ(awaitResult(manager.unlockWithPassword("another")), second);
+    EXPECT_EQ(await(manager.unlockWithPassword("another")), second);
 }
 
 TEST_F(KeyManagerTest, WrongPasswordFailsAndChangesNothing)
 {
-    awaitResult(manager.initialize("right"));
+    await(manager.initialize("right"));
     const QByteArray before = fileBytes();
     try {
-        awaitResult(manager.unlockWithPassword("wrong"));
+        await(manager.unlockWithPassword("wrong"));
         FAIL() << "unlocked with a wrong password";
     } catch (const DecryptionException& e) {
         EXPECT_STREQ(e.what(), "DecryptionException: Wrong password or corrupted data");
     }
-    EXPECT_THROW(awaitResult(manager.changeMasterPassword("wrong", "new")), DecryptionException);
+    EXPECT_THROW(await(manager.changeMasterPassword("wrong", "new")), DecryptionException);
     EXPECT_EQ(fileBytes(), before);
 }
 
 TEST_F(KeyManagerTest, ChangeMasterPasswordKeepsTheDataKeyAndHint)
 {
-    const SecretKey dataKey = awaitResult(manager.initialize("old", "the hint"));
-    const QByteArray sealedVault = awaitResult(CryptoService::instance().encrypt("vault", dataKey));
+    const SecretKey dataKey = await(manager.initialize("old", "the hint"));
+    const QByteArray sealedVault = await(CryptoService::instance().encrypt("vault", dataKey));
     const Json before = fileJson();
 
-    awaitResult(manager.changeMasterPassword("old", "new"));
-    EXPECT_THROW(awaitResult(manager.unlockWithPassword("old")), DecryptionException);
-    const SecretKey after = awaitResult(manager.unlockWithPassword("new"));
+    await(manager.changeMasterPassword("old", "new"));
+    EXPECT_THROW(await(manager.unlockWithPassword("old")), DecryptionException);
+    const SecretKey after = await(manager.unlockWithPassword("new"));
     EXPECT_EQ(after, dataKey);
-    EXPECT_EQ(awaitResult(CryptoService::instance().decrypt(sealedVault, after)), "vault");
+    EXPECT_EQ(await(CryptoService::instance().decrypt(sealedVault, after)), "vault");
     EXPECT_EQ(fileJson()["hint"], "the hint");
     EXPECT_NE(fileJson()["salt"], before["salt"]);
 }
@@ -113,98 +116,166 @@ TEST_F(KeyManagerTest, StoredParametersAreUsedAndAPasswordChangeBringsTheDefault
 {
     const SecretKey dataKey = CryptoService::instance().newDataKey();
     writeKeyfileSealing("pw", dataKey.toByteArray(), KdfParams{65536, 2, 2});
-    EXPECT_EQ(awaitResult(manager.unlockWithPassword("pw")), dataKey);
-    awaitResult(manager.changeMasterPassword("pw", "pw2"));
+    EXPECT_EQ(await(manager.unlockWithPassword("pw")), dataKey);
+    await(manager.changeMasterPassword("pw", "pw2"));
     EXPECT_EQ(KdfParams::fromJson(fileJson()["kdf"]), KdfParams::defaults());
-    EXPECT_EQ(awaitResult(manager.unlockWithPassword("pw2")), dataKey);
+    EXPECT_EQ(await(manager.unlockWithPassword("pw2")), dataKey);
     EXPECT_EQ(fileJson()["hint"], "hint");
 }
 
 TEST_F(KeyManagerTest, HintReadAndUpdate)
 {
-    EXPECT_EQ(awaitResult(manager.readHint()), std::nullopt); // no key file
-    const SecretKey dataKey = awaitResult(manager.initialize("pw"));
-    EXPECT_EQ(awaitResult(manager.readHint()), std::nullopt); // empty hint
+    EXPECT_EQ(await(manager.readHint()), std::nullopt); // no key file
+    const SecretKey dataKey = await(manager.initialize("pw"));
+    EXPECT_EQ(await(manager.readHint()), std::nullopt); // empty hint
 
     const Json before = fileJson();
-    awaitResult(manager.updateHint("blue"));
-    EXPECT_EQ(awaitResult(manager.readHint()), QString("blue"));
+    await(manager.updateHint("blue"));
+    EXPECT_EQ(await(manager.readHint()), QString("blue"));
     Json expected = before;
     expected["hint"] = "blue";
     EXPECT_EQ(fileJson(), expected);
-    EXPECT_EQ(awaitResult(manager.unlockWithPassword("pw")), dataKey);
+    EXPECT_EQ(await(manager.unlockWithPassword("pw")), dataKey);
 
     Json withoutHint = before;
     withoutHint.erase("hint");
     writeFile(QByteArray::fromStdString(withoutHint.dump()));
-    EXPECT_EQ(awaitResult(manager.readHint()), std::nullopt);
-    EXPECT_EQ(awaitResult(manager.unlockWithPassword("pw")), dataKey);
+    EXPECT_EQ(await(manager.readHint()), std::nullopt);
+    EXPECT_EQ(await(manager.unlockWithPassword("pw")), dataKey);
 }
 
 TEST_F(KeyManagerTest, ResetDeletesBothItemsThenTheKeyFile)
 {
-    awaitResult(store->write("quorin_dek", "x"));
-    awaitResult(store->write("quorin_pattern", "y"));
-    awaitResult(store->write("unrelated", "z"));
-    awaitResult(manager.reset()); // no key file: nothing on disk to delete
+    await(store->write("quorin_dek", "x"));
+    await(store->write("quorin_pattern", "y"));
+    await(store->write("unrelated", "z"));
+    await(manager.reset()); // no key file: nothing on disk to delete
     EXPECT_EQ(store->items().keys(), QStringList{"unrelated"});
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 
-    awaitResult(manager.initialize("pw"));
-    awaitResult(manager.reset());
+    await(manager.initialize("pw"));
+    await(manager.reset());
     EXPECT_FALSE(QFile::exists(path()));
 
     // A keychain failure reaches the caller before the key file is touched.
-    awaitResult(manager.initialize("pw"));
+    await(manager.initialize("pw"));
     store->setFailure(QString("keychain locked"));
-    EXPECT_THROW(awaitResult(manager.reset()), SecretStoreException);
+    EXPECT_THROW(await(manager.reset()), SecretStoreException);
     EXPECT_TRUE(QFile::exists(path()));
 }
 
 TEST_F(KeyManagerTest, BiometricCopyOfTheDataKey)
 {
-    EXPECT_FALSE(awaitResult(manager.isBiometricEnabled()));
-    EXPECT_EQ(awaitResult(manager.unlockWithBiometric()), std::nullopt);
+    EXPECT_FALSE(await(manager.isBiometricEnabled()));
+    EXPECT_EQ(await(manager.unlockWithBiometric()), std::nullopt);
 
     const SecretKey dataKey = CryptoService::instance().newDataKey();
-    awaitResult(manager.enableBiometric(dataKey));
+    await(manager.enableBiometric(dataKey));
     EXPECT_EQ(store->items().value("quorin_dek"), dataKey.toByteArray().toBase64());
-    EXPECT_TRUE(awaitResult(manager.isBiometricEnabled()));
-    EXPECT_EQ(awaitResult(manager.unlockWithBiometric()), dataKey);
+    EXPECT_TRUE(await(manager.isBiometricEnabled()));
+    EXPECT_EQ(await(manager.unlockWithBiometric()), dataKey);
 
-    awaitResult(manager.disableBiometric());
-    EXPECT_FALSE(awaitResult(manager.isBiometricEnabled()));
+    await(manager.disableBiometric());
+    EXPECT_FALSE(await(manager.isBiometricEnabled()));
 
-    EXPECT_FALSE(awaitResult(manager.isPatternEnabled()));
-    awaitResult(store->write("quorin_pattern", "old"));
-    EXPECT_TRUE(awaitResult(manager.isPatternEnabled()));
-    awaitResult(manager.disablePattern());
-    EXPECT_FALSE(awaitResult(manager.isPatternEnabled()));
+    EXPECT_FALSE(await(manager.isPatternEnabled()));
+    await(store->write("quorin_pattern", "old"));
+    EXPECT_TRUE(await(manager.isPatternEnabled()));
+    await(manager.disablePattern());
+    EXPECT_FALSE(await(manager.isPatternEnabled()));
 
     store->setFailure(QString("no keychain"));
-    EXPECT_THROW(awaitResult(manager.enableBiometric(dataKey)), SecretStoreException);
-    EXPECT_THROW(awaitResult(manager.isBiometricEnabled()), SecretStoreException);
+    EXPECT_THROW(await(manager.enableBiometric(dataKey)), SecretStoreException);
+    EXPECT_THROW(await(manager.isBiometricEnabled()), SecretStoreException);
 }
 
 TEST_F(KeyManagerTest, BiometricItemThatIsNotA32ByteKeyFails)
 {
     for (const QByteArray& item : {QByteArray("not base64!"), QByteArray(31, 'k').toBase64(),
                                    QByteArray(33, 'k').toBase64(), QByteArray()}) {
-        awaitResult(store->write("quorin_dek", item));
-        EXPECT_THROW(awaitResult(manager.unlockWithBiometric()), FormatException) << item.toStdString();
+        await(store->write("quorin_dek", item));
+        EXPECT_THROW(await(manager.unlockWithBiometric()), FormatException) << item.toStdString();
     }
 }
 
 TEST_F(KeyManagerTest, UnlockWithoutAKeyFileFails)
 {
-    EXPECT_THROW(awaitResult(manager.unlockWithPassword("pw")), std::runtime_error);
-    EXPECT_THROW(awaitResult(manager.updateHint("h")), std::runtime_error);
+    EXPECT_THROW(await(manager.unlockWithPassword("pw")), FileSystemException);
+    EXPECT_THROW(await(manager.updateHint("h")), FileSystemException);
+    EXPECT_THROW(await(manager.changeMasterPassword("pw", "new")), FileSystemException);
     EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(KeyManagerTest, AFailedWriteLeavesTheOldKeyFile)
+{
+    using Op = test::FailingFileOps;
+    const SecretKey dataKey = await(manager.initialize("pw", "hint"));
+
+    for (const Op::Op op : {Op::Op::open, Op::Op::write, Op::Op::fsync, Op::Op::close, Op::Op::rename}) {
+        int calls = 0;
+        {
+            // Counts the calls of one write of the key file.
+            test::FailingFileOps counting;
+            ScopedFileOps installed(counting);
+            await(manager.updateHint("hint"));
+            calls = counting.calls(op);
+        }
+        const QByteArray before = fileBytes();
+        ASSERT_GT(calls, 0);
+        for (int nth = 1; nth <= calls; ++nth) {
+            SCOPED_TRACE(testing::Message() << "op " << int(op) << " call " << nth);
+            {
+                test::FailingFileOps failing(op, nth, ENOSPC);
+                ScopedFileOps installed(failing);
+                EXPECT_THROW(await(manager.changeMasterPassword("pw", "new")), FileSystemException);
+            }
+            {
+                test::FailingFileOps failing(op, nth, ENOSPC);
+                ScopedFileOps installed(failing);
+                EXPECT_THROW(await(manager.updateHint("other")), FileSystemException);
+            }
+            EXPECT_EQ(fileBytes(), before);
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keyfile.json"});
+        }
+    }
+    EXPECT_EQ(await(manager.unlockWithPassword("pw")), dataKey);
+
+    // The folder sync comes after the rename: the new file is in place, the failure is still reported.
+    {
+        test::FailingFileOps failing(Op::Op::fsyncDir, 1);
+        ScopedFileOps installed(failing);
+        EXPECT_THROW(await(manager.changeMasterPassword("pw", "new")), FileSystemException);
+    }
+    EXPECT_EQ(await(manager.unlockWithPassword("new")), dataKey);
+}
+
+TEST_F(KeyManagerTest, ResetReportsAKeyFileThatCannotBeDeleted)
+{
+    await(manager.initialize("pw"));
+    await(store->write("quorin_dek", "x"));
+    test::FailingFileOps failing(test::FailingFileOps::Op::unlink, 1, EACCES);
+    ScopedFileOps installed(failing);
+    EXPECT_THROW(await(manager.reset()), FileSystemException);
+    EXPECT_TRUE(QFile::exists(path()));
+    EXPECT_TRUE(store->items().isEmpty());
+}
+
+TEST(KeyManagerDataFolder, WithoutAPathTheKeyFileIsTheDataFoldersOne)
+{
+    QTemporaryDir base;
+    AppPaths::setBaseFolders(base.filePath("support"), base.filePath("documents"));
+    KeyManager manager(CryptoService::instance(), std::make_shared<MemorySecretStore>());
+    // Every operation asks AppPaths anew, so this also needs the same folder from repeated calls.
+    EXPECT_FALSE(await(manager.isInitialized()));
+    const SecretKey dataKey = await(manager.initialize("pw"));
+    EXPECT_TRUE(QFile::exists(base.filePath("support/quorin/keyfile.json")));
+    EXPECT_EQ(await(manager.unlockWithPassword("pw")), dataKey);
+    AppPaths::setBaseFolders(std::nullopt, std::nullopt);
 }
 
 TEST_F(KeyManagerTest, BadOrHostileKeyFilesAreRefusedAndLeftAlone)
 {
-    awaitResult(manager.initialize("pw"));
+    await(manager.initialize("pw"));
     const Json good = fileJson();
     const auto with = [&](const char* key, Json value) {
         Json json = good;
@@ -250,9 +321,9 @@ TEST_F(KeyManagerTest, BadOrHostileKeyFilesAreRefusedAndLeftAlone)
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
         writeFile(bytes);
-        EXPECT_THROW(awaitResult(manager.unlockWithPassword("pw")), FormatException);
-        EXPECT_THROW(awaitResult(manager.changeMasterPassword("pw", "new")), FormatException);
-        EXPECT_THROW(awaitResult(manager.updateHint("new")), FormatException);
+        EXPECT_THROW(await(manager.unlockWithPassword("pw")), FormatException);
+        EXPECT_THROW(await(manager.changeMasterPassword("pw", "new")), FormatException);
+        EXPECT_THROW(await(manager.updateHint("new")), FormatException);
         EXPECT_EQ(fileBytes(), bytes);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList{"keyfile.json"});
@@ -263,6 +334,6 @@ TEST_F(KeyManagerTest, AWrappedValueThatIsNotA32ByteKeyIsRefused)
 {
     for (const int size : {0, 31, 33}) {
         writeKeyfileSealing("pw", QByteArray(size, 'k'), KdfParams{64, 1, 1});
-        EXPECT_THROW(awaitResult(manager.unlockWithPassword("pw")), FormatException) << size;
+        EXPECT_THROW(await(manager.unlockWithPassword("pw")), FormatException) << size;
     }
 }

@@ -1,6 +1,6 @@
 // KeychainSecretStore on the Secret Service of the test session (an unlocked gnome-keyring).
 #include "core/platform/keychain_secret_store.h"
-#include "support/await_result.h"
+#include "support/test_support.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,7 +13,7 @@
 
 using quorin::KeychainSecretStore;
 using quorin::SecretStoreException;
-using quorin::test::awaitResult;
+using quorin::test::await;
 
 namespace {
 
@@ -39,21 +39,21 @@ bool anyFileContains(const QString& root, const QByteArray& needle)
 TEST(KeychainSecretStore, WritesReadsReplacesAndDeletesItems)
 {
     KeychainSecretStore store(uniqueService());
-    EXPECT_EQ(awaitResult(store.read("quorin_dek")), std::nullopt);
-    EXPECT_FALSE(awaitResult(store.contains("quorin_dek")));
-    EXPECT_NO_THROW(awaitResult(store.remove("quorin_dek"))); // absent is fine
+    EXPECT_EQ(await(store.read("quorin_dek")), std::nullopt);
+    EXPECT_FALSE(await(store.contains("quorin_dek")));
+    EXPECT_NO_THROW(await(store.remove("quorin_dek"))); // absent is fine
 
-    awaitResult(store.write("quorin_dek", "first"));
-    awaitResult(store.write("other", QByteArray("ünïcode ✓")));
-    awaitResult(store.write("quorin_dek", "second"));
-    EXPECT_EQ(awaitResult(store.read("quorin_dek")), QByteArray("second"));
-    EXPECT_EQ(awaitResult(store.read("other")), QByteArray("ünïcode ✓"));
-    EXPECT_TRUE(awaitResult(store.contains("quorin_dek")));
+    await(store.write("quorin_dek", "first"));
+    await(store.write("other", QByteArray("ünïcode ✓")));
+    await(store.write("quorin_dek", "second"));
+    EXPECT_EQ(await(store.read("quorin_dek")), QByteArray("second"));
+    EXPECT_EQ(await(store.read("other")), QByteArray("ünïcode ✓"));
+    EXPECT_TRUE(await(store.contains("quorin_dek")));
 
-    awaitResult(store.remove("quorin_dek"));
-    EXPECT_EQ(awaitResult(store.read("quorin_dek")), std::nullopt);
-    EXPECT_EQ(awaitResult(store.read("other")), QByteArray("ünïcode ✓"));
-    awaitResult(store.remove("other"));
+    await(store.remove("quorin_dek"));
+    EXPECT_EQ(await(store.read("quorin_dek")), std::nullopt);
+    EXPECT_EQ(await(store.read("other")), QByteArray("ünïcode ✓"));
+    await(store.remove("other"));
 }
 
 TEST(KeychainSecretStore, TheSecretLivesInTheSecretServiceNotInAFile)
@@ -61,7 +61,7 @@ TEST(KeychainSecretStore, TheSecretLivesInTheSecretServiceNotInAFile)
     const QString service = uniqueService();
     const QByteArray secret = QUuid::createUuid().toByteArray(QUuid::Id128);
     KeychainSecretStore store(service);
-    awaitResult(store.write("quorin_dek", secret));
+    await(store.write("quorin_dek", secret));
 
     QProcess lookup;
     lookup.start("secret-tool", {"search", "--all", "server", service});
@@ -69,7 +69,7 @@ TEST(KeychainSecretStore, TheSecretLivesInTheSecretServiceNotInAFile)
     const QByteArray listed = lookup.readAllStandardOutput() + lookup.readAllStandardError();
     EXPECT_TRUE(listed.contains(secret)) << listed.toStdString();
     EXPECT_FALSE(anyFileContains(QDir::homePath(), secret));
-    awaitResult(store.remove("quorin_dek"));
+    await(store.remove("quorin_dek"));
 }
 
 TEST(KeychainSecretStore, WithoutAKeychainWritesFailAndNothingLandsInAFile)

@@ -1,7 +1,7 @@
 // Writes one keychain item through KeychainSecretStore: keychain_write_testprog SERVICE KEY VALUE.
 // Exits 0 when the write succeeded, 1 with the failure on stderr otherwise.
 #include "core/platform/keychain_secret_store.h"
-#include "support/await_result.h"
+#include "support/test_support.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
         return 2;
     quorin::KeychainSecretStore store(QString::fromLocal8Bit(argv[1]));
     try {
-        quorin::test::awaitResult(store.write(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3])));
+        quorin::test::await(store.write(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3])));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 1;

@@ -600,6 +600,20 @@ TEST_F(ZorrelServiceTest, UnlocksWithTheKeyFileThroughAKeyManagerOfItsOwn)
     EXPECT_EQ(unlock(masterPassword).status, 401); // no key file: a failure like a wrong password
 }
 
+TEST(ZorrelApiTest, ListTextIsTheEntryObjectsCompactJson)
+{
+    PasswordEntryOptions options;
+    options.userId = QStringLiteral("a\"b\\c\u0001\u001f\u007f");
+    options.url = QStringLiteral("https://x.example/?q=</script>");
+    const PasswordEntry tricky(QStringLiteral("은행 \n\t\r\b\f 😀"), QString(QChar(0xD800)), QString(), options);
+    const PasswordEntry plain(QStringLiteral("plain"), QStringLiteral("note"), QStringLiteral("pw"));
+    for (const PasswordEntry* entry : {&tricky, &plain}) {
+        QByteArray text;
+        ZorrelApi::appendListJson(text, *entry);
+        EXPECT_EQ(text.toStdString(), ZorrelApi::toListJson(*entry).dump(-1, ' ', false, Json::error_handler_t::replace));
+    }
+}
+
 TEST(ZorrelSecurityTest, SafeSiteUrls)
 {
     const struct
