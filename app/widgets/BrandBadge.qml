@@ -17,7 +17,7 @@ Row {
             text: "쿼린?"
             color: QuorinTheme.primary
             font.family: QuorinTheme.fontFamily
-            font.pixelSize: 11.5
+            font.pointSize: 11.5 * 0.75 // 11.5 logical pixels at 96 dpi
             font.bold: true
             Accessible.ignored: true
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import Quorin
 import QtQuick.Controls as QQC2
+import QtQuick.Controls.Material
 
 // The theme's filled button: at least 52 high, radius 13, bold 15 text; indigo, or red when
 // destructive. While busy it shows a small spinner instead of its label.
@@ -56,6 +57,7 @@ QQC2.AbstractButton {
             anchors.centerIn: parent
             width: 26
             height: 26
+            Material.accent: root.labelColor
         }
     }
 

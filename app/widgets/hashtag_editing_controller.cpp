@@ -3,6 +3,8 @@
 #include "core/util/hashtags.h"
 
 #include <QFont>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -110,9 +112,37 @@ void HashtagEditingController::setTextDocument(QQuickTextDocument* document)
         return;
     delete highlighter_.data();
     textDocument_ = document;
-    if (textDocument_ && textDocument_->textDocument())
+    if (textDocument_ && textDocument_->textDocument()) {
         highlighter_ = new HashtagHighlighter(textDocument_->textDocument(), this);
+        // The text item does not redraw formats laid on text it already had before its first
+        // frame: style the text again once that frame is out.
+        if (auto* item = qobject_cast<QQuickItem*>(textDocument_->parent()))
+            restyleAfterFirstFrame(item);
+    }
     Q_EMIT textDocumentChanged();
+}
+
+void HashtagEditingController::restyleAfterFirstFrame(QQuickItem* item)
+{
+    QPointer<HashtagHighlighter> highlighter(highlighter_);
+    const auto restyle = [highlighter] {
+        if (highlighter) {
+            highlighter->invalidate();
+            highlighter->rehighlight();
+        }
+    };
+    const auto afterFrame = [this, restyle](QQuickWindow* window) {
+        connect(window, &QQuickWindow::frameSwapped, highlighter_.data(), restyle,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        window->update();
+    };
+    if (QQuickWindow* window = item->window())
+        afterFrame(window);
+    else
+        connect(item, &QQuickItem::windowChanged, highlighter_.data(), [afterFrame](QQuickWindow* window) {
+            if (window)
+                afterFrame(window);
+        }, Qt::SingleShotConnection);
 }
 
 void HashtagEditingController::setHighlight(const QString& text)

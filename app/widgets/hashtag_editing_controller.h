@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -62,6 +63,8 @@ Q_SIGNALS:
     void highlightChanged();
 
 private:
+    void restyleAfterFirstFrame(QQuickItem* item);
+
     QPointer<QQuickTextDocument> textDocument_;
     QPointer<HashtagHighlighter> highlighter_;
     QString highlight_;

@@ -146,5 +146,45 @@ TEST(HashtagEditingController, stylesTheFieldAsTheUserTypes)
     EXPECT_EQ(area->property("text").toString(), QStringLiteral("#abc # x\nmore #abc"));
 }
 
+// Text that was in the field before the controller came gets its colours on screen too.
+TEST(HashtagEditingController, drawsTheTextTheFieldAlreadyHeld)
+{
+    test::QmlHarness harness;
+    QQuickWindow* window = harness.load(R"(
+        import QtQuick
+        import QtQuick.Controls as QQC2
+        import Quorin
+        QQC2.ApplicationWindow {
+            width: 300; height: 120
+            color: "white"
+            TextEdit {
+                id: edit
+                objectName: "edit"
+                x: 10; y: 10
+                font.pixelSize: 40
+                text: "#########"
+            }
+            HashtagEditingController { textDocument: edit.textDocument; highlight: "#" }
+        }
+    )");
+    ASSERT_NE(window, nullptr);
+    const auto countTinted = [&] {
+        const QImage image = window->grabWindow();
+        int amber = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.red() - 0xFD) < 6 && qAbs(c.green() - 0xE6) < 6 && qAbs(c.blue() - 0x8A) < 6)
+                    ++amber;
+            }
+        }
+        return amber;
+    };
+    if (window->grabWindow().isNull())
+        GTEST_SKIP() << "this platform cannot grab the window";
+    // "#" alone is a plain search: every "#" gets the amber background.
+    EXPECT_TRUE(harness.waitFor([&] { return countTinted() > 200; }, 3000));
+}
+
 } // namespace
 } // namespace quorin
