@@ -117,26 +117,30 @@ QQC2.Dialog {
         }
     }
 
-    footer: QQC2.DialogButtonBox {
-        alignment: Qt.AlignRight
-        padding: 16
-        spacing: 8
-        background: null
+    footer: Item {
+        implicitHeight: buttons.implicitHeight + 32
+        RowLayout {
+            id: buttons
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
 
-        QQC2.Button {
-            objectName: "passphraseCancel"
-            text: qsTrId("common.cancel")
-            flat: true
-            font.family: QuorinTheme.fontFamily
-            QQC2.DialogButtonBox.buttonRole: QQC2.DialogButtonBox.RejectRole
-        }
-        FilledButton {
-            objectName: "passphraseOk"
-            text: qsTrId("common.ok")
-            implicitWidth: 96
-            // Not AcceptRole: OK closes only when the rules pass.
-            QQC2.DialogButtonBox.buttonRole: QQC2.DialogButtonBox.ActionRole
-            onClicked: root.submit()
+            QQC2.Button {
+                objectName: "passphraseCancel"
+                text: qsTrId("common.cancel")
+                flat: true
+                font.family: QuorinTheme.fontFamily
+                font.capitalization: Font.MixedCase
+                onClicked: root.reject()
+            }
+            FilledButton {
+                objectName: "passphraseOk"
+                text: qsTrId("common.ok")
+                implicitWidth: 96
+                // OK closes only when the rules pass.
+                onClicked: root.submit()
+            }
         }
     }
 }

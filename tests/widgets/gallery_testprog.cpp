@@ -25,6 +25,7 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("PNG file to write"));
     parser.addOption({QStringLiteral("language"), QStringLiteral("UI language"), QStringLiteral("code"), QStringLiteral("en")});
     parser.addOption({QStringLiteral("open"), QStringLiteral("popup to open"), QStringLiteral("name")});
+    parser.addOption({QStringLiteral("delay"), QStringLiteral("ms before the shot"), QStringLiteral("ms"), QStringLiteral("1200")});
     parser.process(app);
     const QString out = parser.positionalArguments().value(0, QStringLiteral("gallery.png"));
 
@@ -44,7 +45,7 @@ int main(int argc, char* argv[])
         return 1;
 
     int status = 0;
-    QTimer::singleShot(1200, &app, [&] {
+    QTimer::singleShot(parser.value(QStringLiteral("delay")).toInt(), &app, [&] {
         const QImage image = window->grabWindow();
         if (image.isNull() || !image.save(out)) {
             std::fprintf(stderr, "gallery: could not write %s\n", qPrintable(out));
