@@ -4,6 +4,7 @@
 #include "l10n/localized_dates.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QQmlEngine>
 #include <QTranslator>
 
@@ -70,7 +71,17 @@ AppLocalizations::AppLocalizations() : system_(systemLocale())
     english_ = loadCatalogue(QStringLiteral("en"));
     if (english_)
         QCoreApplication::installTranslator(english_.get());
+    // Follow a change of the system language while nothing is chosen.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
     apply();
+}
+
+bool AppLocalizations::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
+        setSystemLocale(systemLocale());
+    return QObject::eventFilter(watched, event);
 }
 
 AppLocalizations::~AppLocalizations()

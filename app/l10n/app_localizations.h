@@ -80,6 +80,9 @@ Q_SIGNALS:
     void languageChanged();
     void chosenLanguageChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     AppLocalizations();
     void apply();

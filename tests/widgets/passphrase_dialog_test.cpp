@@ -4,6 +4,7 @@
 #include "widgets/passphrase_dialog.h"
 #include "widgets/qml_passphrase_dialog_service.h"
 
+#include "support/fake_passphrase_dialog.h" // built here so it keeps matching the interface
 #include "support/qml_harness.h"
 #include "support/test_support.h"
 
