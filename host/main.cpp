@@ -3,6 +3,8 @@
 #include <QQuickStyle>
 
 #include "app_entry.h"
+#include "l10n/app_localizations.h"
+#include "widgets/app_fonts.h"
 
 int main(int argc, char* argv[])
 {
@@ -10,6 +12,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("quorin"));
     QGuiApplication::setApplicationName(QStringLiteral("quorin"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    quorin::AppFonts::load();
+    (void)quorin::AppLocalizations::instance(); // installs the texts of the system language
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -14,9 +14,9 @@
 #include <QCoroTimer>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <cerrno>
-#include <chrono>
 
 namespace quorin {
 
@@ -296,7 +296,12 @@ void VaultController::lock()
 QCoro::Task<> VaultController::exitApp()
 {
     lock();
-    co_await QCoro::sleepFor(std::chrono::milliseconds(exitDelayMs));
+    // A precise timer: a coarse one may fire up to 5 % early.
+    QTimer delay;
+    delay.setTimerType(Qt::PreciseTimer);
+    delay.setSingleShot(true);
+    delay.start(exitDelayMs);
+    co_await delay;
     services_.exitProcess(0);
 }
 

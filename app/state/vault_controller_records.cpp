@@ -350,8 +350,7 @@ QCoro::Task<> VaultController::savePasswordRule(PasswordRule rule)
 
 QCoro::Task<std::optional<QByteArray>> VaultController::loadAttachment(QString id)
 {
-    if (!key_)
-        throw StateError(vaultLockedMessage);
+    requireOpen();
     const SecretKey key = *key_;
     co_return co_await attachmentStore_.load(std::move(id), key);
 }

@@ -212,7 +212,7 @@ TEST_F(VaultControllerTest, ExitLocksFirstAndEndsWithCodeZeroAfterTheDelay)
 
     await(controller->exitApp());
 
-    EXPECT_GE(timer.elapsed(), VaultController::exitDelayMs - 5);
+    EXPECT_GE(timer.elapsed(), VaultController::exitDelayMs - 1);
     EXPECT_EQ(exitCodes, QList<int>{0});
     EXPECT_EQ(statusAtExit, AppStatus::locked);
 }
