@@ -1,0 +1,164 @@
+#include "core/notifications/reminder_scheduler.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quorin {
+
+namespace {
+
+// The zone's date-time of a wall-clock date and time; a time the zone skips moves past the gap.
+QDateTime wallTime(const QDate& date, const QTime& time, const QTimeZone& zone)
+{
+    for (int shift = 0; shift <= 3 * 3600; shift += 900) {
+        const QDateTime candidate(date, time.addSecs(shift), zone);
+        if (candidate.isValid() && candidate.time() == time.addSecs(shift))
+            return candidate;
+    }
+    return QDateTime(date, time, zone);
+}
+
+} // namespace
+
+ReminderScheduler::ReminderScheduler(WallClock& clock, NotificationPresenter& presenter, QObject* parent)
+    : QObject(parent)
+    , clock_(clock)
+    , presenter_(presenter)
+{
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &ReminderScheduler::checkDue);
+    connect(&clock_, &WallClock::adjusted, this, &ReminderScheduler::checkDue);
+}
+
+void ReminderScheduler::setTimeZone(const QTimeZone& zone)
+{
+    zone_ = zone.isValid() ? zone : QTimeZone::utc();
+}
+
+QDateTime ReminderScheduler::nextYearlyMatch(const QDateTime& pattern, const QDateTime& after, const QTimeZone& zone)
+{
+    if (!pattern.isValid() || !after.isValid())
+        return {};
+    const QDateTime wall = pattern.toTimeZone(zone);
+    const QDate day = wall.date();
+    const QTime time(wall.time().hour(), wall.time().minute());
+    // Eight years reach the next 29 February even across a century that skips one.
+    for (int year = after.toTimeZone(zone).date().year(); year <= after.toTimeZone(zone).date().year() + 8; ++year) {
+        const QDate date(year, day.month(), day.day());
+        if (!date.isValid())
+            continue;
+        const QDateTime candidate = wallTime(date, time, zone);
+        if (candidate > after)
+            return candidate;
+    }
+    return {};
+}
+
+void ReminderScheduler::schedule(ScheduledReminder reminder)
+{
+    schedule(std::move(reminder), clock_.now());
+}
+
+void ReminderScheduler::schedule(ScheduledReminder reminder, const QDateTime& now)
+{
+    if (!reminder.at.isValid())
+        throw std::invalid_argument("reminder time is invalid");
+    if (reminder.slot < 0 || reminder.slot > 3)
+        throw std::invalid_argument("reminder slot out of range");
+    if (const auto old = entries_.find(Key(reminder.memoId, reminder.slot)); old != entries_.end())
+        erase(old);
+    Entry entry{reminder, reminder.at};
+    if (reminder.at <= now) {
+        if (!reminder.yearly) {
+            rearm(now);
+            return;
+        }
+        entry.reminder.at = nextYearlyMatch(entry.pattern, now, zone_);
+    }
+    entry.reminder.at = entry.reminder.at.toTimeZone(zone_);
+    insert(std::move(entry));
+    rearm(now);
+}
+
+void ReminderScheduler::cancel(const QString& memoId, int slot)
+{
+    const auto found = entries_.find(Key(memoId, slot));
+    if (found == entries_.end())
+        return;
+    erase(found);
+    rearm(clock_.now());
+}
+
+void ReminderScheduler::cancelAll()
+{
+    entries_.clear();
+    byTime_.clear();
+    rearm(clock_.now());
+}
+
+QList<ScheduledReminder> ReminderScheduler::pending() const
+{
+    QList<ScheduledReminder> list;
+    list.reserve(static_cast<qsizetype>(byTime_.size()));
+    for (const auto& [time, key] : byTime_)
+        list.append(entries_.at(key).reminder);
+    return list;
+}
+
+void ReminderScheduler::checkDue()
+{
+    const QDateTime now = clock_.now();
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+    while (!byTime_.empty() && byTime_.begin()->first <= nowMs) {
+        const auto found = entries_.find(byTime_.begin()->second);
+        Entry entry = found->second;
+        erase(found);
+        const ScheduledReminder& due = entry.reminder;
+        shown_.append({due.id, due.memoId, due.title, due.body, due.at});
+        presenter_.present({due.id, due.memoId, due.title, due.body});
+        if (due.yearly) {
+            entry.reminder.at = nextYearlyMatch(entry.pattern, std::max(now, due.at), zone_);
+            if (entry.reminder.at.isValid())
+                insert(std::move(entry));
+        }
+    }
+    armedFor_.reset();
+    rearm(now);
+}
+
+int ReminderScheduler::msecsUntilNextCheck() const
+{
+    return timer_.isActive() ? timer_.remainingTime() : -1;
+}
+
+void ReminderScheduler::insert(Entry entry)
+{
+    const Key key(entry.reminder.memoId, entry.reminder.slot);
+    byTime_.emplace(entry.reminder.at.toMSecsSinceEpoch(), key);
+    entries_.insert_or_assign(key, std::move(entry));
+}
+
+void ReminderScheduler::erase(std::map<Key, Entry>::iterator found)
+{
+    byTime_.erase({found->second.reminder.at.toMSecsSinceEpoch(), found->first});
+    entries_.erase(found);
+}
+
+void ReminderScheduler::rearm(const QDateTime& now)
+{
+    if (byTime_.empty()) {
+        timer_.stop();
+        armedFor_.reset();
+        return;
+    }
+    // A pass schedules thousands of reminders; the timer moves only when the soonest one does.
+    const qint64 soonest = byTime_.begin()->first;
+    if (armedFor_ == soonest && timer_.isActive())
+        return;
+    armedFor_ = soonest;
+    const qint64 untilDue = soonest - now.toMSecsSinceEpoch();
+    timer_.start(static_cast<int>(std::clamp<qint64>(untilDue, 0, maxTimerIntervalMs)));
+}
+
+} // namespace quorin
