@@ -62,10 +62,11 @@ std::shared_ptr<NavigationEntry> NavigationService::create(const QUrl& url, cons
     });
     if (popup) {
         connect(object, SIGNAL(closed()), entry.get(), SLOT(onPopupClosed()));
+        // Queued, so that a result handed to finish() in the same turn as the close wins.
         connect(entry.get(), &NavigationEntry::dismissed, this, [this, weak] {
             if (auto alive = weak.lock())
                 remove(alive, {});
-        });
+        }, Qt::QueuedConnection);
     }
     entries_.push_back(entry);
     Q_EMIT depthChanged();

@@ -34,7 +34,7 @@ public:
     ~NavigationService() override;
 
     /// The item over the root screen that holds pushed pages; dialogs and sheets open over its window.
-    void setPageLayer(QQuickItem* layer);
+    Q_INVOKABLE void setPageLayer(QQuickItem* layer);
     [[nodiscard]] QQuickItem* pageLayer() const { return layer_; }
 
     /// Pushes a page (an Item filling the layer). Its result is what it hands to finish(), or none.
