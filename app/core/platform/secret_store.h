@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QCoroTask>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace quorin {
+
+/// A keychain operation that failed (no keychain, locked, refused, …).
+class SecretStoreException : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The platform's secure store of named secrets (the desktop keychain). Values are the items' text
+/// as UTF-8 bytes, so callers can wipe their copies. Failures throw SecretStoreException.
+class SecretStore
+{
+public:
+    virtual ~SecretStore() = default;
+
+    /// The item's value, or none when there is no such item.
+    virtual QCoro::Task<std::optional<QByteArray>> read(QString key) = 0;
+    /// Creates or replaces the item.
+    virtual QCoro::Task<> write(QString key, QByteArray value) = 0;
+    /// Deletes the item; an absent item is not a failure.
+    virtual QCoro::Task<> remove(QString key) = 0;
+    /// Whether the item exists.
+    virtual QCoro::Task<bool> contains(QString key);
+
+    /// The desktop keychain under the application's service name, shared by the process.
+    [[nodiscard]] static std::shared_ptr<SecretStore> platform();
+};
+
+} // namespace quorin

@@ -1,0 +1,449 @@
+// Status and lifecycle: start-up, opening the vault, locking, exit, factory reset, key operations.
+
+#include "state/vault_controller.h"
+
+#include "core/platform/user_folder_picker.h"
+#include "core/storage/app_paths.h"
+#include "core/storage/file_ops.h"
+#include "core/storage/file_system_exception.h"
+#include "core/storage/temp_files.h"
+#include "state/file_rollback.h"
+#include "state/state_error.h"
+
+#include <QCoreApplication>
+#include <QCoroTimer>
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <chrono>
+
+namespace quorin {
+
+namespace {
+
+QString describe(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown failure");
+    }
+}
+
+QCoro::Task<> swallowFailure(QCoro::Task<> task)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+    }
+}
+
+const QString lockedWhileOpening = QStringLiteral("The vault was locked while it was being opened");
+
+} // namespace
+
+const QStringList VaultController::appKeychainItems{
+    QString::fromLatin1(KeyManager::biometricItem), QString::fromLatin1(KeyManager::patternItem),
+    QStringLiteral("auto_backup_passphrase"), QStringLiteral("cloud_backup_passphrase"),
+    QStringLiteral("gdrive_desktop_credentials")};
+
+const QString VaultController::lockedBackupMessage =
+    QStringLiteral("볼트가 잠겨 있어 백업을 만들 수 없습니다");
+
+VaultControllerServices VaultControllerServices::platform()
+{
+    VaultControllerServices services;
+    services.secrets = SecretStore::platform();
+    services.reminders = ReminderSync::platform();
+    services.biometric = OwnerAuthenticator::platform();
+    services.clearPreferences = platformClearPreferences();
+    services.exitProcess = [](int code) { QCoreApplication::exit(code); };
+    return services;
+}
+
+VaultController::VaultController(VaultControllerServices services, QObject* parent)
+    : QObject(parent)
+    , services_(std::move(services))
+    , vaultStore_(CryptoService::instance())
+    , attachmentStore_(CryptoService::instance())
+    , backupService_(CryptoService::instance())
+{
+}
+
+VaultController::~VaultController() = default;
+
+QCoro::Task<std::shared_ptr<KeyManager>> VaultController::keys()
+{
+    // The data folder is resolved at the first access and again after a factory reset.
+    const QString path = co_await AppPaths::keyfile();
+    if (!keyManager_ || path != keyfilePath_) {
+        keyManager_ = std::make_shared<KeyManager>(CryptoService::instance(), services_.secrets, path);
+        keyfilePath_ = path;
+    }
+    // A copy: QCoro moves from a returned lvalue.
+    co_return std::shared_ptr<KeyManager>(keyManager_);
+}
+
+void VaultController::startDetached(QCoro::Task<> task)
+{
+    // Started steps run on by themselves; their failures are theirs to report.
+    swallowFailure(std::move(task));
+}
+
+void VaultController::handBuilders(bool cloud, bool autoBackup, bool startUpload, bool startDailyRun)
+{
+    if (cloud && cloud_) {
+        cloud_->attachBackupBuilder(backupBuilder());
+        if (startUpload)
+            startDetached(cloud_->uploadNow());
+    }
+    if (autoBackup && autoBackup_) {
+        autoBackup_->attachBackupBuilder(backupBuilder());
+        if (startDailyRun)
+            startDetached(autoBackup_->maybeRunAfterUnlock());
+    }
+}
+
+BackupBuilder VaultController::backupBuilder()
+{
+    return [this](QString password) { return exportBackup(std::move(password)); };
+}
+
+QCoro::Task<> VaultController::bootstrap()
+{
+    co_await TempFiles::wipe();
+    co_await services_.reminders->init();
+    const std::shared_ptr<KeyManager> keyManager = co_await keys();
+    biometricEnabled_ = co_await keyManager->isBiometricEnabled();
+    const bool patternItem = co_await keyManager->isPatternEnabled();
+    const bool initialized = co_await keyManager->isInitialized();
+    if (!initialized) {
+        if (patternItem)
+            co_await keyManager->disablePattern();
+        if (biometricEnabled_) {
+            co_await keyManager->disableBiometric();
+            biometricEnabled_ = false;
+        }
+    }
+    status_ = initialized ? AppStatus::locked : AppStatus::needsSetup;
+    Q_EMIT changed();
+}
+
+QCoro::Task<> VaultController::moveLeftoverVaultAside()
+{
+    // A vault file without its key file can never be opened under a new key. It is kept under a
+    // dated name rather than overwritten, in case the old key file turns up again.
+    const QString path = co_await AppPaths::vaultFile();
+    const QFileInfo info(path);
+    if (!info.exists() || info.size() == 0)
+        co_return;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = path + QStringLiteral(".unreadable-") + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".unreadable-") + stamp + QLatin1Char('-') + QString::number(n);
+    FileOps& ops = FileOps::current();
+    if (ops.rename(QFile::encodeName(path), QFile::encodeName(aside)) != 0)
+        throw FileSystemException(QStringLiteral("Cannot move the unreadable vault file aside"), path, errno);
+    ops.fsyncDir(QFile::encodeName(info.absolutePath()));
+}
+
+QCoro::Task<> VaultController::setupMasterPassword(QString password, QString hint)
+{
+    co_await moveLeftoverVaultAside();
+    const std::shared_ptr<KeyManager> keyManager = co_await keys();
+    const SecretKey newKey = co_await keyManager->initialize(std::move(password), std::move(hint));
+    key_ = newKey;
+    Vault loaded = co_await vaultStore_.load(newKey);
+    if (!key_ || !(*key_ == newKey))
+        throw StateError(lockedWhileOpening);
+    vault_ = std::move(loaded);
+    status_ = AppStatus::unlocked;
+    handBuilders(false, true, false, false);
+    Q_EMIT changed();
+}
+
+QCoro::Task<> VaultController::setupAndRestore(QByteArray backupBytes, QString backupPassword)
+{
+    // A wrong password or a file that is not a backup fails here, before anything is written.
+    RestoreResult restored = co_await backupService_.restore(std::move(backupBytes), backupPassword);
+    checkAttachmentIds(restored);
+
+    // The new key file is written beside the real one and renamed over it only once the
+    // attachments and the vault file are in place: until then, the installation is untouched.
+    const QString keyfilePath = co_await AppPaths::keyfile();
+    const QString pendingKeyfile = keyfilePath + QStringLiteral(".pending");
+    auto pendingKeys = std::make_shared<KeyManager>(CryptoService::instance(), services_.secrets, pendingKeyfile);
+    FileRollback rollback;
+    std::exception_ptr failure;
+    try {
+        const SecretKey newKey = co_await pendingKeys->initialize(backupPassword, QString());
+        co_await writeRestoredAttachments(restored, newKey, rollback);
+        const QString vaultPath = co_await AppPaths::vaultFile();
+        QStringList vaultPaths;
+        vaultPaths.append(vaultPath);
+        co_await rollback.remember(std::move(vaultPaths));
+        auto commit = [this, &restored, newKey, pendingKeyfile, keyfilePath] {
+            FileOps& ops = FileOps::current();
+            if (ops.rename(QFile::encodeName(pendingKeyfile), QFile::encodeName(keyfilePath)) != 0)
+                throw FileSystemException(QStringLiteral("Cannot rename file"), keyfilePath, errno);
+            ops.fsyncDir(QFile::encodeName(QFileInfo(keyfilePath).absolutePath()));
+            key_ = newKey;
+            vault_ = restored.vault;
+            status_ = AppStatus::unlocked;
+        };
+        auto produce = [vault = restored.vault, newKey] { return std::make_pair(vault, newKey); };
+        co_await saveQueued(std::move(produce), std::move(commit));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        co_await rollback.undo();
+        QFile::remove(pendingKeyfile);
+        std::rethrow_exception(failure);
+    }
+
+    co_await pruneQuietly(referencedAttachmentIds(restored.vault));
+    std::exception_ptr reminderFailure;
+    try {
+        co_await syncReminders(restored.vault.passwords);
+    } catch (...) {
+        reminderFailure = std::current_exception();
+    }
+    if (status_ == AppStatus::unlocked)
+        handBuilders(true, true, true, false);
+    Q_EMIT changed();
+    if (reminderFailure)
+        std::rethrow_exception(reminderFailure);
+}
+
+QCoro::Task<bool> VaultController::unlockWithPassword(QString password)
+{
+    std::optional<SecretKey> unwrapped;
+    try {
+        const std::shared_ptr<KeyManager> keyManager = co_await keys();
+        unwrapped = co_await keyManager->unlockWithPassword(std::move(password));
+    } catch (...) {
+        co_return false;
+    }
+    key_ = *unwrapped;
+    co_await openVault();
+    co_return true;
+}
+
+QCoro::Task<bool> VaultController::unlockWithBiometric(QString reason)
+{
+    if (!biometricEnabled_)
+        co_return false;
+    if (!co_await services_.biometric->authenticate(std::move(reason)))
+        co_return false;
+    const std::shared_ptr<KeyManager> keyManager = co_await keys();
+    const std::optional<SecretKey> stored = co_await keyManager->unlockWithBiometric();
+    if (!stored)
+        co_return false;
+    key_ = *stored;
+    co_await openVault();
+    co_return true;
+}
+
+QCoro::Task<> VaultController::openVault()
+{
+    if (!key_)
+        throw StateError(lockedWhileOpening);
+    const SecretKey key = *key_;
+    // Load, assignment and the status change are one step of the chain, so that a browser-vault
+    // operation queued behind it finds the vault open and never saves a stale file.
+    auto open = [this, key]() -> QCoro::Task<> {
+        Vault loaded = co_await loadQueued(key);
+        if (!key_ || !(*key_ == key))
+            throw StateError(lockedWhileOpening);
+        vault_ = std::move(loaded);
+        status_ = AppStatus::unlocked;
+    };
+    co_await synchronized(std::move(open));
+
+    // From here on the status has changed: listeners hear of it whatever the reminders do.
+    std::exception_ptr reminderFailure;
+    try {
+        co_await syncReminders(vault_.passwords);
+    } catch (...) {
+        reminderFailure = std::current_exception();
+    }
+    if (status_ == AppStatus::unlocked)
+        handBuilders(true, true, true, true);
+    Q_EMIT changed();
+    if (reminderFailure)
+        std::rethrow_exception(reminderFailure);
+}
+
+void VaultController::lock()
+{
+    key_.reset();
+    vault_ = Vault{};
+    // Only an open vault locks; the setup screen stays the setup screen.
+    if (status_ == AppStatus::unlocked)
+        status_ = AppStatus::locked;
+    if (cloud_)
+        cloud_->detachBackupBuilder();
+    if (autoBackup_)
+        autoBackup_->detachBackupBuilder();
+    startDetached(TempFiles::wipe());
+    Q_EMIT changed();
+}
+
+QCoro::Task<> VaultController::exitApp()
+{
+    lock();
+    co_await QCoro::sleepFor(std::chrono::milliseconds(exitDelayMs));
+    services_.exitProcess(0);
+}
+
+QCoro::Task<FactoryResetReport> VaultController::factoryReset()
+{
+    FactoryResetReport report;
+    auto attempt = [&report](const QString& what, std::exception_ptr failure) {
+        if (failure)
+            report.failures.append(what + QStringLiteral(": ") + describe(failure));
+    };
+
+    std::exception_ptr failure;
+    try {
+        co_await AppPaths::wipeRoot();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // One by one, the key file first: without it nothing left behind can be opened. Every
+        // item is tried, whatever failed before it.
+        failure = nullptr;
+        try {
+            const std::shared_ptr<KeyManager> keyManager = co_await keys();
+            co_await keyManager->reset();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        attempt(QStringLiteral("key file"), failure);
+        failure = nullptr;
+        try {
+            co_await attachmentStore_.deleteAll();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        attempt(QStringLiteral("attachment files"), failure);
+        failure = nullptr;
+        try {
+            co_await vaultStore_.deleteVault();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        attempt(QStringLiteral("vault file"), failure);
+    }
+
+    // One keychain configuration serves this platform.
+    for (const QString& item : appKeychainItems) {
+        failure = nullptr;
+        try {
+            co_await services_.secrets->remove(item);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        attempt(QStringLiteral("keychain item ") + item, failure);
+    }
+
+    failure = nullptr;
+    try {
+        co_await services_.clearPreferences();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    attempt(QStringLiteral("preferences"), failure);
+
+    co_await UserFolderPicker::purgeIosFolder();
+
+    failure = nullptr;
+    try {
+        co_await services_.reminders->syncAll(QList<PasswordEntry>());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    attempt(QStringLiteral("reminders"), failure);
+
+    key_.reset();
+    vault_ = Vault{};
+    biometricEnabled_ = false;
+    if (cloud_)
+        cloud_->detachBackupBuilder();
+    if (autoBackup_)
+        autoBackup_->reset();
+    status_ = AppStatus::needsSetup;
+    try {
+        co_await TempFiles::wipe();
+    } catch (...) {
+    }
+    Q_EMIT changed();
+    co_return report;
+}
+
+QCoro::Task<bool> VaultController::verifyMasterPassword(QString password)
+{
+    try {
+        const std::shared_ptr<KeyManager> keyManager = co_await keys();
+        const SecretKey unwrapped = co_await keyManager->unlockWithPassword(std::move(password));
+        Q_UNUSED(unwrapped);
+    } catch (...) {
+        co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<> VaultController::changeMasterPassword(QString currentPassword, QString newPassword)
+{
+    const std::shared_ptr<KeyManager> keyManager = co_await keys();
+    co_await keyManager->changeMasterPassword(std::move(currentPassword), std::move(newPassword));
+}
+
+QCoro::Task<std::optional<QString>> VaultController::readHint()
+{
+    const std::shared_ptr<KeyManager> keyManager = co_await keys();
+    co_return co_await keyManager->readHint();
+}
+
+QCoro::Task<> VaultController::updateHint(QString hint)
+{
+    const std::shared_ptr<KeyManager> keyManager = co_await keys();
+    co_await keyManager->updateHint(std::move(hint));
+}
+
+QCoro::Task<bool> VaultController::biometricAvailable()
+{
+    co_return co_await services_.biometric->isAvailable();
+}
+
+QCoro::Task<bool> VaultController::enableBiometric(QString reason)
+{
+    if (!key_ || status_ != AppStatus::unlocked)
+        co_return false;
+    if (!co_await services_.biometric->authenticate(std::move(reason)))
+        co_return false;
+    // The vault may have locked while the prompt was shown.
+    if (!key_ || status_ != AppStatus::unlocked)
+        co_return false;
+    const SecretKey key = *key_;
+    const std::shared_ptr<KeyManager> keyManager = co_await keys();
+    co_await keyManager->enableBiometric(key);
+    biometricEnabled_ = true;
+    Q_EMIT changed();
+    co_return true;
+}
+
+QCoro::Task<> VaultController::disableBiometric()
+{
+    const std::shared_ptr<KeyManager> keyManager = co_await keys();
+    co_await keyManager->disableBiometric();
+    biometricEnabled_ = false;
+    Q_EMIT changed();
+}
+
+} // namespace quorin
