@@ -1,9 +1,11 @@
 #include "app_entry.h"
 
+#include "application/controller_zorrel_operations.h"
 #include "application/license_registry.h"
 #include "application/locale_language_choice.h"
 #include "application/shared_state.h"
 #include "core/platform/preferences_store.h"
+#include "features/zorrel/zorrel_service.h"
 #include "features/unlock/controller_unlock_vault.h"
 #include "l10n/app_localizations.h"
 #include "state/vault_controller.h"
@@ -21,6 +23,8 @@ struct RunObjects
 {
     VaultController* vault = nullptr;
     std::unique_ptr<ControllerUnlockVault> unlockVault;
+    std::unique_ptr<ControllerZorrelOperations> zorrelOperations;
+    ZorrelService* zorrel = nullptr;
 };
 
 RunObjects& runObjects()
@@ -65,11 +69,15 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     // 10. Bootstrap, not awaited.
     runUnwatched(run.vault->bootstrap());
     // 11. CloudController::load, not awaited, comes with cloud backup.
-    // 12. ZorrelService over the vault controller with its auto-start comes with the browser vault.
+    // 12. The browser vault over the vault controller, started when its auto-start is set.
+    run.zorrelOperations = std::make_unique<ControllerZorrelOperations>(*run.vault);
+    run.zorrel = new ZorrelService(*run.zorrelOperations, QCoreApplication::instance());
+    runUnwatched(run.zorrel->autoStartIfEnabled());
 
     // 13. The shared state objects, then the application object under them.
     SharedState::Objects objects;
     objects.vault = run.vault;
+    objects.zorrel = run.zorrel;
     objects.preferences = PreferencesStore::platform();
     objects.lock = [vault = run.vault] { vault->lock(); };
     objects.unlock.vault = run.unlockVault.get();
