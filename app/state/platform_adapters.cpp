@@ -1,11 +1,12 @@
 // The vault controller's views of the process-wide platform services.
 
 #include "core/crypto/biometric_service.h"
+#include "core/notifications/notification_service.h"
+#include "core/platform/preferences_store.h"
 #include "state/owner_authenticator.h"
 #include "state/reminder_sync.h"
 #include "state/vault_controller.h"
 
-#include <QSettings>
 
 namespace quorin {
 
@@ -21,7 +22,31 @@ public:
     }
 };
 
+class NotificationReminders final : public ReminderSync
+{
+public:
+    QCoro::Task<> init() override { co_await NotificationService::instance().init(); }
+    QCoro::Task<> syncAll(QList<PasswordEntry> memos) override
+    {
+        co_await NotificationService::instance().syncAll(std::move(memos));
+    }
+};
+
 } // namespace
+
+std::shared_ptr<ReminderSync> ReminderSync::platform()
+{
+    static const auto reminders = std::make_shared<NotificationReminders>();
+    return reminders;
+}
+
+std::function<QCoro::Task<>()> platformClearPreferences()
+{
+    return []() -> QCoro::Task<> {
+        PreferencesStore::platform()->clear();
+        co_return;
+    };
+}
 
 std::shared_ptr<OwnerAuthenticator> OwnerAuthenticator::platform()
 {

@@ -7,6 +7,7 @@
 #include "core/platform/secret_store.h"
 #include "core/storage/attachment_store.h"
 #include "core/storage/vault_store.h"
+#include "features/zorrel/zorrel_vault_operations.h"
 #include "data/models/vault.h"
 #include "state/app_status.h"
 #include "state/file_rollback.h"
@@ -60,7 +61,7 @@ struct FactoryResetReport
 /// The one owner of the open vault and of its data key. Holds the app's status, opens and locks
 /// the vault, applies every change to the records and seals it to disk at once, and serves the
 /// browser vault's operations with their serialising chain. Every change notifies changed().
-class VaultController : public QObject
+class VaultController : public QObject, public ZorrelVaultOperations
 {
     Q_OBJECT
     /// What the root screen shows.
@@ -148,13 +149,15 @@ public:
 
     // ---- browser-vault operations (each on the serialising chain)
 
-    using EntryChange = std::function<PasswordEntry(const PasswordEntry&)>;
-
-    QCoro::Task<QList<PasswordEntry>> zorrelList(SecretKey sessionKey);
-    QCoro::Task<> zorrelCreate(SecretKey sessionKey, PasswordEntry entry);
-    QCoro::Task<std::optional<PasswordEntry>> zorrelUpdate(SecretKey sessionKey, QString id, EntryChange change);
-    QCoro::Task<bool> zorrelDelete(SecretKey sessionKey, QString id);
-    QCoro::Task<std::optional<QString>> zorrelReadPassword(SecretKey sessionKey, QString id);
+    QCoro::Task<QList<PasswordEntry>> zorrelList(SecretKey sessionKey) override;
+    QCoro::Task<> zorrelCreate(SecretKey sessionKey, PasswordEntry entry) override;
+    QCoro::Task<std::optional<PasswordEntry>> zorrelUpdate(SecretKey sessionKey, QString id,
+                                                           EntryChange change) override;
+    QCoro::Task<bool> zorrelDelete(SecretKey sessionKey, QString id) override;
+    QCoro::Task<std::optional<QString>> zorrelReadPassword(SecretKey sessionKey, QString id) override;
+    /// True while the vault is open under another data key than the session's (the vault was
+    /// reset and set up anew after the session began).
+    [[nodiscard]] bool isForeignSessionKey(const SecretKey& sessionKey) const override;
     /// Id of the vault's first browser-vault category; appends one named "조렐" when none exists.
     static QString ensureZorrelCategory(Vault& vault);
     [[nodiscard]] static bool isZorrelCategory(const MemoCategory& category);

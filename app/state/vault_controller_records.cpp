@@ -364,16 +364,18 @@ QCoro::Task<QByteArray> VaultController::exportBackup(QString backupPassword)
         throw StateError(lockedBackupMessage);
     const SecretKey key = *key_;
     const Vault vault = vault_;
-    BackupAttachments attachments;
+    AttachmentBytes attachments;
+    QSet<QString> gathered;
     for (const Attachment& attachment : allAttachments()) {
-        if (attachments.contains(attachment.id))
+        if (gathered.contains(attachment.id))
             continue;
+        gathered.insert(attachment.id);
         std::optional<QByteArray> bytes = co_await attachmentStore_.load(attachment.id, key);
         // A lock while the files were read ends the backup: it must not outlive the open vault.
         if (!key_ || !(*key_ == key))
             throw StateError(lockedBackupMessage);
         if (bytes)
-            attachments.insert(attachment.id, std::move(*bytes));
+            attachments.emplace_back(attachment.id, std::move(*bytes));
     }
     co_return co_await backupService_.exportBackup(std::move(attachments), std::move(backupPassword), vault);
 }
@@ -381,19 +383,19 @@ QCoro::Task<QByteArray> VaultController::exportBackup(QString backupPassword)
 void VaultController::checkAttachmentIds(const RestoreResult& restored)
 {
     // Ids from a file are outside input: refuse the whole restore before writing anything.
-    for (auto it = restored.attachments.cbegin(); it != restored.attachments.cend(); ++it)
-        AppPaths::checkAttachmentId(it.key());
+    for (const auto& [id, bytes] : restored.attachments)
+        AppPaths::checkAttachmentId(id);
 }
 
 QCoro::Task<> VaultController::writeRestoredAttachments(const RestoreResult& restored,
                                                         SecretKey key, FileRollback& rollback)
 {
     QStringList paths;
-    for (auto it = restored.attachments.cbegin(); it != restored.attachments.cend(); ++it)
-        paths.append(co_await AppPaths::attachmentFile(it.key()));
+    for (const auto& attachment : restored.attachments)
+        paths.append(co_await AppPaths::attachmentFile(attachment.first));
     co_await rollback.remember(paths);
-    for (auto it = restored.attachments.cbegin(); it != restored.attachments.cend(); ++it)
-        co_await attachmentStore_.writeEncrypted(it.key(), it.value(), key);
+    for (const auto& attachment : restored.attachments)
+        co_await attachmentStore_.writeEncrypted(attachment.first, attachment.second, key);
 }
 
 QCoro::Task<> VaultController::restoreBackup(QByteArray backupBytes, QString backupPassword)

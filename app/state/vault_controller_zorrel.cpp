@@ -42,6 +42,11 @@ QString VaultController::ensureZorrelCategory(Vault& vault)
     return vault.categories.last().id;
 }
 
+bool VaultController::isForeignSessionKey(const SecretKey& sessionKey) const
+{
+    return status_ == AppStatus::unlocked && key_ && !(*key_ == sessionKey);
+}
+
 QCoro::Task<Vault> VaultController::loadForSession(const SecretKey& sessionKey)
 {
     co_return co_await loadQueued(sessionKey);

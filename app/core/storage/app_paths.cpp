@@ -236,7 +236,8 @@ QCoro::Task<QString> AppPaths::root()
 {
     State& s = state();
     if (s.root)
-        co_return *s.root;
+        // A copy: QCoro 0.8 moves from a non-const lvalue given to co_return.
+        co_return QString(*s.root);
     if (!s.pending) {
         const QString appSupport = appSupportFolder();
         const QString documents = documentsFolder();

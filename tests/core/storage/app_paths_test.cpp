@@ -182,3 +182,13 @@ TEST_F(AppPathsTest, AttachmentIdsMustBeOneSafeFileName)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AppPathsTest, RepeatedCallsKeepTheResolvedRoot)
+{
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(test::await(AppPaths::root()), root()) << i;
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#include "core/storage/vault_store.h"
+
+#include "core/storage/app_paths.h"
+#include "core/storage/durable_file.h"
+#include "core/storage/file_system_exception.h"
+#include "core/storage/run_in_background.h"
+#include "core/storage/sealed_file.h"
+
+#include <QFile>
+
+#include <openssl/crypto.h>
+
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace quorin {
+
+namespace {
+
+QString temporaryOf(const QString& vaultFile)
+{
+    return vaultFile + QStringLiteral(".tmp");
+}
+
+void removeIfPresent(const QString& path)
+{
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        throw FileSystemException(QStringLiteral("Cannot delete file"), path, errno);
+}
+
+} // namespace
+
+QCoro::Task<void> VaultStore::save(Vault vault, SecretKey key)
+{
+    const QString path = co_await AppPaths::vaultFile();
+    CryptoService* crypto = &crypto_;
+    auto work = [vault, key, path, crypto] {
+        std::string text = vault.toJson().dump();
+        QByteArray plaintext(text.data(), static_cast<qsizetype>(text.size()));
+        OPENSSL_cleanse(text.data(), text.size());
+        const QByteArray sealed = crypto->encryptNow(plaintext, key);
+        wipeBytes(plaintext);
+        if (sealed.size() > maxFileSize)
+            throw FileSystemException(
+                QStringLiteral("Vault is larger than %1 bytes").arg(maxFileSize), path, EFBIG);
+        DurableFile::write(path, sealed, temporaryOf(path));
+    };
+    co_await runInBackground(std::move(work));
+}
+
+QCoro::Task<Vault> VaultStore::load(SecretKey key)
+{
+    const QString path = co_await AppPaths::vaultFile();
+    CryptoService* crypto = &crypto_;
+    auto work = [key, path, crypto] {
+        const std::optional<QByteArray> sealed = readSealedFile(path, maxFileSize);
+        if (!sealed || sealed->isEmpty())
+            return Vault{};
+        QByteArray plaintext = crypto->decryptNow(*sealed, key);
+        struct Wipe
+        {
+            QByteArray& bytes;
+            ~Wipe() { wipeBytes(bytes); }
+        } wipe{plaintext};
+        return Vault::fromJsonText(
+            std::string_view(plaintext.constData(), static_cast<size_t>(plaintext.size())));
+    };
+    Vault vault = co_await runInBackground(std::move(work));
+    co_return vault;
+}
+
+QCoro::Task<void> VaultStore::deleteVault()
+{
+    const QString path = co_await AppPaths::vaultFile();
+    removeIfPresent(path);
+    removeIfPresent(temporaryOf(path));
+}
+
+} // namespace quorin
