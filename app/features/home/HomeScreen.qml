@@ -54,7 +54,7 @@ Rectangle {
         }
         QuorinDivider {
             visible: !root.narrow
-            orientation: Qt.Vertical
+            vertical: true
             Layout.fillHeight: true
         }
 
