@@ -22,7 +22,7 @@ QQC2.ApplicationWindow {
     Material.primary: QuorinTheme.primary
     Material.accent: QuorinTheme.primary
     Material.background: QuorinTheme.background
-    Material.foreground: QuorinTheme.onSurface
+    Material.foreground: QuorinTheme.textColor
 
     AutoLockObserver {
         anchors.fill: parent

@@ -16,7 +16,7 @@ Rectangle {
         QQC2.Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.title
-            color: QuorinTheme.onSurface
+            color: QuorinTheme.textColor
             font.family: QuorinTheme.fontFamily
             font.pixelSize: 22
             font.bold: true
@@ -25,7 +25,7 @@ Rectangle {
             objectName: "comingSoonText"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("home.comingSoon")
-            color: QuorinTheme.onSurfaceVariant
+            color: QuorinTheme.secondaryText
             font.family: QuorinTheme.fontFamily
             font.pixelSize: 14
         }

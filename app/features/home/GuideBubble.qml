@@ -34,7 +34,7 @@ Rectangle {
             Layout.fillWidth: true
             text: root.text
             wrapMode: Text.Wrap
-            color: QuorinTheme.onPrimaryContainer
+            color: QuorinTheme.textOnPrimaryContainer
             font.family: QuorinTheme.fontFamily
             font.pixelSize: 13
         }
@@ -44,7 +44,7 @@ Rectangle {
             implicitWidth: 32
             implicitHeight: 32
             Accessible.name: qsTrId("common.close")
-            contentItem: QuorinIcon { name: "close"; size: 16; color: QuorinTheme.onPrimaryContainer }
+            contentItem: QuorinIcon { name: "close"; size: 16; color: QuorinTheme.textOnPrimaryContainer }
             onClicked: root.closeRequested()
         }
     }

@@ -109,7 +109,7 @@ Rectangle {
             QQC2.Label {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("app.name")
-                color: QuorinTheme.onSurface
+                color: QuorinTheme.textColor
                 font.family: QuorinTheme.fontFamily
                 font.pixelSize: 12
                 font.weight: Font.ExtraBold
@@ -130,7 +130,7 @@ Rectangle {
                 Layout.fillWidth: true
                 QQC2.Label {
                     text: qsTrId("app.name")
-                    color: QuorinTheme.onSurface
+                    color: QuorinTheme.textColor
                     font.family: QuorinTheme.fontFamily
                     font.pixelSize: 17
                     font.weight: Font.ExtraBold
@@ -139,7 +139,7 @@ Rectangle {
                     width: parent.width
                     text: "QUORIN · " + qsTrId("home.localVault")
                     elide: Text.ElideRight
-                    color: QuorinTheme.onSurfaceVariant
+                    color: QuorinTheme.secondaryText
                     font.family: QuorinTheme.fontFamily
                     font.pixelSize: 11
                 }

@@ -32,7 +32,7 @@ QQC2.Dialog {
         font.family: QuorinTheme.fontFamily
         font.pixelSize: 20
         font.bold: true
-        color: QuorinTheme.onSurface
+        color: QuorinTheme.textColor
     }
 
     contentItem: ColumnLayout {
@@ -52,7 +52,7 @@ QQC2.Dialog {
             visible: root.cloudNote
             text: qsTrId("reset.cloudNote")
             wrapMode: Text.Wrap
-            color: QuorinTheme.onSurfaceVariant
+            color: QuorinTheme.secondaryText
             font.family: QuorinTheme.fontFamily
             font.pixelSize: 12
         }
@@ -61,7 +61,7 @@ QQC2.Dialog {
             Layout.fillWidth: true
             text: qsTrId("reset.instruction").arg(root.word)
             wrapMode: Text.Wrap
-            color: QuorinTheme.onSurface
+            color: QuorinTheme.textColor
             font.family: QuorinTheme.fontFamily
             font.pixelSize: 14
         }

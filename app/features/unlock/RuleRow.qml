@@ -11,7 +11,7 @@ Row {
     property bool hasText: false
     property string label
     readonly property string mark: !hasText ? "●" : (met ? "✓" : "✕")
-    readonly property color tone: !hasText ? QuorinTheme.onSurfaceVariant : (met ? QuorinTheme.tertiary : QuorinTheme.error)
+    readonly property color tone: !hasText ? QuorinTheme.secondaryText : (met ? QuorinTheme.tertiary : QuorinTheme.error)
 
     spacing: 8
 

@@ -49,7 +49,7 @@ Rectangle {
         font.family: QuorinTheme.fontFamily
         font.pixelSize: 13
         font.weight: Font.DemiBold
-        color: QuorinTheme.onSurface
+        color: QuorinTheme.textColor
         Layout.topMargin: 6
     }
 
@@ -91,7 +91,7 @@ Rectangle {
         QQC2.ToolTip.visible: hovered
         QQC2.ToolTip.text: qsTrId("common.language")
         Accessible.name: qsTrId("common.language")
-        contentItem: QuorinIcon { name: "language"; color: QuorinTheme.onSurfaceVariant; size: 24 }
+        contentItem: QuorinIcon { name: "language"; color: QuorinTheme.secondaryText; size: 24 }
         onClicked: Navigation.open("qrc:/qt/qml/Quorin/widgets/LanguagePicker.qml")
     }
 
@@ -125,7 +125,7 @@ Rectangle {
                     font.family: QuorinTheme.fontFamily
                     font.pixelSize: 26
                     font.bold: true
-                    color: QuorinTheme.onSurface
+                    color: QuorinTheme.textColor
                 }
                 QQC2.Label {
                     objectName: "subtitle"
@@ -136,7 +136,7 @@ Rectangle {
                     text: root.setup ? qsTrId("unlock.subtitleSetup") : qsTrId("unlock.subtitleUnlock")
                     font.family: QuorinTheme.fontFamily
                     font.pixelSize: 14
-                    color: QuorinTheme.onSurfaceVariant
+                    color: QuorinTheme.secondaryText
                 }
 
                 FieldLabel { visible: root.setup; label: qsTrId("unlock.masterPassword") }
@@ -305,7 +305,7 @@ Rectangle {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             text: qsTrId("unlock.stillCantRemember")
-                            color: QuorinTheme.onSurfaceVariant
+                            color: QuorinTheme.secondaryText
                             font.family: QuorinTheme.fontFamily
                             font.pixelSize: 12
                         }
@@ -321,7 +321,7 @@ Rectangle {
                         font.family: QuorinTheme.fontFamily
                         font.pixelSize: 12
                         font.underline: true
-                        color: QuorinTheme.onSurfaceVariant
+                        color: QuorinTheme.secondaryText
                     }
                     onClicked: screenState.confirmReset()
                 }

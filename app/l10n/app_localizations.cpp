@@ -1,0 +1,186 @@
+#include "l10n/app_localizations.h"
+
+#include "l10n/language_choice.h"
+#include "l10n/localized_dates.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QTranslator>
+
+namespace quorin {
+
+namespace {
+
+std::unique_ptr<QTranslator> loadCatalogue(const QString& language)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral(":/i18n/quorin_%1.qm").arg(language)))
+        return nullptr;
+    return translator;
+}
+
+} // namespace
+
+const QStringList& AppLocalizations::supportedLanguages()
+{
+    static const QStringList languages{QStringLiteral("en"), QStringLiteral("ko"), QStringLiteral("vi"),
+                                       QStringLiteral("ja")};
+    return languages;
+}
+
+QString AppLocalizations::canonicalLanguageCode(const QLocale& locale)
+{
+    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+        return {};
+    return QLocale::languageToCode(locale.language());
+}
+
+bool AppLocalizations::isSupported(const QLocale& locale)
+{
+    return supportedLanguages().contains(canonicalLanguageCode(locale));
+}
+
+QString AppLocalizations::resolveLanguage(const std::optional<QString>& chosen,
+                                          const std::optional<QLocale>& system)
+{
+    if (chosen && !chosen->isEmpty()) {
+        const QString code = canonicalLanguageCode(QLocale(*chosen));
+        if (supportedLanguages().contains(code))
+            return code;
+    }
+    if (!system)
+        return QStringLiteral("en");
+    const QString code = canonicalLanguageCode(*system);
+    return supportedLanguages().contains(code) ? code : QStringLiteral("en");
+}
+
+std::optional<QLocale> AppLocalizations::systemLocale()
+{
+    const QStringList preferred = QLocale::system().uiLanguages();
+    if (preferred.isEmpty())
+        return std::nullopt;
+    const QLocale first(preferred.first());
+    if (first.language() == QLocale::C)
+        return std::nullopt;
+    return first;
+}
+
+AppLocalizations::AppLocalizations() : system_(systemLocale())
+{
+    english_ = loadCatalogue(QStringLiteral("en"));
+    if (english_)
+        QCoreApplication::installTranslator(english_.get());
+    apply();
+}
+
+AppLocalizations::~AppLocalizations()
+{
+    if (active_)
+        QCoreApplication::removeTranslator(active_.get());
+    if (english_)
+        QCoreApplication::removeTranslator(english_.get());
+}
+
+AppLocalizations* AppLocalizations::instance()
+{
+    // Lives until the process ends; QML gets it with C++ ownership.
+    static AppLocalizations* const object = new AppLocalizations();
+    return object;
+}
+
+AppLocalizations* AppLocalizations::create(QQmlEngine* engine, QJSEngine*)
+{
+    AppLocalizations* object = instance();
+    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+    object->attachEngine(engine);
+    return object;
+}
+
+void AppLocalizations::setChoiceSource(LanguageChoice* source)
+{
+    if (source_)
+        disconnect(source_, nullptr, this, nullptr);
+    source_ = source;
+    if (source_) {
+        connect(source_, &LanguageChoice::chosenLanguageChanged, this, [this] {
+            Q_EMIT chosenLanguageChanged();
+            apply();
+        });
+    }
+    Q_EMIT chosenLanguageChanged();
+    apply();
+}
+
+void AppLocalizations::setSystemLocale(const std::optional<QLocale>& locale)
+{
+    system_ = locale;
+    apply();
+}
+
+void AppLocalizations::attachEngine(QQmlEngine* engine)
+{
+    std::erase_if(engines_, [](const QPointer<QQmlEngine>& e) { return e.isNull(); });
+    for (const auto& known : engines_) {
+        if (known == engine)
+            return;
+    }
+    engines_.emplace_back(engine);
+}
+
+QString AppLocalizations::chosenLanguageText() const
+{
+    if (!source_)
+        return {};
+    return source_->chosenLanguage().value_or(QString());
+}
+
+QVariantList AppLocalizations::languageTable() const
+{
+    // Each name in its own language, whatever the interface language.
+    static const std::pair<const char*, const char*> table[] = {
+        {"en", "English"}, {"ko", "한국어"}, {"vi", "Tiếng Việt"}, {"ja", "日本語"}};
+    QVariantList rows;
+    for (const auto& [code, name] : table)
+        rows.append(QVariantMap{{QStringLiteral("code"), QString::fromLatin1(code)},
+                                {QStringLiteral("name"), QString::fromUtf8(name)}});
+    return rows;
+}
+
+void AppLocalizations::chooseLanguage(const QString& code)
+{
+    if (!source_)
+        return;
+    source_->choose(code.isEmpty() ? std::nullopt : std::optional<QString>(code));
+}
+
+QString AppLocalizations::formatDate(const QDateTime& moment, const QString& skeleton) const
+{
+    return LocalizedDates::format(moment, skeleton, language_);
+}
+
+void AppLocalizations::apply()
+{
+    const QString resolved =
+        resolveLanguage(source_ ? source_->chosenLanguage() : std::nullopt, system_);
+    if (resolved == language_)
+        return;
+    language_ = resolved;
+
+    if (active_) {
+        QCoreApplication::removeTranslator(active_.get());
+        active_.reset();
+    }
+    if (language_ != QLatin1String("en")) {
+        active_ = loadCatalogue(language_);
+        if (active_)
+            QCoreApplication::installTranslator(active_.get());
+    }
+
+    Q_EMIT languageChanged();
+    for (const auto& engine : engines_) {
+        if (engine)
+            engine->retranslate();
+    }
+}
+
+} // namespace quorin

@@ -1,0 +1,388 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="app.name">
+        <source>Quorin</source>
+        <translation>Quorin</translation>
+    </message>
+    <message id="splash.brandLabel">
+        <source>QUORIN</source>
+        <translation>QUORIN</translation>
+    </message>
+    <message id="splash.tagline">
+        <source>That thing you forget — all in one place.</source>
+        <translation>That thing you forget — all in one place.</translation>
+    </message>
+    <message id="splash.privacy">
+        <source>Your data stays only on this device.</source>
+        <translation>Your data stays only on this device.</translation>
+    </message>
+    <message id="common.cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="common.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="common.close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="common.new">
+        <source>NEW</source>
+        <translation>NEW</translation>
+    </message>
+    <message id="common.googleDrive">
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message id="common.language">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="common.showPassword">
+        <source>Show password</source>
+        <translation>Show password</translation>
+    </message>
+    <message id="common.hidePassword">
+        <source>Hide password</source>
+        <translation>Hide password</translation>
+    </message>
+    <message id="common.password">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="common.confirmPassword">
+        <source>Confirm password</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message id="common.passwordsMismatch">
+        <source>The passwords don't match.</source>
+        <translation>The passwords don't match.</translation>
+    </message>
+    <message id="unlock.subtitleSetup">
+        <source>First time here? Set the password you'll use and a password hint.</source>
+        <translation>First time here? Set the password you'll use and a password hint.</translation>
+    </message>
+    <message id="unlock.subtitleUnlock">
+        <source>Unlock with your master password.</source>
+        <translation>Unlock with your master password.</translation>
+    </message>
+    <message id="unlock.masterPassword">
+        <source>Master password</source>
+        <translation>Master password</translation>
+    </message>
+    <message id="unlock.latinNote">
+        <source>Passwords use Latin characters. Check your keyboard input language.</source>
+        <translation>Passwords use Latin characters. Check your keyboard input language.</translation>
+    </message>
+    <message id="rules.minLength">
+        <source>At least 8 characters</source>
+        <translation>At least 8 characters</translation>
+    </message>
+    <message id="rules.mixedCase">
+        <source>Upper and lower case letters</source>
+        <translation>Upper and lower case letters</translation>
+    </message>
+    <message id="rules.digit">
+        <source>Includes a number</source>
+        <translation>Includes a number</translation>
+    </message>
+    <message id="rules.symbol">
+        <source>Includes a symbol !@#$%^&amp;*()</source>
+        <translation>Includes a symbol !@#$%^&amp;*()</translation>
+    </message>
+    <message id="rules.hintLength">
+        <source>Korean 4+ chars or English 6+ chars</source>
+        <translation>Korean 4+ chars or English 6+ chars</translation>
+    </message>
+    <message id="rules.hintChars">
+        <source>No digits or symbols</source>
+        <translation>No digits or symbols</translation>
+    </message>
+    <message id="setup.passwordHint">
+        <source>Password hint</source>
+        <translation>Password hint</translation>
+    </message>
+    <message id="setup.hintExample">
+        <source>e.g., wheremyhometownissuyuri</source>
+        <translation>e.g., wheremyhometownissuyuri</translation>
+    </message>
+    <message id="setup.getStarted">
+        <source>Get started</source>
+        <translation>Get started</translation>
+    </message>
+    <message id="setup.restore">
+        <source>Restore from backup</source>
+        <translation>Restore from backup</translation>
+    </message>
+    <message id="setup.warning">
+        <source>⚠️ The master password can't be recovered. If you forget it, only the hint is available.</source>
+        <translation>⚠️ The master password can't be recovered. If you forget it, only the hint is available.</translation>
+    </message>
+    <message id="unlock.incorrect">
+        <source>Incorrect password.</source>
+        <translation>Incorrect password.</translation>
+    </message>
+    <message id="unlock.unlock">
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
+    <message id="unlock.retryIn">
+        <source>Retry in %1s</source>
+        <translation>Retry in %1s</translation>
+    </message>
+    <message id="unlock.biometric">
+        <source>Unlock with biometrics</source>
+        <translation>Unlock with biometrics</translation>
+    </message>
+    <message id="unlock.biometricReason">
+        <source>Unlock Quorin</source>
+        <translation>Unlock Quorin</translation>
+    </message>
+    <message id="unlock.showHint">
+        <source>Show hint</source>
+        <translation>Show hint</translation>
+    </message>
+    <message id="unlock.noHint">
+        <source>No hint saved.</source>
+        <translation>No hint saved.</translation>
+    </message>
+    <message id="unlock.stillCantRemember">
+        <source>Still can't remember?</source>
+        <translation>Still can't remember?</translation>
+    </message>
+    <message id="unlock.resetLink">
+        <source>Reset app and start over</source>
+        <translation>Reset app and start over</translation>
+    </message>
+    <message id="reset.title">
+        <source>Reset the app?</source>
+        <translation>Reset the app?</translation>
+    </message>
+    <message id="reset.warning">
+        <source>All notes, files, rules and settings are permanently deleted and cannot be recovered.</source>
+        <translation>All notes, files, rules and settings are permanently deleted and cannot be recovered.</translation>
+    </message>
+    <message id="reset.cloudNote">
+        <source>If cloud auto-backup is on, the encrypted backup in the cloud will remain.</source>
+        <translation>If cloud auto-backup is on, the encrypted backup in the cloud will remain.</translation>
+    </message>
+    <message id="reset.instruction">
+        <source>To continue, type "%1" below.</source>
+        <translation>To continue, type "%1" below.</translation>
+    </message>
+    <message id="reset.word">
+        <source>DELETE</source>
+        <translation>DELETE</translation>
+    </message>
+    <message id="reset.confirm">
+        <source>Permanently delete</source>
+        <translation>Permanently delete</translation>
+    </message>
+    <message id="reset.done">
+        <source>Reset complete. Start fresh.</source>
+        <translation>Reset complete. Start fresh.</translation>
+    </message>
+    <message id="restore.wrongPassword">
+        <source>Wrong backup password</source>
+        <translation>Wrong backup password</translation>
+    </message>
+    <message id="restore.unreadable">
+        <source>Couldn't read the file</source>
+        <translation>Couldn't read the file</translation>
+    </message>
+    <message id="restore.failed">
+        <source>Restore failed: %1</source>
+        <translation>Restore failed: %1</translation>
+    </message>
+    <message id="home.tab.notes">
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message id="home.tab.schedule">
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message id="home.tab.archive">
+        <source>Archive</source>
+        <translation>Archive</translation>
+    </message>
+    <message id="home.tab.settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="home.guide.notes">
+        <source>Stores your site IDs, sign-up methods (Gmail, Facebook, Apple, Naver, Kakao, etc.), and password hints.</source>
+        <translation>Stores your site IDs, sign-up methods (Gmail, Facebook, Apple, Naver, Kakao, etc.), and password hints.</translation>
+    </message>
+    <message id="home.guide.schedule">
+        <source>Saves birthdays, anniversaries, and due dates.</source>
+        <translation>Saves birthdays, anniversaries, and due dates.</translation>
+    </message>
+    <message id="home.guide.archive">
+        <source>Keeps sign-up confirmation screenshots, application documents, and more.</source>
+        <translation>Keeps sign-up confirmation screenshots, application documents, and more.</translation>
+    </message>
+    <message id="home.localVault">
+        <source>Local vault</source>
+        <translation>Local vault</translation>
+    </message>
+    <message id="home.lock">
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message id="language.systemDefault">
+        <source>System default</source>
+        <translation>System default</translation>
+    </message>
+    <message id="passphrase.minLength">
+        <source>Enter at least %1 characters</source>
+        <translation>Enter at least %1 characters</translation>
+    </message>
+    <message id="passphrase.enterMasterTitle">
+        <source>Enter master password</source>
+        <translation>Enter master password</translation>
+    </message>
+    <message id="passphrase.firstRunRestoreMessage">
+        <source>Enter the master password of the retained backup.</source>
+        <translation>Enter the master password of the retained backup.</translation>
+    </message>
+    <message id="passphrase.currentMasterTitle">
+        <source>Current master password</source>
+        <translation>Current master password</translation>
+    </message>
+    <message id="passphrase.currentMasterMessage">
+        <source>Enter your current password to change it.</source>
+        <translation>Enter your current password to change it.</translation>
+    </message>
+    <message id="passphrase.newMasterTitle">
+        <source>New master password</source>
+        <translation>New master password</translation>
+    </message>
+    <message id="passphrase.newMasterMessage">
+        <source>Enter a new password (8+ characters).</source>
+        <translation>Enter a new password (8+ characters).</translation>
+    </message>
+    <message id="passphrase.setBackupTitle">
+        <source>Set backup password</source>
+        <translation>Set backup password</translation>
+    </message>
+    <message id="passphrase.setBackupMessage">
+        <source>This password encrypts the backup file. You'll need it to restore, so keep it safe. (It can differ from your master password.)</source>
+        <translation>This password encrypts the backup file. You'll need it to restore, so keep it safe. (It can differ from your master password.)</translation>
+    </message>
+    <message id="passphrase.restoreAuthTitle">
+        <source>Restore authentication</source>
+        <translation>Restore authentication</translation>
+    </message>
+    <message id="passphrase.restoreAuthMessage">
+        <source>Enter the backup password you used when creating the backup.</source>
+        <translation>Enter the backup password you used when creating the backup.</translation>
+    </message>
+    <message id="passphrase.exportAttachmentsMessage">
+        <source>Attachments will be decrypted and exported. Enter your master password.</source>
+        <translation>Attachments will be decrypted and exported. Enter your master password.</translation>
+    </message>
+    <message id="passphrase.keepDataMessage">
+        <source>The retained backup is encrypted with your master password.</source>
+        <translation>The retained backup is encrypted with your master password.</translation>
+    </message>
+    <message id="passphrase.autoBackupMessage">
+        <source>Auto backups are encrypted with your master password. Enter it to confirm.</source>
+        <translation>Auto backups are encrypted with your master password. Enter it to confirm.</translation>
+    </message>
+    <message id="hintError.empty">
+        <source>Please enter a password hint.</source>
+        <translation>Please enter a password hint.</translation>
+    </message>
+    <message id="hintError.invalidChars">
+        <source>The hint can't contain digits or symbols (letters only).</source>
+        <translation>The hint can't contain digits or symbols (letters only).</translation>
+    </message>
+    <message id="hintError.tooShortKo">
+        <source>Please make the hint at least 4 characters.</source>
+        <translation>Please make the hint at least 4 characters.</translation>
+    </message>
+    <message id="hintError.tooShortEn">
+        <source>Please make the hint at least 6 characters.</source>
+        <translation>Please make the hint at least 6 characters.</translation>
+    </message>
+    <message id="fileError.badFormatPhoto">
+        <source>Images must be jpg or png</source>
+        <translation>Images must be jpg or png</translation>
+    </message>
+    <message id="fileError.badFormat">
+        <source>Unsupported format (pdf, jpg, png, zip, rar only)</source>
+        <translation>Unsupported format (pdf, jpg, png, zip, rar only)</translation>
+    </message>
+    <message id="fileError.tooLarge">
+        <source>Exceeds the %1MB limit</source>
+        <translation>Exceeds the %1MB limit</translation>
+    </message>
+    <message id="eventKind.birthday">
+        <source>Birthday</source>
+        <translation>Birthday</translation>
+    </message>
+    <message id="eventKind.anniversary">
+        <source>Anniversary</source>
+        <translation>Anniversary</translation>
+    </message>
+    <message id="eventKind.expiry">
+        <source>Due date</source>
+        <translation>Due date</translation>
+    </message>
+    <message id="field.title">
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message id="field.site">
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message id="field.userId">
+        <source>Login ID</source>
+        <translation>Login ID</translation>
+    </message>
+    <message id="field.password">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="field.note">
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message id="field.attachments">
+        <source>Attachments</source>
+        <translation>Attachments</translation>
+    </message>
+    <message id="field.images">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="field.date">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="field.category">
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <!-- the application's start-up, unlock and home screens -->
+    <message id="setup.failed">
+        <source>Setup failed: %1</source>
+        <translation>Setup failed: %1</translation>
+    </message>
+    <message id="unlock.failed">
+        <source>Unlock failed: %1</source>
+        <translation>Unlock failed: %1</translation>
+    </message>
+    <message id="home.comingSoon">
+        <source>Coming soon</source>
+        <translation>Coming soon</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,388 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="app.name">
+        <source>Quorin</source>
+        <translation>クオリン</translation>
+    </message>
+    <message id="splash.brandLabel">
+        <source>QUORIN</source>
+        <translation>QUORIN</translation>
+    </message>
+    <message id="splash.tagline">
+        <source>That thing you forget — all in one place.</source>
+        <translation>忘れがちなあれこれを、ひとつの場所に。</translation>
+    </message>
+    <message id="splash.privacy">
+        <source>Your data stays only on this device.</source>
+        <translation>データはこのデバイスにのみ保存されます。</translation>
+    </message>
+    <message id="common.cancel">
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message id="common.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="common.close">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="common.new">
+        <source>NEW</source>
+        <translation>NEW</translation>
+    </message>
+    <message id="common.googleDrive">
+        <source>Google Drive</source>
+        <translation>Google ドライブ</translation>
+    </message>
+    <message id="common.language">
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message id="common.showPassword">
+        <source>Show password</source>
+        <translation>パスワードを表示</translation>
+    </message>
+    <message id="common.hidePassword">
+        <source>Hide password</source>
+        <translation>パスワードを隠す</translation>
+    </message>
+    <message id="common.password">
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message id="common.confirmPassword">
+        <source>Confirm password</source>
+        <translation>パスワードの確認</translation>
+    </message>
+    <message id="common.passwordsMismatch">
+        <source>The passwords don't match.</source>
+        <translation>パスワードが一致しません。</translation>
+    </message>
+    <message id="unlock.subtitleSetup">
+        <source>First time here? Set the password you'll use and a password hint.</source>
+        <translation>はじめてですか？使用するパスワードとパスワードのヒントを設定してください。</translation>
+    </message>
+    <message id="unlock.subtitleUnlock">
+        <source>Unlock with your master password.</source>
+        <translation>マスターパスワードでロックを解除してください。</translation>
+    </message>
+    <message id="unlock.masterPassword">
+        <source>Master password</source>
+        <translation>マスターパスワード</translation>
+    </message>
+    <message id="unlock.latinNote">
+        <source>Passwords use Latin characters. Check your keyboard input language.</source>
+        <translation>パスワードには半角英数字を使います。キーボードの入力言語を確認してください。</translation>
+    </message>
+    <message id="rules.minLength">
+        <source>At least 8 characters</source>
+        <translation>8文字以上</translation>
+    </message>
+    <message id="rules.mixedCase">
+        <source>Upper and lower case letters</source>
+        <translation>英大文字と小文字</translation>
+    </message>
+    <message id="rules.digit">
+        <source>Includes a number</source>
+        <translation>数字を含む</translation>
+    </message>
+    <message id="rules.symbol">
+        <source>Includes a symbol !@#$%^&amp;*()</source>
+        <translation>記号を含む !@#$%^&amp;*()</translation>
+    </message>
+    <message id="rules.hintLength">
+        <source>Korean 4+ chars or English 6+ chars</source>
+        <translation>韓国語4文字以上または英語6文字以上</translation>
+    </message>
+    <message id="rules.hintChars">
+        <source>No digits or symbols</source>
+        <translation>数字・記号なし</translation>
+    </message>
+    <message id="setup.passwordHint">
+        <source>Password hint</source>
+        <translation>パスワードのヒント</translation>
+    </message>
+    <message id="setup.hintExample">
+        <source>e.g., wheremyhometownissuyuri</source>
+        <translation>例: wheremyhometownissuyuri</translation>
+    </message>
+    <message id="setup.getStarted">
+        <source>Get started</source>
+        <translation>はじめる</translation>
+    </message>
+    <message id="setup.restore">
+        <source>Restore from backup</source>
+        <translation>バックアップから復元</translation>
+    </message>
+    <message id="setup.warning">
+        <source>⚠️ The master password can't be recovered. If you forget it, only the hint is available.</source>
+        <translation>⚠️ マスターパスワードは復元できません。忘れた場合はヒントしか確認できません。</translation>
+    </message>
+    <message id="unlock.incorrect">
+        <source>Incorrect password.</source>
+        <translation>パスワードが正しくありません。</translation>
+    </message>
+    <message id="unlock.unlock">
+        <source>Unlock</source>
+        <translation>ロック解除</translation>
+    </message>
+    <message id="unlock.retryIn">
+        <source>Retry in %1s</source>
+        <translation>%1秒後に再試行</translation>
+    </message>
+    <message id="unlock.biometric">
+        <source>Unlock with biometrics</source>
+        <translation>生体認証でロック解除</translation>
+    </message>
+    <message id="unlock.biometricReason">
+        <source>Unlock Quorin</source>
+        <translation>クオリンのロックを解除</translation>
+    </message>
+    <message id="unlock.showHint">
+        <source>Show hint</source>
+        <translation>ヒントを表示</translation>
+    </message>
+    <message id="unlock.noHint">
+        <source>No hint saved.</source>
+        <translation>保存されたヒントはありません。</translation>
+    </message>
+    <message id="unlock.stillCantRemember">
+        <source>Still can't remember?</source>
+        <translation>それでも思い出せませんか？</translation>
+    </message>
+    <message id="unlock.resetLink">
+        <source>Reset app and start over</source>
+        <translation>アプリを初期化してやり直す</translation>
+    </message>
+    <message id="reset.title">
+        <source>Reset the app?</source>
+        <translation>アプリを初期化しますか？</translation>
+    </message>
+    <message id="reset.warning">
+        <source>All notes, files, rules and settings are permanently deleted and cannot be recovered.</source>
+        <translation>すべてのメモ、ファイル、ルール、設定が完全に削除され、復元できません。</translation>
+    </message>
+    <message id="reset.cloudNote">
+        <source>If cloud auto-backup is on, the encrypted backup in the cloud will remain.</source>
+        <translation>クラウド自動バックアップがオンの場合、クラウド上の暗号化されたバックアップは残ります。</translation>
+    </message>
+    <message id="reset.instruction">
+        <source>To continue, type "%1" below.</source>
+        <translation>続行するには、下に "%1" と入力してください。</translation>
+    </message>
+    <message id="reset.word">
+        <source>DELETE</source>
+        <translation>初期化</translation>
+    </message>
+    <message id="reset.confirm">
+        <source>Permanently delete</source>
+        <translation>完全に削除</translation>
+    </message>
+    <message id="reset.done">
+        <source>Reset complete. Start fresh.</source>
+        <translation>初期化が完了しました。新しく始めましょう。</translation>
+    </message>
+    <message id="restore.wrongPassword">
+        <source>Wrong backup password</source>
+        <translation>バックアップのパスワードが違います</translation>
+    </message>
+    <message id="restore.unreadable">
+        <source>Couldn't read the file</source>
+        <translation>ファイルを読み込めませんでした</translation>
+    </message>
+    <message id="restore.failed">
+        <source>Restore failed: %1</source>
+        <translation>復元に失敗しました: %1</translation>
+    </message>
+    <message id="home.tab.notes">
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message id="home.tab.schedule">
+        <source>Schedule</source>
+        <translation>予定</translation>
+    </message>
+    <message id="home.tab.archive">
+        <source>Archive</source>
+        <translation>アーカイブ</translation>
+    </message>
+    <message id="home.tab.settings">
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message id="home.guide.notes">
+        <source>Stores your site IDs, sign-up methods (Gmail, Facebook, Apple, Naver, Kakao, etc.), and password hints.</source>
+        <translation>サイトのID、登録方法（Gmail、Facebook、Apple、Naver、Kakao など）、パスワードのヒントを保存します。</translation>
+    </message>
+    <message id="home.guide.schedule">
+        <source>Saves birthdays, anniversaries, and due dates.</source>
+        <translation>誕生日、記念日、期限日を保存します。</translation>
+    </message>
+    <message id="home.guide.archive">
+        <source>Keeps sign-up confirmation screenshots, application documents, and more.</source>
+        <translation>登録完了画面のスクリーンショットや申請書類などを保管します。</translation>
+    </message>
+    <message id="home.localVault">
+        <source>Local vault</source>
+        <translation>ローカル保管庫</translation>
+    </message>
+    <message id="home.lock">
+        <source>Lock</source>
+        <translation>ロック</translation>
+    </message>
+    <message id="language.systemDefault">
+        <source>System default</source>
+        <translation>システムのデフォルト</translation>
+    </message>
+    <message id="passphrase.minLength">
+        <source>Enter at least %1 characters</source>
+        <translation>%1文字以上入力してください</translation>
+    </message>
+    <message id="passphrase.enterMasterTitle">
+        <source>Enter master password</source>
+        <translation>マスターパスワードを入力</translation>
+    </message>
+    <message id="passphrase.firstRunRestoreMessage">
+        <source>Enter the master password of the retained backup.</source>
+        <translation>保管しているバックアップのマスターパスワードを入力してください。</translation>
+    </message>
+    <message id="passphrase.currentMasterTitle">
+        <source>Current master password</source>
+        <translation>現在のマスターパスワード</translation>
+    </message>
+    <message id="passphrase.currentMasterMessage">
+        <source>Enter your current password to change it.</source>
+        <translation>変更するには現在のパスワードを入力してください。</translation>
+    </message>
+    <message id="passphrase.newMasterTitle">
+        <source>New master password</source>
+        <translation>新しいマスターパスワード</translation>
+    </message>
+    <message id="passphrase.newMasterMessage">
+        <source>Enter a new password (8+ characters).</source>
+        <translation>新しいパスワードを入力してください（8文字以上）。</translation>
+    </message>
+    <message id="passphrase.setBackupTitle">
+        <source>Set backup password</source>
+        <translation>バックアップパスワードを設定</translation>
+    </message>
+    <message id="passphrase.setBackupMessage">
+        <source>This password encrypts the backup file. You'll need it to restore, so keep it safe. (It can differ from your master password.)</source>
+        <translation>このパスワードでバックアップファイルを暗号化します。復元時に必要なので、大切に保管してください。（マスターパスワードと異なっていてもかまいません。）</translation>
+    </message>
+    <message id="passphrase.restoreAuthTitle">
+        <source>Restore authentication</source>
+        <translation>復元の認証</translation>
+    </message>
+    <message id="passphrase.restoreAuthMessage">
+        <source>Enter the backup password you used when creating the backup.</source>
+        <translation>バックアップ作成時に使用したバックアップパスワードを入力してください。</translation>
+    </message>
+    <message id="passphrase.exportAttachmentsMessage">
+        <source>Attachments will be decrypted and exported. Enter your master password.</source>
+        <translation>添付ファイルを復号してエクスポートします。マスターパスワードを入力してください。</translation>
+    </message>
+    <message id="passphrase.keepDataMessage">
+        <source>The retained backup is encrypted with your master password.</source>
+        <translation>保管されるバックアップはマスターパスワードで暗号化されます。</translation>
+    </message>
+    <message id="passphrase.autoBackupMessage">
+        <source>Auto backups are encrypted with your master password. Enter it to confirm.</source>
+        <translation>自動バックアップはマスターパスワードで暗号化されます。確認のため入力してください。</translation>
+    </message>
+    <message id="hintError.empty">
+        <source>Please enter a password hint.</source>
+        <translation>パスワードのヒントを入力してください。</translation>
+    </message>
+    <message id="hintError.invalidChars">
+        <source>The hint can't contain digits or symbols (letters only).</source>
+        <translation>ヒントに数字や記号は使えません（文字のみ）。</translation>
+    </message>
+    <message id="hintError.tooShortKo">
+        <source>Please make the hint at least 4 characters.</source>
+        <translation>ヒントは4文字以上にしてください。</translation>
+    </message>
+    <message id="hintError.tooShortEn">
+        <source>Please make the hint at least 6 characters.</source>
+        <translation>ヒントは6文字以上にしてください。</translation>
+    </message>
+    <message id="fileError.badFormatPhoto">
+        <source>Images must be jpg or png</source>
+        <translation>画像は jpg または png のみです</translation>
+    </message>
+    <message id="fileError.badFormat">
+        <source>Unsupported format (pdf, jpg, png, zip, rar only)</source>
+        <translation>対応していない形式です（pdf、jpg、png、zip、rar のみ）</translation>
+    </message>
+    <message id="fileError.tooLarge">
+        <source>Exceeds the %1MB limit</source>
+        <translation>%1MBの上限を超えています</translation>
+    </message>
+    <message id="eventKind.birthday">
+        <source>Birthday</source>
+        <translation>誕生日</translation>
+    </message>
+    <message id="eventKind.anniversary">
+        <source>Anniversary</source>
+        <translation>記念日</translation>
+    </message>
+    <message id="eventKind.expiry">
+        <source>Due date</source>
+        <translation>期限日</translation>
+    </message>
+    <message id="field.title">
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message id="field.site">
+        <source>Site</source>
+        <translation>サイト</translation>
+    </message>
+    <message id="field.userId">
+        <source>Login ID</source>
+        <translation>ログインID</translation>
+    </message>
+    <message id="field.password">
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message id="field.note">
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message id="field.attachments">
+        <source>Attachments</source>
+        <translation>添付ファイル</translation>
+    </message>
+    <message id="field.images">
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
+    <message id="field.date">
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message id="field.category">
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <!-- the application's start-up, unlock and home screens -->
+    <message id="setup.failed">
+        <source>Setup failed: %1</source>
+        <translation>設定に失敗しました: %1</translation>
+    </message>
+    <message id="unlock.failed">
+        <source>Unlock failed: %1</source>
+        <translation>ロックを解除できませんでした: %1</translation>
+    </message>
+    <message id="home.comingSoon">
+        <source>Coming soon</source>
+        <translation>近日公開予定</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,79 @@
+import QtQuick
+import Quorin
+import QtQuick.Controls as QQC2
+
+// A row of connected segments with one selected (pale indigo with a check mark).
+// `segments` is a list of labels; `activated(index)` reports a choice.
+Rectangle {
+    id: root
+
+    property var segments: []
+    property int currentIndex: 0
+    signal activated(int index)
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: 40
+    radius: height / 2
+    color: "transparent"
+    border.color: QuorinTheme.outline
+    border.width: 1
+    clip: true
+
+    Row {
+        id: row
+        anchors.fill: parent
+        anchors.margins: 1
+
+        Repeater {
+            model: root.segments
+            QQC2.AbstractButton {
+                id: segment
+                required property string modelData
+                required property int index
+                readonly property bool isCurrent: index === root.currentIndex
+
+                objectName: "segment" + index
+                width: root.segments.length > 0 ? (root.width - 2) / root.segments.length : 0
+                height: row.height
+                implicitWidth: label.implicitWidth + (isCurrent ? 52 : 32)
+                checkable: false
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: modelData
+                Accessible.checked: isCurrent
+                onClicked: root.activated(index)
+
+                background: Rectangle {
+                    color: segment.isCurrent ? QuorinTheme.primaryContainer : "transparent"
+                    Rectangle {
+                        visible: segment.index > 0
+                        width: 1
+                        height: parent.height
+                        color: QuorinTheme.outline
+                    }
+                }
+                contentItem: Item {
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 6
+                        QuorinIcon {
+                            visible: segment.isCurrent
+                            name: "check"
+                            size: 16
+                            color: QuorinTheme.textOnPrimaryContainer
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        QQC2.Label {
+                            id: label
+                            text: segment.modelData
+                            font.family: QuorinTheme.fontFamily
+                            font.pixelSize: 14
+                            font.weight: Font.DemiBold
+                            color: segment.isCurrent ? QuorinTheme.textOnPrimaryContainer : QuorinTheme.textColor
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// Loads the Pretendard font files for the whole application. They are fetched at install time and
+// not shipped in the source tree; when none is found the system font stands in.
+
+#include <QString>
+#include <QStringList>
+
+namespace quorin {
+
+class AppFonts
+{
+public:
+    /// The folders searched, in order: $QUORIN_FONT_DIR, "fonts" beside the program, the build's
+    /// font folder.
+    [[nodiscard]] static QStringList searchFolders();
+    /// Registers every .otf/.ttf of the first folder that holds one. True when "Pretendard" is now
+    /// available; false (and nothing changed) otherwise.
+    static bool load();
+    /// Same, from one folder.
+    static bool loadFrom(const QString& folder);
+};
+
+} // namespace quorin
