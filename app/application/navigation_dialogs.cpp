@@ -6,10 +6,17 @@
 
 namespace quorin {
 
+namespace {
+
+const QUrl openFileDialogUrl(QStringLiteral("qrc:/qt/qml/Quorin/application/OpenFileDialog.qml"));
+const QUrl passphrasePromptUrl(QStringLiteral("qrc:/qt/qml/Quorin/application/PassphrasePrompt.qml"));
+
+} // namespace
+
 QCoro::Task<std::optional<QString>> NavigationOpenFileDialog::askOpenPath(QString title)
 {
     const QVariant chosen = co_await navigation_.pushPage(
-        QUrl(QStringLiteral("qrc:/qt/qml/Quorin/application/OpenFileDialog.qml")), {{QStringLiteral("title"), title}});
+        openFileDialogUrl, {{QString::fromLatin1("title"), title}});
     const QUrl url = chosen.toUrl();
     if (!url.isValid() || !url.isLocalFile())
         co_return std::nullopt;
@@ -19,15 +26,15 @@ QCoro::Task<std::optional<QString>> NavigationOpenFileDialog::askOpenPath(QStrin
 QCoro::Task<std::optional<QString>> NavigationPassphraseDialogService::showPassphraseDialog(PassphraseDialog config)
 {
     const QVariant result = co_await navigation_.showPopup(
-        QUrl(QStringLiteral("qrc:/qt/qml/Quorin/application/PassphrasePrompt.qml")),
-        {{QStringLiteral("title"), config.title},
-         {QStringLiteral("message"), config.message},
-         {QStringLiteral("confirm"), config.confirm},
-         {QStringLiteral("minLength"), config.minLength}});
+        passphrasePromptUrl,
+        {{QString::fromLatin1("title"), config.title},
+         {QString::fromLatin1("message"), config.message},
+         {QString::fromLatin1("confirm"), config.confirm},
+         {QString::fromLatin1("minLength"), config.minLength}});
     const QVariantMap map = result.toMap();
-    if (!map.contains(QStringLiteral("text")))
+    if (!map.contains(QString::fromLatin1("text")))
         co_return std::nullopt;
-    co_return map.value(QStringLiteral("text")).toString();
+    co_return map.value(QString::fromLatin1("text")).toString();
 }
 
 } // namespace quorin

@@ -85,7 +85,7 @@ TEST(Root, LockFromTheRailClosesEverythingAboveTheRoot)
         nav, QUrl::fromLocalFile(page.fileName()), pageResult);
     NavigationPassphraseDialogService prompt(nav);
     [](NavigationPassphraseDialogService& p, auto out) -> QCoro::Task<> {
-        *out = co_await p.showPassphraseDialog({QStringLiteral("Enter master password"), QString(), false, 1});
+        *out = co_await p.showPassphraseDialog(PassphraseDialog{QString::fromLatin1("Enter master password"), QString(), false, 1});
     }(prompt, promptResult);
     app.settle();
     ASSERT_EQ(nav.depth(), 2);

@@ -352,7 +352,7 @@ QCoro::Task<> UnlockScreenState::resetFlow()
     UnlockVault* vault = services_.vault;
     const QString word = qtTrId("reset.word");
     const QVariant confirmed = co_await services_.navigation->showPopup(
-        resetDialogUrl, {{QStringLiteral("word"), word}, {QStringLiteral("cloudNote"), vault->cloudBackupEnabled()}});
+        resetDialogUrl, {{QString::fromLatin1("word"), word}, {QString::fromLatin1("cloudNote"), vault->cloudBackupEnabled()}});
     if (!stillShown(self) || !confirmed.toBool())
         co_return;
     co_await vault->factoryReset();
