@@ -169,7 +169,7 @@ QCoro::Task<> VaultController::deleteAttachmentFiles(QStringList ids)
 {
     for (const QString& id : ids) {
         try {
-            co_await attachmentStore_.remove(id);
+            co_await attachmentStore_.deleteAttachment(id);
         } catch (...) {
         }
     }
