@@ -15,8 +15,9 @@ const QUrl passphrasePromptUrl(QStringLiteral("qrc:/qt/qml/Quorin/application/Pa
 
 QCoro::Task<std::optional<QString>> NavigationOpenFileDialog::askOpenPath(QString title)
 {
-    const QVariant chosen = co_await navigation_.pushPage(
-        openFileDialogUrl, {{QString::fromLatin1("title"), title}});
+    QVariantMap properties;
+    properties.insert(QString::fromLatin1("title"), title);
+    const QVariant chosen = co_await navigation_.pushPage(openFileDialogUrl, properties);
     const QUrl url = chosen.toUrl();
     if (!url.isValid() || !url.isLocalFile())
         co_return std::nullopt;
@@ -25,12 +26,12 @@ QCoro::Task<std::optional<QString>> NavigationOpenFileDialog::askOpenPath(QStrin
 
 QCoro::Task<std::optional<QString>> NavigationPassphraseDialogService::showPassphraseDialog(PassphraseDialog config)
 {
-    const QVariant result = co_await navigation_.showPopup(
-        passphrasePromptUrl,
-        {{QString::fromLatin1("title"), config.title},
-         {QString::fromLatin1("message"), config.message},
-         {QString::fromLatin1("confirm"), config.confirm},
-         {QString::fromLatin1("minLength"), config.minLength}});
+    QVariantMap properties;
+    properties.insert(QString::fromLatin1("title"), config.title);
+    properties.insert(QString::fromLatin1("message"), config.message);
+    properties.insert(QString::fromLatin1("confirm"), config.confirm);
+    properties.insert(QString::fromLatin1("minLength"), config.minLength);
+    const QVariant result = co_await navigation_.showPopup(passphrasePromptUrl, properties);
     const QVariantMap map = result.toMap();
     if (!map.contains(QString::fromLatin1("text")))
         co_return std::nullopt;

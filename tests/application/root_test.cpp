@@ -31,8 +31,9 @@ TEST_P(RootScreens, StatusChoosesTheScreen)
     QQuickItem* screen = app.find(QString::fromLatin1(c.screen));
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isVisible());
-    if (c.setup)
+    if (c.setup) {
         EXPECT_EQ(app.unlockState()->property("setup").toBool(), *c.setup);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RootScreens,
@@ -85,7 +86,9 @@ TEST(Root, LockFromTheRailClosesEverythingAboveTheRoot)
         nav, QUrl::fromLocalFile(page.fileName()), pageResult);
     NavigationPassphraseDialogService prompt(nav);
     [](NavigationPassphraseDialogService& p, auto out) -> QCoro::Task<> {
-        *out = co_await p.showPassphraseDialog(PassphraseDialog{QString::fromLatin1("Enter master password"), QString(), false, 1});
+        PassphraseDialog prompt;
+        prompt.title = QString::fromLatin1("Enter master password");
+        *out = co_await p.showPassphraseDialog(prompt);
     }(prompt, promptResult);
     app.settle();
     ASSERT_EQ(nav.depth(), 2);

@@ -351,8 +351,10 @@ QCoro::Task<> UnlockScreenState::resetFlow()
     QPointer<UnlockScreenState> self(this);
     UnlockVault* vault = services_.vault;
     const QString word = qtTrId("reset.word");
-    const QVariant confirmed = co_await services_.navigation->showPopup(
-        resetDialogUrl, {{QString::fromLatin1("word"), word}, {QString::fromLatin1("cloudNote"), vault->cloudBackupEnabled()}});
+    QVariantMap properties;
+    properties.insert(QString::fromLatin1("word"), word);
+    properties.insert(QString::fromLatin1("cloudNote"), vault->cloudBackupEnabled());
+    const QVariant confirmed = co_await services_.navigation->showPopup(resetDialogUrl, properties);
     if (!stillShown(self) || !confirmed.toBool())
         co_return;
     co_await vault->factoryReset();
@@ -384,8 +386,10 @@ QCoro::Task<> UnlockScreenState::restoreFlow()
     }
     file.close();
 
-    const std::optional<QString> backupPassword = co_await passphrase->showPassphraseDialog(
-        {qtTrId("passphrase.enterMasterTitle"), qtTrId("passphrase.firstRunRestoreMessage"), false, 1});
+    PassphraseDialog prompt;
+    prompt.title = qtTrId("passphrase.enterMasterTitle");
+    prompt.message = qtTrId("passphrase.firstRunRestoreMessage");
+    const std::optional<QString> backupPassword = co_await passphrase->showPassphraseDialog(prompt);
     if (!backupPassword || !stillShown(self))
         co_return;
 
