@@ -8,7 +8,6 @@ Item {
     objectName: "autoLockObserver"
 
     default property alias content: holder.data
-    readonly property alias state: observer
 
     AutoLockObserverState {
         id: observer

@@ -10,7 +10,6 @@ Rectangle {
     objectName: "unlockScreen"
 
     property bool setup: false
-    readonly property alias state: screenState
 
     color: QuorinTheme.background
 
