@@ -103,7 +103,7 @@ TEST(Root, LockFromTheRailClosesEverythingAboveTheRoot)
     ASSERT_TRUE(promptResult->has_value());
     EXPECT_FALSE((*promptResult)->has_value());
     EXPECT_EQ(app.find(QStringLiteral("editorPage")), nullptr);
-    EXPECT_EQ(app.find(QStringLiteral("passphraseDialog")), nullptr);
+    EXPECT_EQ(app.find<QObject>(QStringLiteral("passphraseDialog")), nullptr);
     EXPECT_EQ(app.find(QStringLiteral("homeScreen")), nullptr);
     EXPECT_NE(app.find(QStringLiteral("unlockScreen")), nullptr);
 }

@@ -121,7 +121,7 @@ public:
 class AppHarness
 {
 public:
-    explicit AppHarness(int status, QSize size = QSize(800, 700))
+    explicit AppHarness(int status, QSize size = QSize(800, 1000))
     {
         vault.statusValue = status;
         SharedState::Objects objects;

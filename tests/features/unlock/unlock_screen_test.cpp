@@ -189,17 +189,19 @@ TEST_F(UnlockScreenTest, BackOffCountedByTheBrowserVaultHoldsHere)
 
 TEST_F(UnlockScreenTest, BiometricUnlockLeavesTheFailureCount)
 {
-    AppHarness app(locked);
+    AppHarness app(0);
     app.vault.biometric = true;
+    app.vault.setStatus(locked);
+    app.settle();
     for (int i = 0; i < 4; ++i)
         attempt(app, QStringLiteral("nope"));
     app.vault.biometricSucceeds = true;
     app.click(QStringLiteral("biometricButton"));
     app.settle();
     ASSERT_EQ(app.vault.status(), unlocked);
+    app.vault.biometricSucceeds = false; // the unlock form's own prompt is then refused
     app.vault.lock();
     app.settle();
-    app.vault.biometricSucceeds = false;
     attempt(app, QStringLiteral("nope"));
     EXPECT_EQ(app.throttle.failures(), 5);
     EXPECT_EQ(app.text(QStringLiteral("submitButton")), QStringLiteral("Retry in 10s"));
@@ -228,6 +230,7 @@ TEST_F(UnlockScreenTest, BiometricPromptStartsByItselfOnceOnlyOnTheUnlockForm)
 
     app.vault.setStatus(locked);
     frames();
+    app.settle();
     EXPECT_EQ(app.vault.biometricCalls, 1);
     EXPECT_TRUE(app.shown(QStringLiteral("biometricButton")));
 }
@@ -266,7 +269,7 @@ TEST_P(ResetWordTest, PermanentlyDeleteFollowsTheTypedWord)
     AppHarness app(locked);
     QMetaObject::invokeMethod(app.unlockState(), "confirmReset");
     app.settle();
-    ASSERT_NE(app.find(QStringLiteral("resetDialog")), nullptr);
+    ASSERT_NE(app.find<QObject>(QStringLiteral("resetDialog")), nullptr) << app.state->navigation()->depth();
     app.type(QStringLiteral("resetWordField"), c.typed);
     EXPECT_EQ(app.find(QStringLiteral("resetConfirm"))->isEnabled(), c.enabled);
     if (!c.enabled)
@@ -274,8 +277,9 @@ TEST_P(ResetWordTest, PermanentlyDeleteFollowsTheTypedWord)
     app.click(QStringLiteral("resetConfirm"));
     app.settle();
     EXPECT_EQ(app.vault.resets, 1);
-    EXPECT_EQ(app.find(QStringLiteral("resetDialog")), nullptr);
-    EXPECT_TRUE(app.find(QStringLiteral("unlockState"))->property("setup").toBool());
+    EXPECT_EQ(app.find<QObject>(QStringLiteral("resetDialog")), nullptr);
+    ASSERT_NE(app.unlockState(), nullptr);
+    EXPECT_TRUE(app.unlockState()->property("setup").toBool());
     EXPECT_TRUE(SnackBarService::instance()->showing());
 }
 
@@ -303,7 +307,7 @@ TEST_F(UnlockScreenTest, ResetDialogCancelDoesNothingAndNotesTheCloudCopy)
     app.click(QStringLiteral("resetCancel"));
     app.settle();
     EXPECT_EQ(app.vault.resets, 0);
-    EXPECT_EQ(app.find(QStringLiteral("resetDialog")), nullptr);
+    EXPECT_EQ(app.find<QObject>(QStringLiteral("resetDialog")), nullptr);
 }
 
 struct RestoreCase
@@ -330,7 +334,7 @@ TEST_P(RestoreTest, FirstRunRestoreReportsEachFailure)
     app.openFile.answer = backup.fileName();
     app.click(QStringLiteral("restoreButton"));
     app.settle();
-    ASSERT_NE(app.find(QStringLiteral("passphraseDialog")), nullptr);
+    ASSERT_NE(app.find<QObject>(QStringLiteral("passphraseDialog")), nullptr);
     EXPECT_EQ(app.text(QStringLiteral("passphraseTitle")), QStringLiteral("Enter master password"));
     app.type(QStringLiteral("passphraseField"), QStringLiteral(" backup pw "));
     app.click(QStringLiteral("passphraseOk"));
@@ -363,7 +367,7 @@ TEST_F(UnlockScreenTest, CancelledRestoreStopsAtEachDialog)
     app.click(QStringLiteral("restoreButton")); // no file chosen
     app.settle();
     EXPECT_EQ(app.openFile.calls, 1);
-    EXPECT_EQ(app.find(QStringLiteral("passphraseDialog")), nullptr);
+    EXPECT_EQ(app.find<QObject>(QStringLiteral("passphraseDialog")), nullptr);
 
     QTemporaryFile backup;
     ASSERT_TRUE(backup.open());
