@@ -46,7 +46,7 @@ protected:
         objects.unlock.clock = &clock;
         objects.unlock.openFile = &openFile;
         new SharedState(qml.engine(), objects);
-        qml.load("import Quorin\nMain { width: 800; height: 760 }\n");
+        qml.load("import Quorin\nMain { width: 800; height: 1000 }\n");
     }
     void TearDown() override { AppPaths::setBaseFolders(std::nullopt, std::nullopt); }
 
@@ -64,11 +64,24 @@ protected:
         QTest::qWait(320); // the cross-fade
         return controller->status() == status;
     }
+    /// Waits for the password prompt to open.
+    bool waitForPrompt() const
+    {
+        for (int i = 0; i < 100 && !find("passphraseField"); ++i)
+            QTest::qWait(50);
+        return find("passphraseField") != nullptr;
+    }
+    bool waitForSnackBar() const
+    {
+        for (int i = 0; i < 600 && !SnackBarService::instance()->showing(); ++i)
+            QTest::qWait(50);
+        return SnackBarService::instance()->showing();
+    }
     bool waitForIdle() const
     {
-        for (int i = 0; i < 600 && find("unlockState")->property("busy").toBool(); ++i)
+        for (int i = 0; i < 600 && qml.find<QObject>(QStringLiteral("unlockState"))->property("busy").toBool(); ++i)
             QTest::qWait(50);
-        return !find("unlockState")->property("busy").toBool();
+        return !qml.find<QObject>(QStringLiteral("unlockState"))->property("busy").toBool();
     }
 
     QTemporaryDir dir;
@@ -85,7 +98,7 @@ TEST_F(AppFlowTest, SetupLockUnlockAndRestoreAtFirstRun)
     ASSERT_NE(find("splash"), nullptr);
     await(controller->bootstrap());
     ASSERT_TRUE(waitForStatus(AppStatus::needsSetup));
-    ASSERT_TRUE(find("unlockState")->property("setup").toBool());
+    ASSERT_TRUE(qml.find<QObject>(QStringLiteral("unlockState"))->property("setup").toBool());
 
     type("passwordField", QStringLiteral("Quorin#2024"));
     type("confirmField", QStringLiteral("Quorin#2024"));
@@ -97,7 +110,7 @@ TEST_F(AppFlowTest, SetupLockUnlockAndRestoreAtFirstRun)
     qml.click(find("lockButton"));
     ASSERT_TRUE(waitForStatus(AppStatus::locked));
     EXPECT_EQ(find("homeScreen"), nullptr);
-    EXPECT_FALSE(find("unlockState")->property("setup").toBool());
+    EXPECT_FALSE(qml.find<QObject>(QStringLiteral("unlockState"))->property("setup").toBool());
 
     type("passwordField", QStringLiteral("Quorin#2025"));
     qml.click(find("submitButton"));
@@ -124,15 +137,17 @@ TEST_F(AppFlowTest, SetupLockUnlockAndRestoreAtFirstRun)
     ASSERT_TRUE(waitForStatus(AppStatus::needsSetup));
 
     openFile.answer = file.fileName();
+    SnackBarService::instance()->clear();
     qml.click(find("restoreButton"));
-    QTest::qWait(300);
+    ASSERT_TRUE(waitForPrompt());
     type("passphraseField", QStringLiteral("wrong pw"));
     qml.click(find("passphraseOk"));
-    ASSERT_TRUE(waitForIdle());
+    ASSERT_TRUE(waitForSnackBar());
     EXPECT_EQ(SnackBarService::instance()->current(), QStringLiteral("Wrong backup password"));
 
-    qml.click(find("restoreButton"));
-    QTest::qWait(300);
+    ASSERT_TRUE(waitForIdle());
+    QMetaObject::invokeMethod(qml.find<QObject>(QStringLiteral("unlockState")), "restoreFromBackup");
+    ASSERT_TRUE(waitForPrompt());
     type("passphraseField", QStringLiteral("backup pw"));
     qml.click(find("passphraseOk"));
     ASSERT_TRUE(waitForStatus(AppStatus::unlocked));

@@ -91,7 +91,11 @@ public:
         setStatus(3);
         co_return true;
     }
-    QCoro::Task<std::optional<QString>> readHint() override { co_return storedHint; }
+    QCoro::Task<std::optional<QString>> readHint() override
+    {
+        std::optional<QString> copy = storedHint; // co_return of a member would move it out
+        co_return copy;
+    }
     QCoro::Task<> factoryReset() override
     {
         ++resets;
@@ -114,7 +118,8 @@ public:
     QCoro::Task<std::optional<QString>> askOpenPath(QString) override
     {
         ++calls;
-        co_return answer;
+        std::optional<QString> copy = answer; // co_return of a member would move it out
+        co_return copy;
     }
 };
 
