@@ -98,11 +98,13 @@ Rectangle {
         id: scroller
         anchors.fill: parent
         contentWidth: availableWidth
+        contentHeight: content.height
         QQC2.ScrollBar.horizontal.policy: QQC2.ScrollBar.AlwaysOff
 
         Item {
+            id: content
             width: scroller.availableWidth
-            implicitHeight: Math.max(column.implicitHeight + 96, scroller.availableHeight)
+            height: Math.max(column.implicitHeight + 96, scroller.height)
 
             ColumnLayout {
                 id: column
