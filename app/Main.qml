@@ -1,14 +1,18 @@
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Controls.Material
+import Quorin
 
-// The application's root window: the theme, the title in the active language and the one snack-bar
-// host. The start-up, unlock and home screens fill its content.
+// The application object: the window with its title in the active language, the one theme, the
+// auto-lock observer around the root switch as its first page, the layer that pages are pushed onto
+// and the one snack-bar host.
 QQC2.ApplicationWindow {
     id: root
     objectName: "mainWindow"
     width: 1024
     height: 720
+    minimumWidth: 360
+    minimumHeight: 480
     visible: true
     title: qsTrId("app.name")
     color: QuorinTheme.background
@@ -20,8 +24,23 @@ QQC2.ApplicationWindow {
     Material.background: QuorinTheme.background
     Material.foreground: QuorinTheme.textColor
 
+    AutoLockObserver {
+        anchors.fill: parent
+        Root {
+            anchors.fill: parent
+        }
+    }
+
+    Item {
+        id: pageLayer
+        objectName: "pageLayer"
+        anchors.fill: parent
+    }
+
     SnackBarHost {
         objectName: "snackBarHost"
         parent: QQC2.Overlay.overlay
     }
+
+    Component.onCompleted: Navigation.setPageLayer(pageLayer)
 }

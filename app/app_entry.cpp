@@ -1,10 +1,91 @@
 #include "app_entry.h"
 
+#include "application/controller_zorrel_operations.h"
+#include "application/license_registry.h"
+#include "application/locale_language_choice.h"
+#include "application/shared_state.h"
+#include "core/platform/preferences_store.h"
+#include "features/zorrel/zorrel_service.h"
+#include "features/unlock/controller_unlock_vault.h"
+#include "l10n/app_localizations.h"
+#include "state/vault_controller.h"
+#include "widgets/app_fonts.h"
+
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+
 namespace quorin {
+
+namespace {
+
+/// The long-lived objects of the run, owned here and never by the view tree.
+struct RunObjects
+{
+    VaultController* vault = nullptr;
+    std::unique_ptr<ControllerUnlockVault> unlockVault;
+    std::unique_ptr<ControllerZorrelOperations> zorrelOperations;
+    ZorrelService* zorrel = nullptr;
+};
+
+RunObjects& runObjects()
+{
+    static RunObjects objects;
+    return objects;
+}
+
+// Started without waiting: a failure shows nothing here (the start screen stays while the status
+// is loading); the object reports its own state.
+QCoro::Task<> runUnwatched(QCoro::Task<> task)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
 
 QUrl appRootUrl()
 {
     return QUrl(QStringLiteral("qrc:/qt/qml/Quorin/Main.qml"));
+}
+
+QCoro::Task<> runApp(QQmlApplicationEngine& engine)
+{
+    // 1. UI bindings: the font the theme names (the system font stands in when it is absent).
+    AppFonts::load();
+    // 2. Date formatting: ICU's locale data is linked in and needs no loading before first use.
+    // 3. The font's licence, read only when the licences are collected.
+    LicenseRegistry::addAsset(QStringLiteral("Pretendard"), QStringLiteral(":/assets/fonts/Pretendard-OFL.txt"));
+
+    RunObjects& run = runObjects();
+    // 4. The vault controller, status loading.
+    run.vault = new VaultController(VaultControllerServices::platform(), QCoreApplication::instance());
+    // 5.-9. The Google Drive provider with its desktop sign-in, CloudController, AutoBackupController,
+    // handing both to the vault controller and awaiting AutoBackupController::load come with cloud
+    // and automatic backup.
+    run.unlockVault = std::make_unique<ControllerUnlockVault>(*run.vault);
+
+    // 10. Bootstrap, not awaited.
+    runUnwatched(run.vault->bootstrap());
+    // 11. CloudController::load, not awaited, comes with cloud backup.
+    // 12. The browser vault over the vault controller, started when its auto-start is set.
+    run.zorrelOperations = std::make_unique<ControllerZorrelOperations>(*run.vault);
+    run.zorrel = new ZorrelService(*run.zorrelOperations, QCoreApplication::instance());
+    runUnwatched(run.zorrel->autoStartIfEnabled());
+
+    // 13. The shared state objects, then the application object under them.
+    SharedState::Objects objects;
+    objects.vault = run.vault;
+    objects.zorrel = run.zorrel;
+    objects.preferences = PreferencesStore::platform();
+    objects.lock = [vault = run.vault] { vault->lock(); };
+    objects.unlock.vault = run.unlockVault.get();
+    auto* state = new SharedState(&engine, objects);
+    // The application object reads the chosen language in its first build.
+    AppLocalizations::instance()->setChoiceSource(new LocaleLanguageChoice(state->locale(), state));
+    engine.load(appRootUrl());
+    co_return;
 }
 
 } // namespace quorin

@@ -1,24 +1,37 @@
+#include "main_window.h"
+
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickStyle>
 
-#include "app_entry.h"
-#include "l10n/app_localizations.h"
-#include "widgets/app_fonts.h"
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+// A start-up that fails leaves no usable window: say why and end with an error code.
+QCoro::Task<> startOrExit(quorin::host::MainWindow& mainWindow)
+{
+    try {
+        co_await mainWindow.start();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "quorin: start-up failed: %s\n", failure.what());
+        QMetaObject::invokeMethod(qGuiApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("quorin"));
     QGuiApplication::setApplicationName(QStringLiteral("quorin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorin"));
+    // The application ends when its last window closes.
+    QGuiApplication::setQuitOnLastWindowClosed(true);
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    quorin::AppFonts::load();
-    (void)quorin::AppLocalizations::instance(); // installs the texts of the system language
 
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(quorin::appRootUrl());
+    quorin::host::MainWindow mainWindow;
+    QCoro::Task<> started = startOrExit(mainWindow);
     return QGuiApplication::exec();
 }

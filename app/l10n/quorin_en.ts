@@ -371,5 +371,18 @@
         <source>Category</source>
         <translation>Category</translation>
     </message>
+    <!-- the application's start-up, unlock and home screens -->
+    <message id="setup.failed">
+        <source>Setup failed: %1</source>
+        <translation>Setup failed: %1</translation>
+    </message>
+    <message id="unlock.failed">
+        <source>Unlock failed: %1</source>
+        <translation>Unlock failed: %1</translation>
+    </message>
+    <message id="home.comingSoon">
+        <source>Coming soon</source>
+        <translation>Coming soon</translation>
+    </message>
 </context>
 </TS>

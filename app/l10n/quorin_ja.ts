@@ -371,5 +371,18 @@
         <source>Category</source>
         <translation>カテゴリ</translation>
     </message>
+    <!-- the application's start-up, unlock and home screens -->
+    <message id="setup.failed">
+        <source>Setup failed: %1</source>
+        <translation>設定に失敗しました: %1</translation>
+    </message>
+    <message id="unlock.failed">
+        <source>Unlock failed: %1</source>
+        <translation>ロックを解除できませんでした: %1</translation>
+    </message>
+    <message id="home.comingSoon">
+        <source>Coming soon</source>
+        <translation>近日公開予定</translation>
+    </message>
 </context>
 </TS>

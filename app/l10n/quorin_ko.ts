@@ -371,5 +371,18 @@
         <source>Category</source>
         <translation>카테고리</translation>
     </message>
+    <!-- the application's start-up, unlock and home screens -->
+    <message id="setup.failed">
+        <source>Setup failed: %1</source>
+        <translation>설정하지 못했습니다: %1</translation>
+    </message>
+    <message id="unlock.failed">
+        <source>Unlock failed: %1</source>
+        <translation>잠금을 해제하지 못했습니다: %1</translation>
+    </message>
+    <message id="home.comingSoon">
+        <source>Coming soon</source>
+        <translation>곧 제공될 예정입니다</translation>
+    </message>
 </context>
 </TS>

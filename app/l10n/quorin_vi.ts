@@ -371,5 +371,18 @@
         <source>Category</source>
         <translation>Danh mục</translation>
     </message>
+    <!-- the application's start-up, unlock and home screens -->
+    <message id="setup.failed">
+        <source>Setup failed: %1</source>
+        <translation>Thiết lập thất bại: %1</translation>
+    </message>
+    <message id="unlock.failed">
+        <source>Unlock failed: %1</source>
+        <translation>Mở khóa thất bại: %1</translation>
+    </message>
+    <message id="home.comingSoon">
+        <source>Coming soon</source>
+        <translation>Sắp ra mắt</translation>
+    </message>
 </context>
 </TS>

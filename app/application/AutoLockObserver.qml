@@ -1,0 +1,24 @@
+import QtQuick
+import Quorin
+
+// Below the application object and above the root switch: locks the open vault by the auto-lock
+// setting when the application goes to the background or comes back.
+Item {
+    id: root
+    objectName: "autoLockObserver"
+
+    default property alias content: holder.data
+
+    AutoLockObserverState {
+        id: observer
+        window: root.Window.window
+        unlocked: VaultController.status === 3
+        autoLockMinutes: PrefsController.autoLockMinutes
+        onLockRequested: SharedState.lockVault()
+    }
+
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import Quorin
+
+// The screen of the vault's status: splash, first-run setup, unlock or the home shell. Each screen
+// is created afresh for its status, so a notification that keeps the status changes nothing; a
+// change cross-fades the new screen over the old one in 250 ms.
+Item {
+    id: root
+    objectName: "root"
+
+    // AppStatus: 0 loading, 1 needsSetup, 2 locked, 3 unlocked.
+    readonly property int status: VaultController.status
+    property int shownStatus: -1
+    property Item current: null
+
+    Component { id: splashComponent; Splash {} }
+    Component { id: unlockComponent; UnlockScreen {} }
+    Component { id: homeComponent; HomeScreen {} }
+
+    Component {
+        id: fadeComponent
+        ParallelAnimation {
+            id: fade
+            property Item leaving
+            property Item arriving
+            NumberAnimation { target: fade.leaving; property: "opacity"; to: 0; duration: QuorinTheme.fadeDuration }
+            NumberAnimation { target: fade.arriving; property: "opacity"; to: 1; duration: QuorinTheme.fadeDuration }
+            onFinished: {
+                if (fade.leaving)
+                    fade.leaving.destroy()
+                fade.destroy()
+            }
+        }
+    }
+
+    function show(status) {
+        if (status === shownStatus)
+            return
+        const leaving = current
+        const wasOpen = shownStatus === 3
+        shownStatus = status
+        if (leaving) {
+            leaving.enabled = false
+            if (typeof leaving.leave === "function")
+                leaving.leave()
+        }
+        // Nothing of the open vault stays in a field or an image cache once it is closed.
+        if (wasOpen)
+            ScreenSecrets.wipe()
+
+        let component = splashComponent
+        const properties = { "opacity": leaving ? 0 : 1 }
+        if (status === 1 || status === 2) {
+            component = unlockComponent
+            properties.setup = status === 1
+        } else if (status === 3) {
+            component = homeComponent
+        }
+        const arriving = component.createObject(root, properties)
+        arriving.anchors.fill = root
+        current = arriving
+        if (leaving)
+            fadeComponent.createObject(root, { "leaving": leaving, "arriving": arriving }).start()
+    }
+
+    onStatusChanged: show(status)
+    Component.onCompleted: show(status)
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "features/zorrel/zorrel_vault_operations.h"
+
+namespace quorin {
+
+class VaultController;
+
+/// The browser vault's operations over the VaultController, each with the session's key.
+class ControllerZorrelOperations : public ZorrelVaultOperations
+{
+public:
+    explicit ControllerZorrelOperations(VaultController& controller) : controller_(controller) {}
+
+    QCoro::Task<QList<PasswordEntry>> zorrelList(SecretKey key) override;
+    QCoro::Task<void> zorrelCreate(SecretKey key, PasswordEntry entry) override;
+    QCoro::Task<std::optional<PasswordEntry>> zorrelUpdate(SecretKey key, QString id, EntryChange change) override;
+    QCoro::Task<bool> zorrelDelete(SecretKey key, QString id) override;
+    QCoro::Task<std::optional<QString>> zorrelReadPassword(SecretKey key, QString id) override;
+    /// A session opened before a reset and a new setup holds the old data key: it must not reach
+    /// the vault that is open now under another key.
+    [[nodiscard]] bool isForeignSessionKey(const SecretKey& key) const override;
+
+private:
+    VaultController& controller_;
+};
+
+} // namespace quorin

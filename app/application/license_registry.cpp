@@ -1,0 +1,40 @@
+#include "application/license_registry.h"
+
+#include <QFile>
+
+#include <utility>
+#include <vector>
+
+namespace quorin {
+
+namespace {
+
+std::vector<std::pair<QString, QString>>& assets()
+{
+    static std::vector<std::pair<QString, QString>> list;
+    return list;
+}
+
+} // namespace
+
+void LicenseRegistry::addAsset(const QString& package, const QString& path)
+{
+    for (const auto& [existing, existingPath] : assets())
+        if (existing == package && existingPath == path)
+            return;
+    assets().emplace_back(package, path);
+}
+
+QList<LicenseEntry> LicenseRegistry::collect()
+{
+    QList<LicenseEntry> entries;
+    for (const auto& [package, path] : assets()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        entries.append({package, QString::fromUtf8(file.readAll())});
+    }
+    return entries;
+}
+
+} // namespace quorin

@@ -1,0 +1,180 @@
+#include "application/navigation_service.h"
+
+#include "application/navigation_entry.h"
+
+#include <QCoroSignal>
+#include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <algorithm>
+
+namespace quorin {
+
+NavigationService::NavigationService(QObject* parent) : QObject(parent) {}
+
+NavigationService::~NavigationService()
+{
+    closeAll();
+}
+
+void NavigationService::setPageLayer(QQuickItem* layer)
+{
+    layer_ = layer;
+}
+
+QObject* NavigationService::top() const
+{
+    return entries_.empty() ? nullptr : entries_.back()->shown.data();
+}
+
+std::shared_ptr<NavigationEntry> NavigationService::create(const QUrl& url, const QVariantMap& properties,
+                                                           bool popup)
+{
+    auto entry = std::make_shared<NavigationEntry>();
+    entry->popup = popup;
+    QQmlEngine* engine = layer_ ? qmlEngine(layer_) : nullptr;
+    if (!engine) {
+        qWarning("NavigationService: no page layer to show %s on", qPrintable(url.toString()));
+        entry->complete({});
+        return entry;
+    }
+    QQmlComponent component(engine, url);
+    QVariantMap initial = properties;
+    initial.insert(QStringLiteral("parent"), QVariant::fromValue<QObject*>(layer_.data()));
+    // Qt 6.4 crashes when an errored component is asked to create with initial properties.
+    QObject* object = component.isReady() ? component.createWithInitialProperties(initial, qmlContext(layer_))
+                                          : nullptr;
+    if (!object) {
+        qWarning("NavigationService: %s", qPrintable(component.errorString()));
+        entry->complete({});
+        return entry;
+    }
+    object->setParent(layer_);
+    entry->shown = object;
+
+    // Whatever ends the shown object (finish, a popup's own close, its destruction) ends the entry.
+    std::weak_ptr<NavigationEntry> weak = entry;
+    connect(object, &QObject::destroyed, this, [this, weak] {
+        if (auto alive = weak.lock())
+            remove(alive, {});
+    });
+    if (popup) {
+        connect(object, SIGNAL(closed()), entry.get(), SLOT(onPopupClosed()));
+        // Queued, so that a result handed to finish() in the same turn as the close wins.
+        connect(entry.get(), &NavigationEntry::dismissed, this, [this, weak] {
+            if (auto alive = weak.lock())
+                remove(alive, {});
+        }, Qt::QueuedConnection);
+    }
+    entries_.push_back(entry);
+    Q_EMIT depthChanged();
+    if (popup)
+        QMetaObject::invokeMethod(object, "open");
+    return entry;
+}
+
+void NavigationService::remove(const std::shared_ptr<NavigationEntry>& entry, const QVariant& result)
+{
+    entry->complete(result);
+    const auto found = std::find(entries_.begin(), entries_.end(), entry);
+    if (found == entries_.end())
+        return;
+    entries_.erase(found);
+    if (QObject* object = entry->shown.data()) {
+        entry->shown = nullptr;
+        object->disconnect(this);
+        object->disconnect(entry.get());
+        if (auto* item = qobject_cast<QQuickItem*>(object))
+            item->setVisible(false);
+        else
+            object->setProperty("visible", false);
+        object->deleteLater();
+    }
+    Q_EMIT depthChanged();
+}
+
+QCoro::Task<QVariant> NavigationService::pushPage(QUrl url, QVariantMap properties)
+{
+    std::shared_ptr<NavigationEntry> entry = create(url, properties, false);
+    if (!entry->completed())
+        co_await qCoro(entry.get(), &NavigationEntry::done);
+    co_return entry->result();
+}
+
+QCoro::Task<QVariant> NavigationService::showPopup(QUrl url, QVariantMap properties)
+{
+    std::shared_ptr<NavigationEntry> entry = create(url, properties, true);
+    if (!entry->completed())
+        co_await qCoro(entry.get(), &NavigationEntry::done);
+    co_return entry->result();
+}
+
+void NavigationService::push(const QUrl& url, const QVariantMap& properties)
+{
+    (void)create(url, properties, false);
+}
+
+void NavigationService::open(const QUrl& url, const QVariantMap& properties)
+{
+    (void)create(url, properties, true);
+}
+
+void NavigationService::finish(QObject* shown, const QVariant& result)
+{
+    // The caller may be any object inside the page or popup: walk up through parents and items.
+    for (QObject* candidate = shown; candidate;) {
+        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+            if ((*it)->shown == candidate) {
+                remove(*it, result);
+                return;
+            }
+        }
+        QObject* next = candidate->parent();
+        if (auto* item = qobject_cast<QQuickItem*>(candidate); item && item->parentItem())
+            next = next ? next : item->parentItem();
+        candidate = next;
+    }
+}
+
+void NavigationService::closeAll()
+{
+    while (!entries_.empty()) {
+        std::shared_ptr<NavigationEntry> entry = entries_.back();
+        remove(entry, {});
+    }
+}
+
+void NavigationService::followStatus(QObject* source)
+{
+    if (statusSource_)
+        statusSource_->disconnect(this);
+    statusSource_ = source;
+    if (!source)
+        return;
+    const QMetaObject* meta = source->metaObject();
+    const int index = meta->indexOfProperty("status");
+    if (index < 0) {
+        qWarning("NavigationService: the status source has no status property");
+        return;
+    }
+    const QMetaProperty property = meta->property(index);
+    lastStatus_ = property.read(source);
+    const int slot = metaObject()->indexOfMethod("onStatusNotified()");
+    if (property.hasNotifySignal() && slot >= 0)
+        connect(source, property.notifySignal(), this, metaObject()->method(slot));
+}
+
+void NavigationService::onStatusNotified()
+{
+    if (!statusSource_)
+        return;
+    const QVariant status = statusSource_->property("status");
+    if (status == lastStatus_)
+        return;
+    lastStatus_ = status;
+    closeAll();
+}
+
+} // namespace quorin

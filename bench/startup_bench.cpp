@@ -1,0 +1,219 @@
+// Time from process start to the first frame of the unlock screen, beside a bare Qt Quick window in
+// the Material style on the same machine. Each iteration starts a fresh process (this program in a
+// child mode); the child reports how long after its start it drew that frame. Printed, not asserted.
+// Needs a session bus with a keychain: without one, it runs itself again inside scripts/test-env.
+
+#include "app_entry.h"
+#include "state/vault_controller.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoroTask>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long long nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+/// Prints the milliseconds since the parent started this process, then ends it.
+void reportAndQuit()
+{
+    const long long started = std::atoll(std::getenv("QUORIN_BENCH_T0"));
+    std::printf("%.3f\n", static_cast<double>(nowNs() - started) / 1e6);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+bool unlockScreenShown(QQuickWindow* window)
+{
+    auto* screen = window->findChild<QQuickItem*>(QStringLiteral("unlockScreen"));
+    return screen && screen->isVisible();
+}
+
+int childApp(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("quorin"));
+    QGuiApplication::setApplicationName(QStringLiteral("quorin"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QQmlApplicationEngine engine;
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, [](QObject* object) {
+        auto* window = qobject_cast<QQuickWindow*>(object);
+        if (!window)
+            return;
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [window] {
+            if (unlockScreenShown(window))
+                reportAndQuit();
+        });
+    });
+    QCoro::Task<> started = quorin::runApp(engine);
+    return QGuiApplication::exec();
+}
+
+int childBare(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QQmlApplicationEngine engine;
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, [](QObject* object) {
+        if (auto* window = qobject_cast<QQuickWindow*>(object))
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [] { reportAndQuit(); });
+    });
+    engine.loadData("import QtQuick\nimport QtQuick.Controls\nApplicationWindow { width: 1024; height: 720; visible: true; "
+                    "Column { anchors.centerIn: parent; Label { text: \"Quorin\" } TextField { placeholderText: \"Master password\" } "
+                    "Button { text: \"Unlock\" } } }\n");
+    return QGuiApplication::exec();
+}
+
+/// Sets up a vault in the data folder, so that the app's children start on the unlock screen.
+int childPrepare(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("quorin"));
+    QGuiApplication::setApplicationName(QStringLiteral("quorin"));
+    quorin::VaultController controller;
+    int code = 1;
+    auto run = [&]() -> QCoro::Task<> {
+        try {
+            co_await controller.bootstrap();
+            if (controller.status() == quorin::AppStatus::needsSetup)
+                co_await controller.setupMasterPassword(QStringLiteral("Bench#2024"), QStringLiteral("benchmark"));
+            code = 0;
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "startup_bench: could not set up a vault: %s\n", failure.what());
+        }
+        QCoreApplication::exit(code);
+    };
+    QTimer::singleShot(0, [&] { run(); });
+    QGuiApplication::exec();
+    return code;
+}
+
+QString self;
+QTemporaryDir* dataHome = nullptr;
+
+std::optional<double> runChild(const char* mode)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome->path());
+    env.insert(QStringLiteral("QUORIN_BENCH_T0"), QString::number(nowNs()));
+    child.setProcessEnvironment(env);
+    child.start(self, {QString::fromLatin1(mode)});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+        child.kill();
+        return std::nullopt;
+    }
+    bool ok = false;
+    const double ms = QString::fromUtf8(child.readAllStandardOutput()).trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(ms) : std::nullopt;
+}
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+std::vector<double> appTimes;
+std::vector<double> bareTimes;
+
+void run(benchmark::State& state, const char* mode, std::vector<double>& times)
+{
+    for (auto _ : state) {
+        const std::optional<double> ms = runChild(mode);
+        if (!ms) {
+            state.SkipWithError("the child did not report its first frame");
+            return;
+        }
+        times.push_back(*ms);
+        state.SetIterationTime(*ms / 1000.0);
+    }
+}
+
+void BM_BareMaterialWindowFirstFrame(benchmark::State& state)
+{
+    run(state, "--bare", bareTimes);
+}
+void BM_AppUnlockScreenFirstFrame(benchmark::State& state)
+{
+    run(state, "--app", appTimes);
+}
+BENCHMARK(BM_BareMaterialWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_AppUnlockScreenFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc >= 2) {
+        const std::string mode = argv[1];
+        if (mode == "--app")
+            return childApp(argc, argv);
+        if (mode == "--bare")
+            return childBare(argc, argv);
+        if (mode == "--prepare")
+            return childPrepare(argc, argv);
+    }
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS") || !std::getenv("QUORIN_BENCH_IN_ENV")) {
+        // A private session bus with a throw-away keyring, temporary folders and no real user data.
+        setenv("QUORIN_BENCH_IN_ENV", "1", 1);
+        const std::string testEnv = std::string(QUORIN_SOURCE_DIR) + "/scripts/test-env";
+        std::vector<char*> args{const_cast<char*>(testEnv.c_str()), argv[0]};
+        for (int i = 1; i < argc; ++i)
+            args.push_back(argv[i]);
+        args.push_back(nullptr);
+        execv(testEnv.c_str(), args.data());
+        std::perror("startup_bench: scripts/test-env");
+        return 1;
+    }
+    QCoreApplication app(argc, argv);
+    self = QCoreApplication::applicationFilePath();
+    QTemporaryDir data;
+    dataHome = &data;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        std::fprintf(stderr, "startup_bench: QT_QPA_PLATFORM=%s (run under xvfb-run with xcb for a real display)\n",
+                     qgetenv("QT_QPA_PLATFORM").constData());
+    QProcess prepare;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    prepare.setProcessEnvironment(env);
+    prepare.start(self, {QStringLiteral("--prepare")});
+    if (!prepare.waitForFinished(120000) || prepare.exitCode() != 0) {
+        std::fprintf(stderr, "startup_bench: preparing the vault failed\n%s\n", prepare.readAllStandardError().constData());
+        return 1;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!appTimes.empty() && !bareTimes.empty()) {
+        const double app = medianOf(appTimes);
+        const double bare = medianOf(bareTimes);
+        std::printf("median first frame: app unlock screen %.1f ms, bare Material window %.1f ms, ratio %.2f "
+                    "(target at most 1.50)\n", app, bare, app / bare);
+    }
+    return 0;
+}

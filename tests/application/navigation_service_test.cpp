@@ -1,0 +1,152 @@
+#include "application/navigation_service.h"
+
+#include "support/test_support.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+using namespace quorin;
+
+namespace {
+
+class StatusSource : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int status READ status NOTIFY changed)
+public:
+    int value = 3;
+    [[nodiscard]] int status() const { return value; }
+Q_SIGNALS:
+    void changed();
+};
+
+class NavigationServiceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        write("Page.qml", "import QtQuick\nRectangle { objectName: \"page\"; property string greeting; "
+                          "anchors.fill: parent; Item { objectName: \"inner\" } }\n");
+        write("Sheet.qml", "import QtQuick\nimport QtQuick.Controls\nPopup { objectName: \"sheet\"; "
+                           "Item { objectName: \"sheetInner\" } }\n");
+        QQmlComponent windowComponent(&engine);
+        windowComponent.setData("import QtQuick\nWindow { width: 400; height: 300; visible: true; "
+                                "Item { objectName: \"layer\"; anchors.fill: parent } }\n",
+                                QUrl());
+        window.reset(qobject_cast<QQuickWindow*>(windowComponent.create()));
+        ASSERT_TRUE(window) << qPrintable(windowComponent.errorString());
+        nav.setPageLayer(window->findChild<QQuickItem*>(QStringLiteral("layer")));
+    }
+
+    void write(const char* name, const char* text)
+    {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QUrl url(const char* name) const { return QUrl::fromLocalFile(dir.filePath(QString::fromLatin1(name))); }
+
+    QObject* shown(const char* objectName)
+    {
+        QCoreApplication::processEvents();
+        for (QObject* child : nav.pageLayer()->children())
+            if (child->objectName() == QLatin1String(objectName))
+                return child;
+        return nullptr;
+    }
+
+    /// Starts an awaiting flow and records its result when it resumes.
+    std::shared_ptr<std::optional<QVariant>> start(QCoro::Task<QVariant> task)
+    {
+        auto result = std::make_shared<std::optional<QVariant>>();
+        [](QCoro::Task<QVariant> t, std::shared_ptr<std::optional<QVariant>> out) -> QCoro::Task<> {
+            *out = co_await std::move(t);
+        }(std::move(task), result);
+        return result;
+    }
+
+    QTemporaryDir dir;
+    QQmlApplicationEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    NavigationService nav;
+};
+
+TEST_F(NavigationServiceTest, PageResultComesFromFinishCalledInsideIt)
+{
+    auto result = start(nav.pushPage(url("Page.qml"), {{QStringLiteral("greeting"), QStringLiteral("hi")}}));
+    QObject* page = shown("page");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->property("greeting").toString(), QStringLiteral("hi"));
+    EXPECT_EQ(nav.depth(), 1);
+
+    nav.finish(page->findChild<QObject*>(QStringLiteral("inner")), QStringLiteral("saved"));
+    EXPECT_EQ(nav.depth(), 0);
+    EXPECT_FALSE(result->has_value()); // delivered from the event loop, not inside finish
+    QTRY_VERIFY(result->has_value());
+    EXPECT_EQ((*result)->toString(), QStringLiteral("saved"));
+}
+
+TEST_F(NavigationServiceTest, PopupClosedByItselfIsADismissal)
+{
+    auto dismissed = start(nav.showPopup(url("Sheet.qml")));
+    QObject* sheet = shown("sheet");
+    ASSERT_TRUE(sheet);
+    QTRY_VERIFY(sheet->property("opened").toBool());
+    QMetaObject::invokeMethod(sheet, "close");
+    QTRY_VERIFY(dismissed->has_value());
+    EXPECT_FALSE((*dismissed)->isValid());
+    EXPECT_EQ(nav.depth(), 0);
+
+    auto chosen = start(nav.showPopup(url("Sheet.qml")));
+    sheet = shown("sheet");
+    nav.finish(sheet->findChild<QObject*>(QStringLiteral("sheetInner")), 2);
+    QTRY_VERIFY(chosen->has_value());
+    EXPECT_EQ((*chosen)->toInt(), 2);
+}
+
+TEST_F(NavigationServiceTest, StatusChangeClosesEverythingAndEveryCallerSeesNone)
+{
+    StatusSource status;
+    nav.followStatus(&status);
+    auto page = start(nav.pushPage(url("Page.qml")));
+    auto sheet = start(nav.showPopup(url("Sheet.qml")));
+    auto secondPage = start(nav.pushPage(url("Page.qml")));
+    ASSERT_EQ(nav.depth(), 3);
+
+    // A notification that keeps the status changes nothing.
+    Q_EMIT status.changed();
+    EXPECT_EQ(nav.depth(), 3);
+
+    QPointer<QObject> sheetObject = shown("sheet");
+    status.value = 2; // locked
+    Q_EMIT status.changed();
+    EXPECT_EQ(nav.depth(), 0);
+    QTRY_VERIFY(page->has_value() && sheet->has_value() && secondPage->has_value());
+    EXPECT_FALSE((*page)->isValid());
+    EXPECT_FALSE((*sheet)->isValid());
+    EXPECT_FALSE((*secondPage)->isValid());
+    QTRY_VERIFY(!sheetObject);
+    EXPECT_EQ(shown("page"), nullptr);
+}
+
+TEST_F(NavigationServiceTest, BrokenComponentCompletesWithNone)
+{
+    write("Broken.qml", "import QtQuick\nItem { unknownProperty: 1 }\n");
+    auto result = start(nav.pushPage(url("Broken.qml")));
+    QTRY_VERIFY(result->has_value());
+    EXPECT_FALSE((*result)->isValid());
+    EXPECT_EQ(nav.depth(), 0);
+}
+
+} // namespace
+
+#include "navigation_service_test.moc"

@@ -1,0 +1,120 @@
+#include "support/app_harness.h"
+
+#include "application/navigation_dialogs.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+using namespace quorin;
+using namespace quorin::test;
+
+namespace {
+
+struct ScreenCase
+{
+    int status;
+    const char* screen;
+    std::optional<bool> setup;
+};
+
+class RootScreens : public ::testing::TestWithParam<ScreenCase>
+{
+};
+
+TEST_P(RootScreens, StatusChoosesTheScreen)
+{
+    const ScreenCase& c = GetParam();
+    AppHarness app(c.status);
+    QQuickItem* screen = app.find(QString::fromLatin1(c.screen));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isVisible());
+    if (c.setup) {
+        EXPECT_EQ(app.unlockState()->property("setup").toBool(), *c.setup);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RootScreens,
+                         ::testing::Values(ScreenCase{0, "splash", std::nullopt}, ScreenCase{1, "unlockScreen", true},
+                                           ScreenCase{2, "unlockScreen", false}, ScreenCase{3, "homeScreen", std::nullopt}));
+
+TEST(Root, NotificationThatKeepsTheStatusKeepsTheScreen)
+{
+    AppHarness app(2);
+    QPointer<QQuickItem> before = app.find(QStringLiteral("unlockScreen"));
+    app.type(QStringLiteral("passwordField"), QStringLiteral("typed"));
+    Q_EMIT app.vault.changed();
+    app.settle();
+    EXPECT_EQ(app.find(QStringLiteral("unlockScreen")), before.data());
+    EXPECT_EQ(app.find(QStringLiteral("passwordField"))->property("text").toString(), QStringLiteral("typed"));
+}
+
+TEST(Root, StatusChangeCrossFadesToAFreshScreen)
+{
+    AppHarness app(2);
+    QPointer<QQuickItem> old = app.find(QStringLiteral("unlockScreen"));
+    app.vault.setStatus(3);
+    QQuickItem* home = app.find(QStringLiteral("homeScreen"));
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(old);
+    EXPECT_LT(home->opacity(), 1.0); // both on screen while the fade runs
+    app.settle();
+    EXPECT_FALSE(old);
+    EXPECT_DOUBLE_EQ(home->opacity(), 1.0);
+
+    app.vault.setStatus(2);
+    app.settle();
+    EXPECT_NE(app.find(QStringLiteral("unlockScreen")), old.data()); // a new showing, not the old one
+    EXPECT_EQ(app.find(QStringLiteral("homeScreen")), nullptr);
+}
+
+TEST(Root, LockFromTheRailClosesEverythingAboveTheRoot)
+{
+    QTemporaryDir dir;
+    QFile page(dir.filePath(QStringLiteral("Editor.qml")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("import QtQuick\nRectangle { objectName: \"editorPage\"; anchors.fill: parent; color: \"white\" }\n");
+    page.close();
+
+    AppHarness app(3, QSize(800, 600));
+    NavigationService& nav = *app.state->navigation();
+    auto pageResult = std::make_shared<std::optional<QVariant>>();
+    auto promptResult = std::make_shared<std::optional<std::optional<QString>>>();
+    [](NavigationService& n, QUrl url, auto out) -> QCoro::Task<> { *out = co_await n.pushPage(url); }(
+        nav, QUrl::fromLocalFile(page.fileName()), pageResult);
+    NavigationPassphraseDialogService prompt(nav);
+    [](NavigationPassphraseDialogService& p, auto out) -> QCoro::Task<> {
+        PassphraseDialog prompt;
+        prompt.title = QString::fromLatin1("Enter master password");
+        *out = co_await p.showPassphraseDialog(prompt);
+    }(prompt, promptResult);
+    app.settle();
+    ASSERT_EQ(nav.depth(), 2);
+    app.type(QStringLiteral("passphraseField"), QStringLiteral("secret"));
+
+    // The dialog is modal, so the lock comes from the rail's action as the auto-lock would send it.
+    app.state->lockVault();
+    EXPECT_EQ(nav.depth(), 0);
+    app.settle();
+    ASSERT_TRUE(pageResult->has_value());
+    EXPECT_FALSE((*pageResult)->isValid());
+    ASSERT_TRUE(promptResult->has_value());
+    EXPECT_FALSE((*promptResult)->has_value());
+    EXPECT_EQ(app.find(QStringLiteral("editorPage")), nullptr);
+    EXPECT_EQ(app.find<QObject>(QStringLiteral("passphraseDialog")), nullptr);
+    EXPECT_EQ(app.find(QStringLiteral("homeScreen")), nullptr);
+    EXPECT_NE(app.find(QStringLiteral("unlockScreen")), nullptr);
+}
+
+TEST(Root, LockButtonOnTheRailLocks)
+{
+    AppHarness app(3, QSize(800, 600));
+    app.click(QStringLiteral("lockButton"));
+    app.settle();
+    EXPECT_EQ(app.vault.status(), 2);
+    EXPECT_NE(app.find(QStringLiteral("unlockScreen")), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+// Renders one state of the application's screens to a PNG, for people to look at:
+//   screens_testprog OUT.png --screen setup|unlock|countdown|home [--language en|ko|ja|vi] [--width W] [--height H]
+// Run under a virtual X display (scripts/screenshots), where the Material style renders completely.
+
+#include "support/app_harness.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/language_choice.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+
+using namespace quorin;
+using namespace quorin::test;
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("quorin"));
+    QGuiApplication::setApplicationName(QStringLiteral("quorin"));
+
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("PNG file to write"));
+    parser.addOption({QStringLiteral("screen"), QStringLiteral("setup, unlock, countdown or home"), QStringLiteral("screen"),
+                      QStringLiteral("setup")});
+    parser.addOption({QStringLiteral("language"), QStringLiteral("en, ko, ja or vi"), QStringLiteral("code"), QStringLiteral("en")});
+    parser.addOption({QStringLiteral("width"), QStringLiteral("window width"), QStringLiteral("px"), QStringLiteral("800")});
+    parser.addOption({QStringLiteral("height"), QStringLiteral("window height"), QStringLiteral("px"), QStringLiteral("760")});
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1) {
+        std::fprintf(stderr, "usage: screens_testprog OUT.png --screen NAME [--language CODE]\n");
+        return 2;
+    }
+
+    MemoryLanguageChoice language(parser.value(QStringLiteral("language")));
+    AppLocalizations::instance()->setChoiceSource(&language);
+
+    const QString screen = parser.value(QStringLiteral("screen"));
+    const int status = screen == QLatin1String("setup") ? 1 : (screen == QLatin1String("home") ? 3 : 2);
+    AppHarness harness(status, QSize(parser.value(QStringLiteral("width")).toInt(), parser.value(QStringLiteral("height")).toInt()));
+    if (screen == QLatin1String("setup")) {
+        harness.type(QStringLiteral("passwordField"), QStringLiteral("Quorin2024"));
+        harness.type(QStringLiteral("confirmField"), QStringLiteral("Quorin2024"));
+        harness.type(QStringLiteral("hintField"), QStringLiteral("hometown"));
+    } else if (screen == QLatin1String("countdown")) {
+        for (int i = 0; i < 5; ++i) {
+            harness.type(QStringLiteral("passwordField"), QStringLiteral("wrong-%1").arg(i));
+            QMetaObject::invokeMethod(harness.unlockState(), "submit");
+            QTest::qWait(20);
+        }
+    }
+    harness.settle(600);
+    const QImage image = harness.window->grabWindow();
+    if (image.isNull() || !image.save(parser.positionalArguments().constFirst())) {
+        std::fprintf(stderr, "screens_testprog: could not write the image\n");
+        return 1;
+    }
+    return 0;
+}

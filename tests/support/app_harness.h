@@ -1,0 +1,193 @@
+#pragma once
+
+// The application's real QML (Main.qml: auto-lock observer, root switch, page layer, snack bars) in
+// an offscreen window, over a scripted vault, a manual clock and an unlock throttle of its own.
+
+#include "application/navigation_service.h"
+#include "application/shared_state.h"
+#include "core/platform/memory_preferences_store.h"
+#include "core/platform/open_file_dialog.h"
+#include "core/util/unlock_throttle.h"
+#include "features/unlock/unlock_vault.h"
+#include "support/qml_harness.h"
+
+#include <QObject>
+#include <QTest>
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace quorin::test {
+
+/// A vault whose answers the test scripts. status follows AppStatus: 0 loading, 1 needsSetup,
+/// 2 locked, 3 unlocked.
+class ScriptedVault : public QObject, public UnlockVault
+{
+    Q_OBJECT
+    Q_PROPERTY(int status READ status NOTIFY changed)
+    Q_PROPERTY(bool biometricEnabled READ biometricEnabled NOTIFY changed)
+
+public:
+    int statusValue = 1;
+    QString correctPassword = QStringLiteral("Correct#1");
+    bool biometric = false;
+    bool biometricSucceeds = false;
+    bool cloud = false;
+    std::optional<QString> storedHint;
+    std::exception_ptr setupFailure;
+    std::exception_ptr unlockFailure;
+    std::exception_ptr restoreFailure;
+
+    int unlockCalls = 0;
+    int biometricCalls = 0;
+    int resets = 0;
+    QString setupPassword;
+    QString setupHint;
+    QByteArray restoredBytes;
+    QString restorePassword;
+
+    [[nodiscard]] int status() const { return statusValue; }
+    void setStatus(int status)
+    {
+        statusValue = status;
+        Q_EMIT changed();
+    }
+    void lock() { setStatus(2); }
+
+    QCoro::Task<> setupMasterPassword(QString password, QString hint) override
+    {
+        setupPassword = password;
+        setupHint = hint;
+        if (setupFailure)
+            std::rethrow_exception(setupFailure);
+        setStatus(3);
+        co_return;
+    }
+    QCoro::Task<> setupAndRestore(QByteArray backupBytes, QString backupPassword) override
+    {
+        restoredBytes = backupBytes;
+        restorePassword = backupPassword;
+        if (restoreFailure)
+            std::rethrow_exception(restoreFailure);
+        setStatus(3);
+        co_return;
+    }
+    QCoro::Task<bool> unlockWithPassword(QString password) override
+    {
+        ++unlockCalls;
+        if (unlockFailure)
+            std::rethrow_exception(unlockFailure);
+        if (password != correctPassword)
+            co_return false;
+        setStatus(3);
+        co_return true;
+    }
+    QCoro::Task<bool> unlockWithBiometric(QString) override
+    {
+        ++biometricCalls;
+        if (!biometric || !biometricSucceeds)
+            co_return false;
+        setStatus(3);
+        co_return true;
+    }
+    QCoro::Task<std::optional<QString>> readHint() override
+    {
+        std::optional<QString> copy = storedHint; // co_return of a member would move it out
+        co_return copy;
+    }
+    QCoro::Task<> factoryReset() override
+    {
+        ++resets;
+        setStatus(1);
+        co_return;
+    }
+    [[nodiscard]] bool biometricEnabled() const override { return biometric; }
+    [[nodiscard]] bool cloudBackupEnabled() const override { return cloud; }
+
+Q_SIGNALS:
+    void changed();
+};
+
+/// The file-open dialog, answering with the path the test set.
+class ScriptedOpenFile : public OpenFileDialog
+{
+public:
+    std::optional<QString> answer;
+    int calls = 0;
+    QCoro::Task<std::optional<QString>> askOpenPath(QString) override
+    {
+        ++calls;
+        std::optional<QString> copy = answer; // co_return of a member would move it out
+        co_return copy;
+    }
+};
+
+class AppHarness
+{
+public:
+    explicit AppHarness(int status, QSize size = QSize(800, 1000))
+    {
+        vault.statusValue = status;
+        SharedState::Objects objects;
+        objects.vault = &vault;
+        objects.preferences = preferences;
+        objects.lock = [this] { vault.lock(); };
+        objects.unlock.vault = &vault;
+        objects.unlock.throttle = &throttle;
+        objects.unlock.clock = &clock;
+        objects.unlock.openFile = &openFile;
+        state = new SharedState(qml.engine(), objects);
+        window = qml.load(QByteArrayLiteral("import Quorin\nMain { width: ") + QByteArray::number(size.width())
+                          + " ; height: " + QByteArray::number(size.height()) + " }\n");
+        settle();
+    }
+
+    /// Lets queued work and the 250 ms cross-fade finish.
+    void settle(int ms = 320) const { QTest::qWait(ms); }
+
+    template <typename T = QQuickItem>
+    T* find(const QString& name) const
+    {
+        return qml.find<T>(name);
+    }
+    [[nodiscard]] QString text(const QString& name) const
+    {
+        QQuickItem* item = find(name);
+        return item ? item->property("text").toString() : QString();
+    }
+    [[nodiscard]] bool shown(const QString& name) const
+    {
+        QQuickItem* item = find(name);
+        return item && item->isVisible();
+    }
+    void click(const QString& name) const { qml.click(find(name)); }
+    /// Sets a text field's text as typing would.
+    void type(const QString& field, const QString& text) const
+    {
+        QQuickItem* item = find(field);
+        ASSERT_NE(item, nullptr) << field.toStdString();
+        item->setProperty("text", text);
+        QCoreApplication::processEvents();
+    }
+    void pressEnter(const QString& field) const
+    {
+        QQuickItem* item = find(field);
+        ASSERT_NE(item, nullptr);
+        item->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    [[nodiscard]] QObject* unlockState() const { return find<QObject>(QStringLiteral("unlockState")); }
+
+    QmlHarness qml;
+    ScriptedVault vault;
+    ManualClock clock;
+    UnlockThrottle throttle{clock};
+    ScriptedOpenFile openFile;
+    std::shared_ptr<MemoryPreferencesStore> preferences = std::make_shared<MemoryPreferencesStore>();
+    SharedState* state = nullptr;
+    QQuickWindow* window = nullptr;
+};
+
+} // namespace quorin::test
