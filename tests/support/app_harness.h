@@ -180,7 +180,7 @@ public:
     }
     [[nodiscard]] QObject* unlockState() const { return find<QObject>(QStringLiteral("unlockState")); }
 
-    QmlHarness qml;
+    // Declared first, destroyed last: the screens still read these while the window goes.
     ScriptedVault vault;
     ManualClock clock;
     UnlockThrottle throttle{clock};
@@ -188,6 +188,7 @@ public:
     std::shared_ptr<MemoryPreferencesStore> preferences = std::make_shared<MemoryPreferencesStore>();
     SharedState* state = nullptr;
     QQuickWindow* window = nullptr;
+    QmlHarness qml;
 };
 
 } // namespace quorin::test

@@ -88,11 +88,13 @@ TEST_F(MethodChannelTest, ReplyIsDeliveredQueuedEvenWhenAnsweredAtOnce)
         result.success(7);
     });
     bool resumed = false;
-    auto task = [&]() -> QCoro::Task<int> {
+    // A named coroutine lambda: its captures must outlive the task.
+    auto call = [&]() -> QCoro::Task<int> {
         const QVariant value = co_await channel.invokeMethod(QStringLiteral("now"));
         resumed = true;
         co_return value.toInt();
-    }();
+    };
+    auto task = call();
     // Nothing runs inside the call itself.
     EXPECT_FALSE(handlerRan);
     EXPECT_FALSE(resumed);
