@@ -52,7 +52,9 @@ QUrl appRootUrl()
 
 QCoro::Task<> runApp(QQmlApplicationEngine& engine)
 {
-    // 1. UI bindings: the font the theme names (the system font stands in when it is absent).
+    // 1. UI bindings: the App's QML module, and the font the theme names (the system font stands in
+    // when it is absent).
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     AppFonts::load();
     // 2. Date formatting: ICU's locale data is linked in and needs no loading before first use.
     // 3. The font's licence, read only when the licences are collected.
