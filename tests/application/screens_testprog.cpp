@@ -6,6 +6,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/language_choice.h"
+#include "widgets/app_fonts.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -34,6 +35,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: screens_testprog OUT.png --screen NAME [--language CODE]\n");
         return 2;
     }
+
+    // The application loads its font at start-up; the pictures should show the same text.
+    if (!AppFonts::load())
+        std::fprintf(stderr, "screens_testprog: Pretendard not found, the system font stands in\n");
 
     MemoryLanguageChoice language(parser.value(QStringLiteral("language")));
     AppLocalizations::instance()->setChoiceSource(&language);
