@@ -94,16 +94,20 @@ Rectangle {
         onClicked: Navigation.open("qrc:/qt/qml/Quorin/widgets/LanguagePicker.qml")
     }
 
-    QQC2.ScrollView {
+    // A flickable with an overlay scroll bar: the bar appearing must not narrow the column, or the
+    // column's wrapped height would decide whether the bar appears.
+    Flickable {
         id: scroller
         anchors.fill: parent
-        contentWidth: availableWidth
+        contentWidth: width
         contentHeight: content.height
-        QQC2.ScrollBar.horizontal.policy: QQC2.ScrollBar.AlwaysOff
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        QQC2.ScrollBar.vertical: QQC2.ScrollBar { }
 
         Item {
             id: content
-            width: scroller.availableWidth
+            width: scroller.width
             height: Math.max(column.implicitHeight + 96, scroller.height)
 
             ColumnLayout {
