@@ -3,6 +3,7 @@
 #include "support/qml_harness.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -30,8 +31,12 @@ TEST(WidgetComponents, everyComponentBuildsCleanly)
     for (const QString& file : files) {
         const QString type = QFileInfo(file).baseName();
         SCOPED_TRACE(type.toStdString());
-        const QByteArray qml = type == QLatin1String("QuorinTheme")
-                                   ? QByteArray("import QtQuick\nimport Quorin\nItem { property var t: QuorinTheme.primary }")
+        // A singleton cannot be instantiated: it is looked up instead.
+        QFile source(widgets.filePath(file));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const bool singleton = source.readAll().contains("pragma Singleton");
+        const QByteArray qml = singleton
+                                   ? "import QtQuick\nimport Quorin\nItem { property var t: " + type.toUtf8() + " }"
                                    : "import QtQuick\nimport Quorin\n" + type.toUtf8() + " {}";
         QQmlComponent component(harness.engine());
         component.setData(qml, QUrl(QStringLiteral("qrc:/harness/") + type + QStringLiteral("Test.qml")));
