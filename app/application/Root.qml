@@ -15,7 +15,8 @@ Item {
 
     Component { id: splashComponent; Splash {} }
     Component { id: unlockComponent; UnlockScreen {} }
-    Component { id: homeComponent; HomeScreen {} }
+    // The home shell is compiled when it is first needed, not before the unlock screen's first frame.
+    property Component homeComponent: null
 
     Component {
         id: fadeComponent
@@ -54,6 +55,8 @@ Item {
             component = unlockComponent
             properties.setup = status === 1
         } else if (status === 3) {
+            if (!homeComponent)
+                homeComponent = Qt.createComponent("qrc:/qt/qml/Quorin/features/home/HomeScreen.qml")
             component = homeComponent
         }
         const arriving = component.createObject(root, properties)

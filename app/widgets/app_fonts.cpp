@@ -20,13 +20,24 @@ QStringList AppFonts::searchFolders()
     return folders;
 }
 
+QStringList AppFonts::fileNames()
+{
+    return {QStringLiteral("Pretendard-Regular.otf"), QStringLiteral("Pretendard-Medium.otf"),
+            QStringLiteral("Pretendard-SemiBold.otf"), QStringLiteral("Pretendard-Bold.otf"),
+            QStringLiteral("Pretendard-ExtraBold.otf")};
+}
+
 bool AppFonts::load()
 {
-    if (QFontDatabase::families().contains(QStringLiteral("Pretendard")))
+    // Once per process; asking the font database instead would make it read every system font now.
+    static bool loaded = false;
+    if (loaded)
         return true;
     for (const QString& folder : searchFolders()) {
-        if (loadFrom(folder))
+        if (loadFrom(folder)) {
+            loaded = true;
             return true;
+        }
     }
     return false;
 }
@@ -34,9 +45,10 @@ bool AppFonts::load()
 bool AppFonts::loadFrom(const QString& folder)
 {
     const QDir dir(folder);
-    const QStringList files = dir.entryList({QStringLiteral("*.otf"), QStringLiteral("*.ttf")}, QDir::Files);
     bool found = false;
-    for (const QString& file : files) {
+    for (const QString& file : fileNames()) {
+        if (!dir.exists(file))
+            continue;
         const int id = QFontDatabase::addApplicationFont(dir.filePath(file));
         if (id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Pretendard")))
             found = true;

@@ -14,8 +14,11 @@ public:
     /// The folders searched, in order: $QUORIN_FONT_DIR, "fonts" beside the program, the build's
     /// font folder.
     [[nodiscard]] static QStringList searchFolders();
-    /// Registers every .otf/.ttf of the first folder that holds one. True when "Pretendard" is now
-    /// available; false (and nothing changed) otherwise.
+    /// The weights the screens use (regular, Material's medium, DemiBold, bold, ExtraBold). Each
+    /// file costs a few milliseconds of start-up, so the other five stay unloaded.
+    [[nodiscard]] static QStringList fileNames();
+    /// Registers the files of fileNames() from the first folder that holds them. True when
+    /// "Pretendard" is now available; false (and nothing changed) otherwise.
     static bool load();
     /// Same, from one folder.
     static bool loadFrom(const QString& folder);
