@@ -5,6 +5,7 @@
 #include "application/locale_language_choice.h"
 #include "application/shared_state.h"
 #include "core/platform/preferences_store.h"
+#include "core/platform/secret_store.h"
 #include "features/zorrel/zorrel_service.h"
 #include "features/unlock/controller_unlock_vault.h"
 #include "l10n/app_localizations.h"
@@ -61,6 +62,8 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     LicenseRegistry::addAsset(QStringLiteral("Pretendard"), QStringLiteral(":/assets/fonts/Pretendard-OFL.txt"));
 
     RunObjects& run = runObjects();
+    // The keychain's first answer takes tens of milliseconds; the bootstrap below asks for it at once.
+    SecretStore::platform()->prepare();
     // 4. The vault controller, status loading.
     run.vault = new VaultController(VaultControllerServices::platform(), QCoreApplication::instance());
     // 5.-9. The Google Drive provider with its desktop sign-in, CloudController, AutoBackupController,

@@ -14,6 +14,9 @@ public:
     QCoro::Task<std::optional<QByteArray>> read(QString key) override;
     QCoro::Task<> write(QString key, QByteArray value) override;
     QCoro::Task<> remove(QString key) override;
+    /// Looks up an item that is never stored, on the keychain thread: that loads the Secret Service
+    /// library and opens its session while the caller goes on.
+    void prepare() override;
 
 private:
     QString service_;

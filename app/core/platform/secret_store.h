@@ -32,6 +32,9 @@ public:
     virtual QCoro::Task<> remove(QString key) = 0;
     /// Whether the item exists.
     virtual QCoro::Task<bool> contains(QString key);
+    /// Starts connecting to the store in the background, so that the first request does not wait
+    /// for it; nothing happens where there is nothing to connect to.
+    virtual void prepare() {}
 
     /// The desktop keychain under the application's service name, shared by the process.
     [[nodiscard]] static std::shared_ptr<SecretStore> platform();
