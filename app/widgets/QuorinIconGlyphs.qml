@@ -18,6 +18,8 @@ QtObject {
         "fingerprint": { "stroke": "M5 9.5 A7.5 7.5 0 0 1 19 9.5 M7 19 A14 14 0 0 0 8 12 A4 4 0 0 1 16 12 V13 M12 12 V14 A10 10 0 0 1 10.5 20 M16 16.5 A13 13 0 0 1 15 20.5 M4.5 14.5 V12.5" },
         "lightbulb": { "stroke": "M9 18 H15 M10 21 H14 M12 3 A6 6 0 0 1 15.5 13.9 Q15 14.8 15 16 H9 Q9 14.8 8.5 13.9 A6 6 0 0 1 12 3 Z" },
         "restore": { "stroke": "M5.2 8 A8 8 0 1 1 4 12 M2.5 5 L5.2 8 L8.5 6 M12 8 V12 L15 14" },
+        "arrowBack": { "stroke": "M20 12 H4.5 M10.5 6 L4.5 12 L10.5 18" },
+        "expand": { "stroke": "M6 9 L12 15 L18 9" },
         "close": { "stroke": "M6 6 L18 18 M18 6 L6 18" },
         "check": { "stroke": "M5 12.5 L10 17.5 L19 7" },
         "warning": { "stroke": "M12 3.5 L21.5 20 H2.5 Z M12 9.5 V14 M12 16.8 V17" }
