@@ -39,13 +39,14 @@ QQC2.AbstractButton {
                 color: root.tint
             }
             QuorinBadge {
-                visible: root.badge !== ""
+                visible: root.badge !== "" && !root.extended
                 text: root.badge
                 x: 14
                 y: -5
             }
         }
         QQC2.Label {
+            id: label
             text: root.entry.label || ""
             font.family: QuorinTheme.fontFamily
             font.pixelSize: root.extended ? 15 : 11
@@ -54,7 +55,16 @@ QQC2.AbstractButton {
             elide: Text.ElideRight
             x: root.extended ? iconBox.x + iconBox.width + 14 : (parent.width - width) / 2
             y: root.extended ? (parent.height - height) / 2 : iconBox.y + iconBox.height + 4
-            width: root.extended ? parent.width - x - 8 : Math.min(implicitWidth, parent.width)
+            width: root.extended ? parent.width - x - 8 - (extendedBadge.visible ? extendedBadge.width + 8 : 0)
+                                 : Math.min(implicitWidth, parent.width)
+        }
+        // In the extended rail the label sits close beside the icon, so the badge follows the label.
+        QuorinBadge {
+            id: extendedBadge
+            visible: root.badge !== "" && root.extended
+            text: root.badge
+            x: label.x + Math.min(label.implicitWidth, label.width) + 8
+            y: (parent.height - height) / 2
         }
     }
 }
