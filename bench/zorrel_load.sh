@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Load test of the browser vault server on loopback: wrk against GET /api/entries (500 records)
-# while idle sockets are held open, first below the connection cap (200) and then above it (300).
+# while idle sockets are held open, first below the connection cap (200) and then above it (300),
+# with the app unlocked (the open vault is listed); then once more with 200 while the app is locked
+# (every request reads the vault file with the session's key).
 # Prints wrk's figures and checks that real requests are still answered. Traffic goes only to
 # 127.0.0.1 and every run is bounded in time.
 #   bench/zorrel_load.sh [seconds per run, default 10]
@@ -55,4 +57,11 @@ run 200
 close_idle
 open_idle 300
 run 300
+close_idle
+echo lock-app >&"${SERVER[1]}"
+read -r -t 30 status locked <&"${SERVER[0]}"
+[ "$locked" = locked ] || { echo "the app did not lock" >&2; exit 1; }
+echo "the app is locked now"
+open_idle 200
+run 200
 close_idle

@@ -1,5 +1,6 @@
 #include "application/controller_zorrel_operations.h"
 
+#include "features/zorrel/zorrel_service.h"
 #include "state/vault_controller.h"
 
 namespace quorin {
@@ -33,6 +34,12 @@ QCoro::Task<std::optional<QString>> ControllerZorrelOperations::zorrelReadPasswo
 bool ControllerZorrelOperations::isForeignSessionKey(const SecretKey& key) const
 {
     return controller_.key().has_value() && !(*controller_.key() == key);
+}
+
+void endSessionsOnMasterKeyChange(VaultController& controller, ZorrelService& service)
+{
+    QObject::connect(&controller, &VaultController::masterKeyReplaced, &service,
+                     &ZorrelService::destroyAllSessions);
 }
 
 } // namespace quorin

@@ -5,6 +5,7 @@
 namespace quorin {
 
 class VaultController;
+class ZorrelService;
 
 /// The browser vault's operations over the VaultController, each with the session's key.
 class ControllerZorrelOperations : public ZorrelVaultOperations
@@ -24,5 +25,9 @@ public:
 private:
     VaultController& controller_;
 };
+
+/// Ends every browser session whenever the controller replaces its master key (a master-password
+/// change, a factory reset): a session opened with the old password must not outlive it.
+void endSessionsOnMasterKeyChange(VaultController& controller, ZorrelService& service);
 
 } // namespace quorin

@@ -388,6 +388,7 @@ QCoro::Task<FactoryResetReport> VaultController::factoryReset()
     } catch (...) {
     }
     Q_EMIT changed();
+    Q_EMIT masterKeyReplaced();
     co_return report;
 }
 
@@ -407,6 +408,7 @@ QCoro::Task<> VaultController::changeMasterPassword(QString currentPassword, QSt
 {
     const std::shared_ptr<KeyManager> keyManager = co_await keys();
     co_await keyManager->changeMasterPassword(std::move(currentPassword), std::move(newPassword));
+    Q_EMIT masterKeyReplaced();
 }
 
 QCoro::Task<std::optional<QString>> VaultController::readHint()

@@ -175,6 +175,9 @@ public:
 Q_SIGNALS:
     /// Listeners: something in the status, the records or the settings here changed.
     void changed();
+    /// The master password was changed, or a factory reset ran: whatever was opened with the old
+    /// password (the browser sessions) must end. Emitted once the change has taken effect.
+    void masterKeyReplaced();
 
 private:
     // What a list change left to do once the vault file is saved.

@@ -1,18 +1,29 @@
-// The browser vault server over an in-memory vault, for the page tests. The master password is
-// the one the key file was set up with ("e2e master password"); the data key comes from a real key
-// manager. "--records N" adds N more sign-ins (the load test). Prints "READY <port>" once it listens. Commands on standard input: "advance <seconds>"
-// moves the session clock on, "quit" ends the program.
+// The browser vault server over the real vault controller, for the page tests and the load test:
+// a vault set up with the master password "e2e master password" in a temporary data folder
+// (in-memory keychain, recording reminders), seeded through the controller's own operations, and
+// the service unlocking with a key manager of its own over that folder's key file. "--records N"
+// adds N more sign-ins. Prints "READY <port>" once it listens. Commands on standard input, one a
+// line, each answered with one line:
+//   advance <seconds>   moves the session clock on                      -> ADVANCED
+//   lock-app            locks the app                                    -> STATUS locked
+//   unlock-app          unlocks the app with the master password         -> STATUS unlocked
+//   change-password <p> changes the master password (from the current)  -> PASSWORD changed
+//   count               the app's records                                -> RECORDS {"status":…,"titles":[…]}
+//   quit                ends the program
 
+#include "application/controller_zorrel_operations.h"
 #include "features/zorrel/zorrel_service.h"
 
-#include "support/await_result.h"
-#include "support/in_memory_zorrel_vault.h"
+#include "support/test_support.h"
+#include "support/vault_controller_fakes.h"
 
-#include "core/crypto/crypto_service.h"
-#include "core/crypto/key_manager.h"
 #include "core/platform/memory_secret_store.h"
+#include "core/storage/app_paths.h"
+#include "state/vault_controller.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 
@@ -26,6 +37,8 @@ using namespace quorin;
 
 namespace {
 
+const QString initialPassword = QStringLiteral("e2e master password");
+
 // The steady clock plus an offset the test moves.
 class SteppedClock final : public Clock
 {
@@ -34,22 +47,65 @@ public:
     Duration offset{};
 };
 
-void seed(test::InMemoryZorrelVault& vault)
+void reply(const QByteArray& line)
 {
-    vault.vault.categories.append(MemoCategory(QStringLiteral("조렐")));
-    vault.vault.categories.append(MemoCategory(QStringLiteral("Work")));
-    auto add = [&](const char* title, const char* url, const char* user, const char* password,
-                   const char* note, int category) {
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+QCoro::Task<> seed(VaultController& controller, int extra)
+{
+    const std::optional<MemoCategory> zorrel = co_await controller.addCategory(QStringLiteral("조렐"));
+    const std::optional<MemoCategory> work = co_await controller.addCategory(QStringLiteral("Work"));
+    QList<PasswordEntry> entries;
+    auto add = [&](const QString& title, const QString& url, const QString& user, const QString& password,
+                   const QString& note, const MemoCategory& category) {
         PasswordEntryOptions options;
-        options.url = QString::fromUtf8(url);
-        options.userId = QString::fromUtf8(user);
-        options.categoryId = vault.vault.categories[category].id;
-        vault.vault.passwords.append(PasswordEntry(QString::fromUtf8(title), QString::fromUtf8(note),
-                                                   QString::fromUtf8(password), options));
+        options.url = url;
+        options.userId = user;
+        options.categoryId = category.id;
+        entries.append(PasswordEntry(title, note, password, options));
     };
-    add("은행 계정", "https://bank.example/login", "kim@example.com", "Bank-Pa55!", "주거래 은행", 0);
-    add("<img src=x onerror=alert(1)>", "javascript:alert(1)", "mallory", "x", "<b>not bold</b>", 0);
-    add("Work mail", "https://mail.example", "me", "work-pw", "", 1);
+    add(QStringLiteral("은행 계정"), QStringLiteral("https://bank.example/login"), QStringLiteral("kim@example.com"),
+        QStringLiteral("Bank-Pa55!"), QStringLiteral("주거래 은행"), *zorrel);
+    add(QStringLiteral("<img src=x onerror=alert(1)>"), QStringLiteral("javascript:alert(1)"),
+        QStringLiteral("mallory"), QStringLiteral("x"), QStringLiteral("<b>not bold</b>"), *zorrel);
+    add(QStringLiteral("Work mail"), QStringLiteral("https://mail.example"), QStringLiteral("me"),
+        QStringLiteral("work-pw"), QString(), *work);
+    for (int i = 0; i < extra; ++i)
+        add(QStringLiteral("Sign-in %1").arg(i), QStringLiteral("https://site%1.example/login").arg(i),
+            QStringLiteral("user%1@example.com").arg(i), QStringLiteral("pw-%1").arg(i),
+            QStringLiteral("note %1 #load").arg(i), *zorrel);
+    co_await controller.importPasswords(entries);
+}
+
+QByteArray recordsLine(const VaultController& controller)
+{
+    Json titles = Json::array();
+    for (const PasswordEntry& entry : controller.vault().passwords)
+        titles.push_back(json::toUtf8(entry.title));
+    const bool unlocked = controller.status() == AppStatus::unlocked;
+    const Json answer{{"status", unlocked ? "unlocked" : "locked"}, {"titles", titles}};
+    return "RECORDS " + QByteArray::fromStdString(answer.dump());
+}
+
+// Commands that wait for the controller run on by themselves and answer when done.
+QCoro::Task<> unlockApp(VaultController& controller, QString password)
+{
+    const bool opened = co_await controller.unlockWithPassword(std::move(password));
+    reply(opened ? "STATUS unlocked" : "STATUS refused");
+}
+
+QCoro::Task<> changePassword(VaultController& controller, QString* password, QString next)
+{
+    try {
+        co_await controller.changeMasterPassword(*password, next);
+        *password = next;
+        reply("PASSWORD changed");
+    } catch (const std::exception& failure) {
+        reply(QByteArray("PASSWORD failed ") + failure.what());
+    }
 }
 
 } // namespace
@@ -61,44 +117,49 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments();
     const qsizetype portArg = args.indexOf(QStringLiteral("--port"));
     const quint16 port = portArg >= 0 ? args.value(portArg + 1).toUShort() : 0;
-
-    QTemporaryDir folder;
-    const QString keyfile = folder.filePath(QStringLiteral("keyfile.json"));
-    auto store = std::make_shared<MemorySecretStore>();
-    KeyManager keyManager(CryptoService::instance(), store, keyfile);
-    const SecretKey dataKey =
-        test::awaitResult(keyManager.initialize(QStringLiteral("e2e master password")));
-
-    test::InMemoryZorrelVault vault(dataKey);
-    seed(vault);
     const qsizetype recordsArg = args.indexOf(QStringLiteral("--records"));
     const int extra = recordsArg >= 0 ? args.value(recordsArg + 1).toInt() : 0;
-    for (int i = 0; i < extra; ++i) {
-        PasswordEntryOptions more;
-        more.url = QStringLiteral("https://site%1.example/login").arg(i);
-        more.userId = QStringLiteral("user%1@example.com").arg(i);
-        more.categoryId = vault.vault.categories[0].id;
-        vault.vault.passwords.append(PasswordEntry(QStringLiteral("Sign-in %1").arg(i),
-                                                   QStringLiteral("note %1 #load").arg(i),
-                                                   QStringLiteral("pw-%1").arg(i), more));
+
+    // Everything the controller touches lives in one temporary folder, also the plaintext scratch
+    // folder that bootstrap wipes.
+    QTemporaryDir folder;
+    if (!folder.isValid() || !QDir(folder.path()).mkdir(QStringLiteral("runtime"))
+        || !QFile::setPermissions(folder.filePath(QStringLiteral("runtime")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        std::fprintf(stderr, "cannot make the data folder\n");
+        return 1;
     }
+    qputenv("XDG_RUNTIME_DIR", folder.filePath(QStringLiteral("runtime")).toLocal8Bit());
+    AppPaths::setBaseFolders(folder.filePath(QStringLiteral("support")), folder.filePath(QStringLiteral("documents")));
+
+    auto secrets = std::make_shared<MemorySecretStore>();
+    VaultControllerServices services;
+    services.secrets = secrets;
+    services.reminders = std::make_shared<test::FakeReminders>(std::make_shared<QStringList>());
+    services.biometric = std::make_shared<test::FakeAuthenticator>();
+    services.clearPreferences = []() -> QCoro::Task<> { co_return; };
+    services.exitProcess = [](int) {};
+    VaultController controller(services);
+    QString masterPassword = initialPassword;
+    test::await(controller.bootstrap());
+    test::await(controller.setupMasterPassword(masterPassword));
+    test::await(seed(controller, extra));
+
     SteppedClock clock;
     UnlockThrottle throttle(clock);
-
+    ControllerZorrelOperations operations(controller);
     ZorrelService::Options options;
     options.port = port;
     options.clock = &clock;
     options.throttle = &throttle;
-    options.unlocker = ZorrelService::keyManagerUnlocker(store, [keyfile] {
-        return [](QString path) -> QCoro::Task<QString> { co_return path; }(keyfile);
-    });
-    ZorrelService service(vault, std::move(options));
-    if (!test::awaitResult(service.start())) {
+    options.unlocker = ZorrelService::keyManagerUnlocker(secrets, [] { return AppPaths::keyfile(); });
+    ZorrelService service(operations, std::move(options));
+    endSessionsOnMasterKeyChange(controller, service);
+    if (!test::await(service.start())) {
         std::fprintf(stderr, "cannot bind port %u\n", port);
         return 1;
     }
-    std::printf("READY %u\n", service.port());
-    std::fflush(stdout);
+    reply("READY " + QByteArray::number(service.port()));
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     std::string pending;
@@ -114,10 +175,20 @@ int main(int argc, char* argv[])
             const QString line = QString::fromStdString(pending.substr(0, end)).trimmed();
             if (line.startsWith(QStringLiteral("advance "))) {
                 clock.offset += std::chrono::seconds(line.mid(8).toLongLong());
-                std::printf("ADVANCED\n");
-                std::fflush(stdout);
+                reply("ADVANCED");
+            } else if (line == QStringLiteral("lock-app")) {
+                controller.lock();
+                reply("STATUS locked");
+            } else if (line == QStringLiteral("unlock-app")) {
+                unlockApp(controller, masterPassword);
+            } else if (line.startsWith(QStringLiteral("change-password "))) {
+                changePassword(controller, &masterPassword, line.mid(16));
+            } else if (line == QStringLiteral("count")) {
+                reply(recordsLine(controller));
             } else if (line == QStringLiteral("quit")) {
                 QCoreApplication::quit();
+            } else {
+                reply("UNKNOWN " + line.toUtf8());
             }
         }
     });

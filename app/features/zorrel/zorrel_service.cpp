@@ -5,12 +5,12 @@
 #include "core/crypto/crypto_service.h"
 #include "core/crypto/key_manager.h"
 #include "core/storage/app_paths.h"
+#include "state/prefs_controller.h"
 
 #include <QCoroSignal>
 #include <QFile>
 #include <QHostAddress>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QUtf8StringView>
 
 #include <stdexcept>
@@ -229,12 +229,21 @@ QCoro::Task<void> ZorrelService::stop()
     co_return;
 }
 
+bool ZorrelService::storedAutoStart() const
+{
+    const std::shared_ptr<PreferencesStore> store =
+        options_.preferences ? options_.preferences : PreferencesStore::platform();
+    try {
+        return store->boolValue(QString::fromLatin1(PrefsController::zorrelAutoStartKey)).value_or(false);
+    } catch (const PreferencesException&) {
+        return false;
+    }
+}
+
 QCoro::Task<void> ZorrelService::autoStartIfEnabled()
 {
     try {
-        const bool enabled = options_.autoStartEnabled
-            ? options_.autoStartEnabled()
-            : QSettings().value(QStringLiteral("quorin_zorrel_autostart"), false).toBool();
+        const bool enabled = options_.autoStartEnabled ? options_.autoStartEnabled() : storedAutoStart();
         if (enabled)
             co_await start();
     } catch (...) {

@@ -8,6 +8,7 @@
 #include "features/zorrel/zorrel_sessions.h"
 #include "features/zorrel/zorrel_vault_operations.h"
 
+#include "core/platform/preferences_store.h"
 #include "core/platform/secret_store.h"
 #include "core/util/clock.h"
 #include "core/util/unlock_throttle.h"
@@ -44,8 +45,10 @@ public:
         /// The shared throttle when null.
         UnlockThrottle* throttle = nullptr;
         HttpLimits limits{};
-        /// Reads the auto-start preference; the stored "quorin_zorrel_autostart" when empty.
+        /// Reads the auto-start preference; "quorin_zorrel_autostart" of preferences when empty.
         std::function<bool()> autoStartEnabled;
+        /// Where the auto-start preference is stored; the app's preferences store when null.
+        std::shared_ptr<PreferencesStore> preferences;
         /// Where the page, script and style sheet are read from.
         QString assetFolder = QStringLiteral(":/assets/zorrel");
     };
@@ -69,6 +72,8 @@ public:
     QCoro::Task<bool> start();
     /// Drops every session (keys wiped) and closes the server with its open connections.
     QCoro::Task<void> stop();
+    /// The stored auto-start preference: false when absent, not a bool or unreadable.
+    [[nodiscard]] bool storedAutoStart() const;
     /// Starts when the auto-start preference is set; every failure is ignored.
     QCoro::Task<void> autoStartIfEnabled();
     void dispose();

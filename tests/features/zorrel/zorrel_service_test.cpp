@@ -7,7 +7,10 @@
 
 #include "core/crypto/crypto_service.h"
 #include "core/crypto/key_manager.h"
+#include "core/platform/memory_preferences_store.h"
 #include "core/platform/memory_secret_store.h"
+#include "core/platform/settings_preferences_store.h"
+#include "state/prefs_controller.h"
 
 #include <QCoroTimer>
 #include <QHostAddress>
@@ -266,6 +269,47 @@ TEST_F(ZorrelServiceTest, StartBindsOnceAndReportsATakenPort)
     EXPECT_THROW(awaitResult(broken.start()), std::runtime_error);
     EXPECT_FALSE(broken.isRunning());
     awaitResult(broken.autoStartIfEnabled()); // silent, whatever the preference says
+}
+
+TEST_F(ZorrelServiceTest, AutoStartFollowsTheStoredPreference)
+{
+    QTemporaryDir folder;
+    auto settings = std::make_shared<SettingsPreferencesStore>(folder.filePath(QStringLiteral("quorin.conf")));
+    auto memory = std::make_shared<MemoryPreferencesStore>();
+    const QString key = QString::fromLatin1(PrefsController::zorrelAutoStartKey);
+    auto serviceOver = [this](std::shared_ptr<PreferencesStore> store, quint16 port = 0) {
+        ZorrelService::Options options;
+        options.port = port;
+        options.unlocker = keyFileUnlocker(keyFile);
+        options.preferences = std::move(store);
+        return std::make_unique<ZorrelService>(vault, std::move(options));
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> arrange;
+        std::shared_ptr<PreferencesStore> store;
+        bool starts;
+    } cases[] = {
+        {"absent", [] {}, settings, false},
+        {"stored false", [&] { settings->setValue(key, false); }, settings, false},
+        {"stored true", [&] { settings->setValue(key, true); }, settings, true},
+        {"not a bool", [&] { memory->setValue(key, QStringLiteral("yes")); }, memory, false},
+        {"unreadable", [&] { memory->setValue(key, true); memory->setFailReads(true); }, memory, false},
+    };
+    for (const auto& c : cases) {
+        c.arrange();
+        const auto candidate = serviceOver(c.store);
+        awaitResult(candidate->autoStartIfEnabled());
+        EXPECT_EQ(candidate->isRunning(), c.starts) << c.name;
+    }
+
+    // Set, but the port is taken: silent, not running.
+    QTcpServer squatter;
+    ASSERT_TRUE(squatter.listen(QHostAddress::LocalHost, 0));
+    const auto blocked = serviceOver(settings, squatter.serverPort());
+    EXPECT_NO_THROW(awaitResult(blocked->autoStartIfEnabled()));
+    EXPECT_FALSE(blocked->isRunning());
 }
 
 TEST_F(ZorrelServiceTest, ApiNeedsTokenAllowedOriginAndSession)

@@ -1,0 +1,125 @@
+// The browser vault over the real vault controller (temporary data folder, in-memory keychain):
+// sessions opened with the master password, and how a password change or a factory reset ends them.
+
+#include "application/controller_zorrel_operations.h"
+#include "features/zorrel/zorrel_service.h"
+
+#include "state/vault_controller_fixture.h"
+#include "support/http_test_client.h"
+
+using namespace quorin;
+using namespace quorin::test;
+
+namespace {
+
+class ControllerZorrelOperationsTest : public VaultControllerFixture
+{
+protected:
+    void SetUp() override
+    {
+        VaultControllerFixture::SetUp();
+        setUpOpenVault();
+        operations = std::make_unique<ControllerZorrelOperations>(*controller);
+        ZorrelService::Options options;
+        options.port = 0;
+        options.clock = &clock;
+        options.throttle = &throttle;
+        options.unlocker = ZorrelService::keyManagerUnlocker(secrets, [] { return AppPaths::keyfile(); });
+        service = std::make_unique<ZorrelService>(*operations, std::move(options));
+        endSessionsOnMasterKeyChange(*controller, *service);
+        ASSERT_TRUE(await(service->start()));
+    }
+
+    void TearDown() override
+    {
+        service.reset();
+        operations.reset();
+        VaultControllerFixture::TearDown();
+    }
+
+    HttpAnswer call(const QByteArray& method, const QByteArray& path, const std::optional<QByteArray>& session,
+                    const std::optional<QByteArray>& body = std::nullopt)
+    {
+        QList<QPair<QByteArray, QByteArray>> headers{{"x-zorrel-token", service->token()->toLatin1()}};
+        if (session)
+            headers.append({"x-zorrel-session", *session});
+        const auto answer = exchange(service->port(), buildRequest(method, path, service->port(), headers, body));
+        EXPECT_TRUE(answer) << method.constData() << ' ' << path.constData();
+        return answer.value_or(HttpAnswer{});
+    }
+
+    /// A session opened with password; none when refused.
+    std::optional<QByteArray> openSession(const QString& password)
+    {
+        const Json body{{"password", password.toStdString()}};
+        const HttpAnswer answer = call("POST", "/api/unlock", std::nullopt, QByteArray::fromStdString(body.dump()));
+        if (answer.status != 200)
+            return std::nullopt;
+        return QByteArray::fromStdString(Json::parse(answer.body.toStdString()).at("session").get<std::string>());
+    }
+
+    ManualClock clock;
+    UnlockThrottle throttle{clock};
+    std::unique_ptr<ControllerZorrelOperations> operations;
+    std::unique_ptr<ZorrelService> service;
+};
+
+TEST_F(ControllerZorrelOperationsTest, SessionsWorkOnTheVaultWhetherTheAppIsUnlockedOrLocked)
+{
+    const std::optional<QByteArray> session = openSession(masterPassword);
+    ASSERT_TRUE(session);
+    const QByteArray created =
+        R"({"title":"Bank","url":"https://bank.example","userId":"kim","password":"pw-1","note":""})";
+    ASSERT_EQ(call("POST", "/api/entries", session, created).status, 200);
+    EXPECT_EQ(controller->memosForList().size(), 1); // the open vault, at once
+
+    controller->lock();
+    const HttpAnswer listed = call("GET", "/api/entries", session);
+    ASSERT_EQ(listed.status, 200);
+    EXPECT_EQ(Json::parse(listed.body.toStdString()).at("entries").size(), 1u);
+    const QByteArray second =
+        R"({"title":"Mail","url":"https://mail.example","userId":"me","password":"pw-2","note":""})";
+    ASSERT_EQ(call("POST", "/api/entries", session, second).status, 200);
+
+    ASSERT_TRUE(await(controller->unlockWithPassword(masterPassword)));
+    EXPECT_EQ(controller->memosForList().size(), 2); // written to the file while locked
+}
+
+TEST_F(ControllerZorrelOperationsTest, APasswordChangeOrAFactoryResetEndsEverySession)
+{
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "app locked" : "app unlocked");
+        if (locked)
+            controller->lock();
+        const std::optional<QByteArray> session = openSession(masterPassword);
+        ASSERT_TRUE(session);
+        ASSERT_EQ(call("POST", "/api/keepalive", session).status, 200);
+
+        await(controller->changeMasterPassword(masterPassword, QStringLiteral("a new master password")));
+
+        const HttpAnswer answer = call("GET", "/api/entries", session);
+        EXPECT_EQ(answer.status, 401);
+        EXPECT_EQ(answer.body, R"({"error":"locked"})");
+        EXPECT_FALSE(openSession(masterPassword));
+        const std::optional<QByteArray> renewed = openSession(QStringLiteral("a new master password"));
+        ASSERT_TRUE(renewed);
+        EXPECT_EQ(call("GET", "/api/entries", renewed).status, 200);
+        await(controller->changeMasterPassword(QStringLiteral("a new master password"), masterPassword));
+    }
+
+    // A failed change replaces nothing: the session stays.
+    const std::optional<QByteArray> session = openSession(masterPassword);
+    ASSERT_TRUE(session);
+    EXPECT_ANY_THROW(await(controller->changeMasterPassword(QStringLiteral("not it"), QStringLiteral("x"))));
+    EXPECT_EQ(call("GET", "/api/entries", session).status, 200);
+
+    const FactoryResetReport report = await(controller->factoryReset());
+    EXPECT_TRUE(report.complete());
+    const HttpAnswer answer = call("GET", "/api/entries", session);
+    EXPECT_EQ(answer.status, 401);
+    EXPECT_EQ(answer.body, R"({"error":"locked"})");
+    EXPECT_TRUE(service->isRunning()); // the server itself runs on
+    EXPECT_FALSE(openSession(masterPassword)); // no key file any more
+}
+
+} // namespace
