@@ -1,0 +1,74 @@
+#include "widgets/icon_glyphs.h"
+
+#include <cstring>
+
+namespace quorin {
+
+namespace {
+
+struct Glyph
+{
+    const char* name;
+    const char* fill;
+    const char* stroke;
+};
+
+// Paths on a 24 by 24 grid. Filled variants end in "Filled".
+constexpr Glyph glyphs[] = {
+    {"lock", nullptr,
+     "M6 11 H18 V20 H6 Z M8.5 11 V8 A3.5 3.5 0 0 1 15.5 8 V11"},
+    {"lockFilled", "M5.5 10.5 H18.5 V20.5 H5.5 Z",
+     "M8.5 11 V8 A3.5 3.5 0 0 1 15.5 8 V11"},
+    {"event", nullptr,
+     "M5 6 H19 V20 H5 Z M5 10 H19 M9 3.5 V7 M15 3.5 V7 M13.5 14 H16 V16.5 H13.5 Z"},
+    {"eventFilled", "M4.5 9.5 H19.5 V20.5 H4.5 Z M4.5 5.5 H19.5 V8.5 H4.5 Z",
+     "M9 3.5 V6 M15 3.5 V6"},
+    {"folder", nullptr,
+     "M3 6 H10 L12 8 H21 V19 H3 Z"},
+    {"folderFilled", "M2.5 5.5 H10.2 L12.2 7.5 H21.5 V19.5 H2.5 Z",
+     nullptr},
+    {"settings", nullptr,
+     "M18.5 12 A6.5 6.5 0 1 1 5.5 12 A6.5 6.5 0 1 1 18.5 12 M14.5 12 A2.5 2.5 0 1 1 9.5 12 A2.5 2.5 0 1 1 14.5 12 M12 2.5 V5.5 M12 18.5 V21.5 M2.5 12 H5.5 M18.5 12 H21.5 M5.3 5.3 L7.4 7.4 M16.6 16.6 L18.7 18.7 M5.3 18.7 L7.4 16.6 M16.6 7.4 L18.7 5.3"},
+    {"settingsFilled", "M19 12 A7 7 0 1 1 5 12 A7 7 0 1 1 19 12 Z M14.5 12 A2.5 2.5 0 1 0 9.5 12 A2.5 2.5 0 1 0 14.5 12 Z",
+     "M12 2.5 V5.5 M12 18.5 V21.5 M2.5 12 H5.5 M18.5 12 H21.5 M5.3 5.3 L7.4 7.4 M16.6 16.6 L18.7 18.7 M5.3 18.7 L7.4 16.6 M16.6 7.4 L18.7 5.3"},
+    {"language", nullptr,
+     "M21 12 A9 9 0 1 1 3 12 A9 9 0 1 1 21 12 M12 3 A4 9 0 0 1 12 21 A4 9 0 0 1 12 3 M3 12 H21 M4.6 7.5 H19.4 M4.6 16.5 H19.4"},
+    {"eye", nullptr,
+     "M2 12 Q12 2.5 22 12 Q12 21.5 2 12 Z M15 12 A3 3 0 1 1 9 12 A3 3 0 1 1 15 12"},
+    {"eyeOff", nullptr,
+     "M2 12 Q12 2.5 22 12 Q12 21.5 2 12 Z M15 12 A3 3 0 1 1 9 12 A3 3 0 1 1 15 12 M4 4 L20 20"},
+    {"fingerprint", nullptr,
+     "M5 9.5 A7.5 7.5 0 0 1 19 9.5 M7 19 A14 14 0 0 0 8 12 A4 4 0 0 1 16 12 V13 M12 12 V14 A10 10 0 0 1 10.5 20 M16 16.5 A13 13 0 0 1 15 20.5 M4.5 14.5 V12.5"},
+    {"lightbulb", nullptr,
+     "M9 18 H15 M10 21 H14 M12 3 A6 6 0 0 1 15.5 13.9 Q15 14.8 15 16 H9 Q9 14.8 8.5 13.9 A6 6 0 0 1 12 3 Z"},
+    {"restore", nullptr,
+     "M5.2 8 A8 8 0 1 1 4 12 M2.5 5 L5.2 8 L8.5 6 M12 8 V12 L15 14"},
+    {"close", nullptr,
+     "M6 6 L18 18 M18 6 L6 18"},
+    {"check", nullptr,
+     "M5 12.5 L10 17.5 L19 7"},
+    {"warning", nullptr,
+     "M12 3.5 L21.5 20 H2.5 Z M12 9.5 V14 M12 16.8 V17"}
+};
+
+} // namespace
+
+QByteArray IconGlyphs::svg(const QString& name)
+{
+    const QByteArray key = name.toLatin1();
+    for (const Glyph& glyph : glyphs) {
+        if (key != glyph.name)
+            continue;
+        QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24">)";
+        if (glyph.fill)
+            svg += QByteArray(R"(<path fill="#000" fill-rule="evenodd" d=")") + glyph.fill + R"("/>)";
+        if (glyph.stroke)
+            svg += QByteArray(R"(<path fill="none" stroke="#000" stroke-width="1.8" stroke-linecap="round" )"
+                              R"(stroke-linejoin="round" d=")") + glyph.stroke + R"("/>)";
+        svg += "</svg>";
+        return svg;
+    }
+    return {};
+}
+
+} // namespace quorin
