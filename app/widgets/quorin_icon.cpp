@@ -70,8 +70,9 @@ void QuorinIcon::paint(QPainter* painter)
     const std::shared_ptr<QSvgRenderer> renderer = rendererFor(name_);
     if (!renderer)
         return;
-    // Drawn in black, square and centred, then tinted: only the drawn pixels take the colour.
-    const qreal side = std::min(width(), height());
+    // Drawn in black at the icon's size, centred in the item, then tinted: only the drawn pixels
+    // take the colour. A control that stretches its content item does not stretch the icon.
+    const qreal side = std::min({size_, width(), height()});
     const QRectF box((width() - side) / 2, (height() - side) / 2, side, side);
     painter->setRenderHint(QPainter::Antialiasing);
     renderer->render(painter, box);
