@@ -75,8 +75,9 @@ std::shared_ptr<NavigationEntry> NavigationService::create(const QUrl& url, cons
     return entry;
 }
 
-void NavigationService::remove(const std::shared_ptr<NavigationEntry>& entry, const QVariant& result)
+void NavigationService::remove(std::shared_ptr<NavigationEntry> entry, const QVariant& result)
 {
+    // Taken by value: erasing it from entries_ below must not end the entry while it is still used.
     entry->complete(result);
     const auto found = std::find(entries_.begin(), entries_.end(), entry);
     if (found == entries_.end())

@@ -63,7 +63,7 @@ Q_SIGNALS:
 private:
     [[nodiscard]] std::shared_ptr<NavigationEntry> create(const QUrl& url, const QVariantMap& properties,
                                                           bool popup);
-    void remove(const std::shared_ptr<NavigationEntry>& entry, const QVariant& result);
+    void remove(std::shared_ptr<NavigationEntry> entry, const QVariant& result);
 
 private Q_SLOTS:
     void onStatusNotified();

@@ -95,6 +95,25 @@ TEST_F(NavigationServiceTest, PageResultComesFromFinishCalledInsideIt)
     EXPECT_EQ((*result)->toString(), QStringLiteral("saved"));
 }
 
+TEST_F(NavigationServiceTest, PageAndPopupOpenedWithoutAwaitingCloseFromInside)
+{
+    // Opened from QML, nobody holds the entry but the service: finishing it must not use it after
+    // it was dropped (the sanitizer build sees that).
+    nav.push(url("Page.qml"));
+    QObject* page = shown("page");
+    ASSERT_TRUE(page);
+    nav.finish(page->findChild<QObject*>(QStringLiteral("inner")));
+    EXPECT_EQ(nav.depth(), 0);
+    QTRY_COMPARE(shown("page"), nullptr);
+
+    nav.open(url("Sheet.qml"));
+    QObject* sheet = shown("sheet");
+    ASSERT_TRUE(sheet);
+    nav.finish(sheet->findChild<QObject*>(QStringLiteral("sheetInner")), 1);
+    EXPECT_EQ(nav.depth(), 0);
+    QTRY_COMPARE(shown("sheet"), nullptr);
+}
+
 TEST_F(NavigationServiceTest, PopupClosedByItselfIsADismissal)
 {
     auto dismissed = start(nav.showPopup(url("Sheet.qml")));
