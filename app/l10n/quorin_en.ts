@@ -384,5 +384,17 @@
         <source>Coming soon</source>
         <translation>Coming soon</translation>
     </message>
+    <message id="licenses.title">
+        <source>Open-source licenses</source>
+        <translation>Open-source licenses</translation>
+    </message>
+    <message id="licenses.version">
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message id="common.back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
 </context>
 </TS>

@@ -384,5 +384,17 @@
         <source>Coming soon</source>
         <translation>近日公開予定</translation>
     </message>
+    <message id="licenses.title">
+        <source>Open-source licenses</source>
+        <translation>オープンソースライセンス</translation>
+    </message>
+    <message id="licenses.version">
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message id="common.back">
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
 </context>
 </TS>

@@ -384,5 +384,17 @@
         <source>Coming soon</source>
         <translation>곧 제공될 예정입니다</translation>
     </message>
+    <message id="licenses.title">
+        <source>Open-source licenses</source>
+        <translation>오픈소스 라이선스</translation>
+    </message>
+    <message id="licenses.version">
+        <source>Version %1</source>
+        <translation>버전 %1</translation>
+    </message>
+    <message id="common.back">
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
 </context>
 </TS>

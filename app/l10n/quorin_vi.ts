@@ -384,5 +384,17 @@
         <source>Coming soon</source>
         <translation>Sắp ra mắt</translation>
     </message>
+    <message id="licenses.title">
+        <source>Open-source licenses</source>
+        <translation>Giấy phép mã nguồn mở</translation>
+    </message>
+    <message id="licenses.version">
+        <source>Version %1</source>
+        <translation>Phiên bản %1</translation>
+    </message>
+    <message id="common.back">
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
 </context>
 </TS>

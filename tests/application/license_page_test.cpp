@@ -1,0 +1,41 @@
+// The licence page: under the application's name and version, each registered package opens to its
+// licence text with the text's own line breaks; a package whose text cannot be read is left out.
+
+#include "application/license_registry.h"
+#include "support/app_harness.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorin;
+using namespace quorin::test;
+
+namespace {
+
+TEST(LicensePage, ListsTheFontLicenceAndOpensItsTextUnderTheAppNameAndVersion)
+{
+    LicenseRegistry::addAsset(QStringLiteral("Pretendard"), QStringLiteral(":/assets/fonts/Pretendard-OFL.txt"));
+    LicenseRegistry::addAsset(QStringLiteral("Missing"), QStringLiteral(":/assets/no-such-licence.txt"));
+    AppHarness app(3);
+    app.state->navigation()->push(QUrl(QStringLiteral("qrc:/qt/qml/Quorin/application/LicensePage.qml")),
+                                  {{QStringLiteral("applicationName"), QStringLiteral("Quorin")},
+                                   {QStringLiteral("applicationVersion"), QStringLiteral("1.2.3")}});
+    app.settle(50);
+
+    ASSERT_TRUE(app.shown(QStringLiteral("licensePage")));
+    EXPECT_EQ(app.text(QStringLiteral("licenseApplicationName")), QStringLiteral("Quorin"));
+    EXPECT_EQ(app.text(QStringLiteral("licenseApplicationVersion")), QStringLiteral("Version 1.2.3"));
+    EXPECT_EQ(app.find(QStringLiteral("licenseEntry_1")), nullptr); // the unreadable one is left out
+
+    EXPECT_FALSE(app.shown(QStringLiteral("licenseText_0")));
+    app.click(QStringLiteral("licensePackage_0"));
+    ASSERT_TRUE(app.shown(QStringLiteral("licenseText_0")));
+    const QString text = app.text(QStringLiteral("licenseText_0"));
+    EXPECT_TRUE(text.contains(QStringLiteral("SIL OPEN FONT LICENSE Version 1.1")));
+    EXPECT_TRUE(text.contains(QLatin1Char('\n')));
+
+    app.click(QStringLiteral("licenseBackButton"));
+    app.settle(50);
+    EXPECT_EQ(app.find(QStringLiteral("licensePage")), nullptr);
+}
+
+} // namespace
