@@ -278,8 +278,12 @@ TEST_P(ResetWordTest, PermanentlyDeleteFollowsTheTypedWord)
     app.settle();
     EXPECT_EQ(app.vault.resets, 1);
     EXPECT_EQ(app.find<QObject>(QStringLiteral("resetDialog")), nullptr);
-    ASSERT_NE(app.unlockState(), nullptr);
-    EXPECT_TRUE(app.unlockState()->property("setup").toBool());
+    // The setup form replaces the unlock form once the cross-fade has removed the leaving screen,
+    // which a slow (sanitizer) build may not have done within the settle time.
+    EXPECT_TRUE(app.qml.waitFor([&] {
+        QObject* state = app.unlockState();
+        return state && state->property("setup").toBool();
+    }));
     EXPECT_TRUE(SnackBarService::instance()->showing());
 }
 
