@@ -1,8 +1,10 @@
 // Renders one state of the application's screens to a PNG, for people to look at:
-//   screens_testprog OUT.png --screen setup|unlock|countdown|home [--language en|ko|ja|vi] [--width W] [--height H]
+//   screens_testprog OUT.png --screen setup|unlock|countdown|home|licenses [--language en|ko|ja|vi] [--width W] [--height H]
 // Run under a virtual X display (scripts/screenshots), where the Material style renders completely.
 
 #include "support/app_harness.h"
+
+#include "application/license_registry.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/language_choice.h"
@@ -25,7 +27,7 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("PNG file to write"));
-    parser.addOption({QStringLiteral("screen"), QStringLiteral("setup, unlock, countdown or home"), QStringLiteral("screen"),
+    parser.addOption({QStringLiteral("screen"), QStringLiteral("setup, unlock, countdown, home or licenses"), QStringLiteral("screen"),
                       QStringLiteral("setup")});
     parser.addOption({QStringLiteral("language"), QStringLiteral("en, ko, ja or vi"), QStringLiteral("code"), QStringLiteral("en")});
     parser.addOption({QStringLiteral("width"), QStringLiteral("window width"), QStringLiteral("px"), QStringLiteral("800")});
@@ -44,12 +46,19 @@ int main(int argc, char* argv[])
     AppLocalizations::instance()->setChoiceSource(&language);
 
     const QString screen = parser.value(QStringLiteral("screen"));
-    const int status = screen == QLatin1String("setup") ? 1 : (screen == QLatin1String("home") ? 3 : 2);
+    const bool open = screen == QLatin1String("home") || screen == QLatin1String("licenses");
+    const int status = screen == QLatin1String("setup") ? 1 : (open ? 3 : 2);
     AppHarness harness(status, QSize(parser.value(QStringLiteral("width")).toInt(), parser.value(QStringLiteral("height")).toInt()));
     if (screen == QLatin1String("setup")) {
         harness.type(QStringLiteral("passwordField"), QStringLiteral("Quorin2024"));
         harness.type(QStringLiteral("confirmField"), QStringLiteral("Quorin2024"));
         harness.type(QStringLiteral("hintField"), QStringLiteral("hometown"));
+    } else if (screen == QLatin1String("licenses")) {
+        LicenseRegistry::addAsset(QStringLiteral("Pretendard"), QStringLiteral(":/assets/fonts/Pretendard-OFL.txt"));
+        harness.state->navigation()->push(QUrl(QStringLiteral("qrc:/qt/qml/Quorin/application/LicensePage.qml")),
+                                          {{QStringLiteral("applicationVersion"), QStringLiteral("1.0.0")}});
+        harness.settle(100);
+        harness.click(QStringLiteral("licensePackage_0"));
     } else if (screen == QLatin1String("countdown")) {
         for (int i = 0; i < 5; ++i) {
             harness.type(QStringLiteral("passwordField"), QStringLiteral("wrong-%1").arg(i));
