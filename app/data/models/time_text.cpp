@@ -1,10 +1,59 @@
 #include "data/models/time_text.h"
 
+#include <QHash>
 
 namespace quorin {
 
+namespace {
+
+// Per local day (Julian day number): its UTC offset in seconds, or none when the offset changes
+// during that day. Only while a LocalTimeBatch is alive on the thread.
+thread_local QHash<qint64, std::optional<int>>* dayOffsets = nullptr;
+
+std::optional<int> uniformOffsetOf(const QDate& date)
+{
+    const QDateTime start(date, QTime(0, 0), Qt::LocalTime);
+    const QDateTime noon(date, QTime(12, 0), Qt::LocalTime);
+    const QDateTime end(date, QTime(23, 59, 59, 999), Qt::LocalTime);
+    if (!start.isValid() || !noon.isValid() || !end.isValid())
+        return std::nullopt;
+    const int offset = start.offsetFromUtc();
+    if (noon.offsetFromUtc() != offset || end.offsetFromUtc() != offset
+        || start.msecsTo(end) != 24 * 3600 * 1000 - 1)
+        return std::nullopt;
+    return offset;
+}
+
+} // namespace
+
+LocalTimeBatch::LocalTimeBatch()
+{
+    if (dayOffsets)
+        return;
+    dayOffsets = new QHash<qint64, std::optional<int>>;
+    outermost_ = true;
+}
+
+LocalTimeBatch::~LocalTimeBatch()
+{
+    if (!outermost_)
+        return;
+    delete dayOffsets;
+    dayOffsets = nullptr;
+}
+
 QDateTime localDateTime(const QDate& date, const QTime& time)
 {
+    if (dayOffsets && date.isValid() && time.isValid()) {
+        auto found = dayOffsets->constFind(date.toJulianDay());
+        if (found == dayOffsets->constEnd())
+            found = dayOffsets->insert(date.toJulianDay(), uniformOffsetOf(date));
+        if (*found) {
+            // From the instant, which needs no zone-file check (localtime_r, unlike mktime).
+            const qint64 utc = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch() - qint64(**found) * 1000;
+            return QDateTime::fromMSecsSinceEpoch(utc, Qt::LocalTime);
+        }
+    }
     QDateTime result(date, time, Qt::LocalTime);
     if (result.isValid() || !date.isValid() || !time.isValid())
         return result;

@@ -1,5 +1,7 @@
 #include "data/models/vault.h"
 
+#include "data/models/time_text.h"
+
 #include "data/models/vault_text_reader.h"
 
 namespace quorin {
@@ -17,6 +19,7 @@ Json Vault::toJson() const
 
 Vault Vault::fromJson(const Json& json)
 {
+    const LocalTimeBatch batch;
     json::requireObject(json, "vault");
     Vault vault;
     vault.passwords = json::readList(json, "passwords", &PasswordEntry::fromJson);
@@ -28,6 +31,7 @@ Vault Vault::fromJson(const Json& json)
 
 Vault Vault::fromJsonText(std::string_view utf8)
 {
+    const LocalTimeBatch batch;
     return readVaultText(utf8);
 }
 
