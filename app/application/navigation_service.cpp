@@ -96,20 +96,25 @@ void NavigationService::remove(std::shared_ptr<NavigationEntry> entry, const QVa
     Q_EMIT depthChanged();
 }
 
-QCoro::Task<QVariant> NavigationService::pushPage(QUrl url, QVariantMap properties)
+namespace {
+
+QCoro::Task<QVariant> resultOf(std::shared_ptr<NavigationEntry> entry)
 {
-    std::shared_ptr<NavigationEntry> entry = create(url, properties, false);
     if (!entry->completed())
         co_await qCoro(entry.get(), &NavigationEntry::done);
     co_return entry->result();
 }
 
+} // namespace
+
+QCoro::Task<QVariant> NavigationService::pushPage(QUrl url, QVariantMap properties)
+{
+    return resultOf(create(url, properties, false));
+}
+
 QCoro::Task<QVariant> NavigationService::showPopup(QUrl url, QVariantMap properties)
 {
-    std::shared_ptr<NavigationEntry> entry = create(url, properties, true);
-    if (!entry->completed())
-        co_await qCoro(entry.get(), &NavigationEntry::done);
-    co_return entry->result();
+    return resultOf(create(url, properties, true));
 }
 
 void NavigationService::push(const QUrl& url, const QVariantMap& properties)
@@ -141,10 +146,8 @@ void NavigationService::finish(QObject* shown, const QVariant& result)
 
 void NavigationService::closeAll()
 {
-    while (!entries_.empty()) {
-        std::shared_ptr<NavigationEntry> entry = entries_.back();
-        remove(entry, {});
-    }
+    while (!entries_.empty())
+        remove(entries_.back(), {});
 }
 
 void NavigationService::followStatus(QObject* source)

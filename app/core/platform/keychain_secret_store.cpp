@@ -31,12 +31,12 @@ public:
 private:
     KeychainThread()
     {
-        thread_ = new QThread;
-        thread_->setObjectName(QStringLiteral("keychain"));
+        auto* thread = new QThread;
+        thread->setObjectName(QStringLiteral("keychain"));
         context_ = new QObject;
-        context_->moveToThread(thread_);
-        QObject::connect(thread_, &QThread::finished, context_, &QObject::deleteLater);
-        thread_->start();
+        context_->moveToThread(thread);
+        QObject::connect(thread, &QThread::finished, context_, &QObject::deleteLater);
+        thread->start();
         // Ended with the application object, so no job outlives the event loops it reports to.
         qAddPostRoutine([] {
             QThread* thread = context().thread();
@@ -45,7 +45,6 @@ private:
         });
     }
 
-    QThread* thread_ = nullptr;
     QObject* context_ = nullptr;
 };
 
