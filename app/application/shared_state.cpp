@@ -1,7 +1,7 @@
 #include "application/shared_state.h"
 
-#include "application/navigation_dialogs.h"
-#include "application/navigation_service.h"
+#include "widgets/navigation_dialogs.h"
+#include "widgets/navigation_service.h"
 #include "core/platform/preferences_store.h"
 #include "state/locale_controller.h"
 #include "state/prefs_controller.h"

@@ -1,6 +1,6 @@
 #include "support/app_harness.h"
 
-#include "application/navigation_dialogs.h"
+#include "widgets/navigation_dialogs.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // The application's real QML (Main.qml: auto-lock observer, root switch, page layer, snack bars) in
 // an offscreen window, over a scripted vault, a manual clock and an unlock throttle of its own.
 
-#include "application/navigation_service.h"
+#include "widgets/navigation_service.h"
 #include "application/shared_state.h"
 #include "core/platform/memory_preferences_store.h"
 #include "core/platform/open_file_dialog.h"

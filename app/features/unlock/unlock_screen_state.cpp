@@ -1,6 +1,6 @@
 #include "features/unlock/unlock_screen_state.h"
 
-#include "application/navigation_service.h"
+#include "widgets/navigation_service.h"
 #include "application/shared_state.h"
 #include "core/backup/invalid_backup_exception.h"
 #include "core/crypto/decryption_exception.h"

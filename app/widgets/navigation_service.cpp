@@ -1,6 +1,6 @@
-#include "application/navigation_service.h"
+#include "widgets/navigation_service.h"
 
-#include "application/navigation_entry.h"
+#include "widgets/navigation_entry.h"
 
 #include <QCoroSignal>
 #include <QMetaProperty>

@@ -1,6 +1,6 @@
-#include "application/navigation_dialogs.h"
+#include "widgets/navigation_dialogs.h"
 
-#include "application/navigation_service.h"
+#include "widgets/navigation_service.h"
 
 #include <QUrl>
 
@@ -8,8 +8,8 @@ namespace quorin {
 
 namespace {
 
-const QUrl openFileDialogUrl(QStringLiteral("qrc:/qt/qml/Quorin/application/OpenFileDialog.qml"));
-const QUrl passphrasePromptUrl(QStringLiteral("qrc:/qt/qml/Quorin/application/PassphrasePrompt.qml"));
+const QUrl openFileDialogUrl(QStringLiteral("qrc:/qt/qml/Quorin/widgets/OpenFileDialog.qml"));
+const QUrl passphrasePromptUrl(QStringLiteral("qrc:/qt/qml/Quorin/widgets/PassphrasePrompt.qml"));
 
 } // namespace
 

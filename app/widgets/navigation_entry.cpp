@@ -1,4 +1,4 @@
-#include "application/navigation_entry.h"
+#include "widgets/navigation_entry.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "application/navigation_service.h"
+#include "widgets/navigation_service.h"
 
 #include "support/test_support.h"
 
