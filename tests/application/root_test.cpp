@@ -60,12 +60,13 @@ TEST(Root, StatusChangeCrossFadesToAFreshScreen)
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(old);
     EXPECT_LT(home->opacity(), 1.0); // both on screen while the fade runs
-    app.settle();
-    EXPECT_FALSE(old);
+    // The fade's end, however slow the machine: the old screen is destroyed once it has finished.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !old; }, 5000));
     EXPECT_DOUBLE_EQ(home->opacity(), 1.0);
 
+    QPointer<QQuickItem> leavingHome = home;
     app.vault.setStatus(2);
-    app.settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !leavingHome; }, 5000));
     EXPECT_NE(app.find(QStringLiteral("unlockScreen")), old.data()); // a new showing, not the old one
     EXPECT_EQ(app.find(QStringLiteral("homeScreen")), nullptr);
 }

@@ -143,8 +143,14 @@ public:
         settle();
     }
 
-    /// Lets queued work and the 250 ms cross-fade finish.
-    void settle(int ms = 320) const { QTest::qWait(ms); }
+    /// Lets queued work and the 250 ms cross-fade finish: on a loaded machine the fade can take
+    /// longer than its 250 ms, so this also waits until only the arriving screen is left.
+    void settle(int ms = 320) const
+    {
+        QTest::qWait(ms);
+        if (QQuickItem* root = find(QStringLiteral("root")))
+            (void)QTest::qWaitFor([root] { return root->childItems().size() <= 1; }, 10000);
+    }
 
     template <typename T = QQuickItem>
     T* find(const QString& name) const
