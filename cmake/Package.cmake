@@ -1,8 +1,8 @@
-# The Debian package, built by CPack from the install rules of cmake/Install.cmake:
-#   cmake -B build -DCMAKE_INSTALL_PREFIX=/usr && cmake --build build --target package   (scripts/package)
-# Library dependencies come from dpkg-shlibdeps; what the program loads at run time without linking
-# it (QML modules, the fallback font; the X11 and SVG plug-ins come with the
-# linked Qt libraries) is listed here.
+# The Debian package, built by CPack from the install rules of cmake/Install.cmake (scripts/package):
+#   cmake -B build -DCMAKE_INSTALL_PREFIX=/usr && cmake --build build --target package
+# Library dependencies come from dpkg-shlibdeps. What the program loads at run time without linking
+# it is listed here: the QML modules and the fallback font (the X11 and SVG plug-ins come with the
+# linked Qt libraries).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorin)
 set(CPACK_PACKAGE_VENDOR "Quorin developers")
@@ -13,7 +13,11 @@ set(CPACK_PACKAGE_DESCRIPTION
   "Quorin keeps one person's private records - memos and sign-ins, schedule
 events and archive items with attachments - in one encrypted vault on their
 own computer, with encrypted backups, reminders and a local browser vault.")
+# The folders of the install rules follow the configured prefix; a Debian package lives under /usr.
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  message(STATUS "The Debian package (target package) needs -DCMAKE_INSTALL_PREFIX=/usr")
+endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_IGNORE_FILES "/build.*/;/\\\\.git/")
 
