@@ -1,3 +1,4 @@
+#include "desktop_identity.h"
 #include "main_window.h"
 
 #include <QGuiApplication>
@@ -26,7 +27,7 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("quorin"));
     QGuiApplication::setApplicationName(QStringLiteral("quorin"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("quorin"));
+    quorin::host::applyDesktopIdentity();
     // The application ends when its last window closes.
     QGuiApplication::setQuitOnLastWindowClosed(true);
     QQuickStyle::setStyle(QStringLiteral("Material"));

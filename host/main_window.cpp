@@ -2,6 +2,7 @@
 
 #include "app_entry.h"
 #include "channel_handlers.h"
+#include "window_frame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -20,16 +21,31 @@ QRect MainWindow::initialFrame()
     return frame;
 }
 
+void MainWindow::restoreFrame(QQuickWindow& window)
+{
+    const std::optional<WindowFrame> saved = loadWindowFrame(windowFrameFilePath());
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    window.setGeometry(fitSavedFrame(saved ? std::optional(saved->geometry) : std::nullopt, screens, initialFrame()));
+    if (saved && saved->maximized)
+        window.setWindowStates(Qt::WindowMaximized);
+}
+
 QCoro::Task<> MainWindow::start()
 {
     engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    const QRect frame = initialFrame();
-    connect(&engine_, &QQmlApplicationEngine::objectCreated, this, [this, frame](QObject* object) {
+    connect(&engine_, &QQmlApplicationEngine::objectCreated, this, [this](QObject* object) {
         auto* window = qobject_cast<QQuickWindow*>(object);
         if (!window || window_)
             return;
         window_ = window;
-        window->setGeometry(frame);
+        restoreFrame(*window);
+    });
+    // The frame is kept once, as the run ends, whichever way the last window went.
+    connect(qGuiApp, &QGuiApplication::aboutToQuit, this, [this] {
+        if (window_)
+            saveWindowFrame(windowFrameFilePath(), *window_);
     });
     connect(&engine_, &QQmlApplicationEngine::objectCreationFailed, qGuiApp,
             [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);

@@ -1,8 +1,8 @@
 #pragma once
 
 // The host's one main window: it starts the UI engine, installs the channel handlers, then runs the
-// App's start-up, which loads the App's QML root into the window. The window keeps the frame the host
-// gives it; the host keeps no data and writes no files of its own.
+// App's start-up, which loads the App's QML root into the window. The window opens with the frame of
+// the last run (else centred on the primary screen); the host keeps no data of its own.
 
 #include <QCoroTask>
 #include <QObject>
@@ -30,6 +30,8 @@ public:
     [[nodiscard]] static QRect initialFrame();
 
 private:
+    void restoreFrame(QQuickWindow& window);
+
     QQmlApplicationEngine engine_;
     QPointer<QQuickWindow> window_;
 };

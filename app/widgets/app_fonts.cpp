@@ -12,11 +12,13 @@ QStringList AppFonts::searchFolders()
     const QString configured = qEnvironmentVariable("QUORIN_FONT_DIR");
     if (!configured.isEmpty())
         folders << configured;
-    if (QCoreApplication::instance())
-        folders << QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");
-#ifdef QUORIN_FONT_DIR
-    folders << QStringLiteral(QUORIN_FONT_DIR);
-#endif
+    if (!QCoreApplication::instance())
+        return folders;
+    // Installed: <prefix>/bin/quorin reads <prefix>/share/quorin/fonts. The build tree has the same
+    // folder at its top, where its programs sit one or two folders deep.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    folders << programDir + QStringLiteral("/fonts") << programDir + QStringLiteral("/../share/quorin/fonts")
+            << programDir + QStringLiteral("/../../share/quorin/fonts");
     return folders;
 }
 

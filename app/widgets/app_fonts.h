@@ -11,8 +11,8 @@ namespace quorin {
 class AppFonts
 {
 public:
-    /// The folders searched, in order: $QUORIN_FONT_DIR, "fonts" beside the program, the build's
-    /// font folder.
+    /// The folders searched, in order: $QUORIN_FONT_DIR, "fonts" beside the program, then
+    /// "share/quorin/fonts" one and two folders above the program's.
     [[nodiscard]] static QStringList searchFolders();
     /// The weights the screens use (regular, Material's medium, DemiBold, bold, ExtraBold). Each
     /// file costs a few milliseconds of start-up, so the other five stay unloaded.
