@@ -237,6 +237,7 @@ void HttpConnection::resetRequest()
     value_.clear();
     headerBytes_ = 0;
     rejectStatus_ = 0;
+    headersDone_ = false;
 }
 
 bool HttpConnection::commitHeader()
@@ -286,6 +287,8 @@ int HttpConnection::onHeaderField(http_parser* parser, const char* at, size_t le
     HttpConnection* self = connectionOf(parser);
     if (!self->countHeaderBytes(length))
         return 1;
+    if (self->headersDone_)
+        return 0; // a trailer after a chunked body: never taken as a header
     if (self->inValue_) {
         self->inValue_ = false;
         if (!self->commitHeader())
@@ -300,6 +303,8 @@ int HttpConnection::onHeaderValue(http_parser* parser, const char* at, size_t le
     HttpConnection* self = connectionOf(parser);
     if (!self->countHeaderBytes(length))
         return 1;
+    if (self->headersDone_)
+        return 0;
     self->inValue_ = true;
     self->value_.append(at, static_cast<qsizetype>(length));
     return 0;
@@ -310,7 +315,8 @@ int HttpConnection::onHeadersComplete(http_parser* parser)
     HttpConnection* self = connectionOf(parser);
     self->inValue_ = false;
     if (!self->commitHeader())
-        return 2; // an error
+        return -1; // 1 and 2 mean "no body" and "upgrade" to http_parser, anything else an error
+    self->headersDone_ = true;
     self->request_.method = http_method_str(static_cast<http_method>(parser->method));
     const bool chunked = (parser->flags & F_CHUNKED) != 0;
     const bool declaredTooLarge = !chunked && parser->content_length != ULLONG_MAX

@@ -87,6 +87,7 @@ private:
     bool readyToAnswer_ = false;
     qint64 headerBytes_ = 0;
     int rejectStatus_ = 0;
+    bool headersDone_ = false;
 };
 
 } // namespace quorin

@@ -153,6 +153,41 @@ TEST_F(HttpServerTest, ProtocolFaultsGetTheServersOwnAnswerAndClose)
     EXPECT_EQ(seen.calls, 0);
 }
 
+TEST_F(HttpServerTest, HeaderCountLimitCountsEveryLine)
+{
+    start();
+    const struct
+    {
+        int lines;
+        int status;
+    } cases[] = {{63, 200}, {64, 200}, {65, 431}, {66, 431}};
+    for (const auto& c : cases) {
+        QByteArray request = "GET /count HTTP/1.1\r\nHost: x\r\n";
+        for (int i = 1; i < c.lines; ++i)
+            request += "X-" + QByteArray::number(i) + ": v\r\n";
+        const auto answer = exchange(port, request + "\r\n");
+        ASSERT_TRUE(answer) << c.lines;
+        EXPECT_EQ(answer->status, c.status) << c.lines;
+        if (c.status == 200) {
+            EXPECT_EQ(seen.last.headers.size(), c.lines);
+        }
+    }
+    EXPECT_EQ(seen.calls, 2);
+}
+
+TEST_F(HttpServerTest, ChunkedTrailerFieldsAreNotHeaders)
+{
+    start();
+    const auto answer = exchange(port,
+                                 "POST /t HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                 "3\r\nabc\r\n0\r\nX-Token: secret\r\nHost: elsewhere\r\n\r\n");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body, "size=3");
+    EXPECT_EQ(seen.last.header("x-token"), std::nullopt);
+    EXPECT_EQ(seen.last.headerCount("host"), 1);
+    EXPECT_EQ(seen.last.header("host"), "x");
+}
+
 TEST_F(HttpServerTest, HandlerFailureIsA500AndTheServerGoesOn)
 {
     start();
