@@ -8,6 +8,8 @@ namespace quorin {
 
 namespace {
 
+// Input held at once, in the socket and in the connection each: a client that pipelines requests
+// faster than they are answered waits in the kernel.
 constexpr qint64 socketReadBufferBytes = 65536;
 
 QByteArray reasonPhrase(int status)
@@ -57,9 +59,9 @@ HttpConnection::HttpConnection(QTcpSocket* socket, const HttpLimits& limits, Han
     connect(&timer_, &QTimer::timeout, this, &HttpConnection::onTimeout);
     connect(socket_, &QTcpSocket::readyRead, this, &HttpConnection::readSocket);
     connect(socket_, &QTcpSocket::disconnected, this, &HttpConnection::onDisconnected);
+    connect(socket_, &QTcpSocket::bytesWritten, this, &HttpConnection::onBytesWritten);
     timer_.start(limits_.idleTimeoutMs);
-    if (socket_->bytesAvailable() > 0)
-        QMetaObject::invokeMethod(this, &HttpConnection::readSocket, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &HttpConnection::readSocket, Qt::QueuedConnection);
 }
 
 HttpConnection::~HttpConnection() = default;
@@ -99,22 +101,29 @@ void HttpConnection::readSocket()
 {
     if (state_ == State::Answering || state_ == State::Closed)
         return;
-    const QByteArray chunk = socket_->readAll();
-    if (chunk.isEmpty())
+    if (state_ == State::Draining) {
+        // Discarded: the answer is out, the connection is closing.
+        if (!socket_->readAll().isEmpty())
+            touch();
         return;
-    touch();
-    if (state_ == State::Draining)
-        return; // discarded: the answer is out, the connection is closing
-    buffer_ += chunk;
-    parseBuffered();
+    }
+    readOnce_ = true;
+    // One request at a time: after a dispatch the answer resumes reading from the event loop.
+    while ((state_ == State::Waiting || state_ == State::Reading) && !outputBlocked_) {
+        if (buffer_.size() < socketReadBufferBytes) {
+            const QByteArray chunk = socket_->read(socketReadBufferBytes - buffer_.size());
+            if (!chunk.isEmpty()) {
+                touch();
+                buffer_ += chunk;
+            }
+        }
+        if (buffer_.isEmpty() || !parseBuffered())
+            return;
+    }
 }
 
-void HttpConnection::parseBuffered()
+bool HttpConnection::parseBuffered()
 {
-    if (state_ != State::Waiting && state_ != State::Reading)
-        return;
-    if (buffer_.isEmpty())
-        return;
     if (state_ == State::Waiting) {
         state_ = State::Reading;
         timer_.start(limits_.requestTimeoutMs);
@@ -124,10 +133,22 @@ void HttpConnection::parseBuffered()
     buffer_.remove(0, static_cast<qsizetype>(parsed));
     if (readyToAnswer_) {
         dispatch();
-        return;
+        return false;
     }
-    if (HTTP_PARSER_ERRNO(&parser_) != HPE_OK)
+    if (HTTP_PARSER_ERRNO(&parser_) != HPE_OK) {
         reject(rejectStatus_ != 0 ? rejectStatus_ : 400);
+        return false;
+    }
+    return true; // all taken, the request goes on in the input still to come
+}
+
+void HttpConnection::onBytesWritten()
+{
+    if (!outputBlocked_ || socket_->bytesToWrite() > limits_.maxPendingOutputBytes)
+        return;
+    outputBlocked_ = false;
+    timer_.start(limits_.idleTimeoutMs);
+    QMetaObject::invokeMethod(this, &HttpConnection::readSocket, Qt::QueuedConnection);
 }
 
 void HttpConnection::dispatch()
@@ -162,16 +183,17 @@ QCoro::Task<void> HttpConnection::answer(HttpRequest request, bool headOnly, boo
         co_return;
     }
     self->state_ = State::Waiting;
-    self->timer_.start(self->limits_.idleTimeoutMs);
     http_parser_pause(&self->parser_, 0);
+    if (self->socket_->bytesToWrite() > self->limits_.maxPendingOutputBytes) {
+        // The client is not reading its answers: no further request is read until they drain
+        // (onBytesWritten), and the connection goes when they do not drain in time.
+        self->outputBlocked_ = true;
+        self->timer_.start(self->limits_.outputStallTimeoutMs);
+        co_return;
+    }
+    self->timer_.start(self->limits_.idleTimeoutMs);
     // Pipelined input goes on from the event loop, so a run of requests never nests.
-    QMetaObject::invokeMethod(
-        self.data(),
-        [connection = self.data()] {
-            connection->parseBuffered();
-            connection->readSocket();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(self.data(), &HttpConnection::readSocket, Qt::QueuedConnection);
 }
 
 void HttpConnection::send(const HttpResponse& response, bool headOnly, bool keepAlive)

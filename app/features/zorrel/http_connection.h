@@ -47,7 +47,8 @@ private:
     enum class State { Waiting, Reading, Answering, Draining, Closed };
 
     void readSocket();
-    void parseBuffered();
+    bool parseBuffered();
+    void onBytesWritten();
     void dispatch();
     QCoro::Task<void> answer(HttpRequest request, bool headOnly, bool keepAlive);
     void send(const HttpResponse& response, bool headOnly, bool keepAlive);
@@ -77,6 +78,8 @@ private:
     http_parser parser_{};
     State state_ = State::Waiting;
     QByteArray buffer_;
+    bool readOnce_ = false;
+    bool outputBlocked_ = false;
     std::chrono::steady_clock::time_point lastActivity_;
 
     // The request being parsed.

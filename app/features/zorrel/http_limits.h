@@ -24,6 +24,12 @@ struct HttpLimits
     /// After an answer that closes the connection, unread input is drained this long before the
     /// socket is dropped, so the client reads the answer instead of a reset.
     int lingerMs = 2000;
+    /// While more than this many answer bytes wait to be sent, the next request is not read, so a
+    /// client that pipelines requests and never reads the answers cannot make the server buffer
+    /// without end.
+    qint64 maxPendingOutputBytes = 256 * 1024;
+    /// A connection whose answers stay above that bound for this long is closed.
+    int outputStallTimeoutMs = 10000;
 };
 
 } // namespace quorin

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+
 #include <chrono>
 
 using namespace quorin;
@@ -40,6 +42,8 @@ protected:
                 response.setHeader("Content-Type", "text/plain");
                 response.body = "size=" + QByteArray::number(request.body.size())
                     + (request.bodyTooLarge ? " tooLarge" : "");
+                if (request.path() == "/big")
+                    response.body = QByteArray(64 * 1024, 'b');
             },
             limits);
         server->setErrorHeaders({{"X-Error-Header", "yes"}});
@@ -186,6 +190,56 @@ TEST_F(HttpServerTest, ChunkedTrailerFieldsAreNotHeaders)
     EXPECT_EQ(seen.last.header("x-token"), std::nullopt);
     EXPECT_EQ(seen.last.headerCount("host"), 1);
     EXPECT_EQ(seen.last.header("host"), "x");
+}
+
+// Answer bytes the server holds in its own buffers, summed over its connections.
+qint64 bufferedOutput(const HttpServer& server)
+{
+    qint64 total = 0;
+    for (const QTcpSocket* socket : server.findChildren<QTcpSocket*>())
+        total += socket->bytesToWrite();
+    return total;
+}
+
+TEST_F(HttpServerTest, ClientThatNeverReadsCannotGrowTheServersOutput)
+{
+    HttpLimits limits;
+    limits.outputStallTimeoutMs = 500;
+    start(limits);
+    const struct
+    {
+        const char* name;
+        QByteArray request;
+        int count;
+    } cases[] = {
+        {"large answers", "GET /big HTTP/1.1\r\nHost: x\r\n\r\n", 400},
+        {"small answers", "GET / HTTP/1.1\r\nHost: x\r\n\r\n", 100000},
+    };
+    for (const auto& c : cases) {
+        seen.calls = 0;
+        QTcpSocket client;
+        client.setReadBufferSize(1); // takes one byte off the wire, then never reads again
+        client.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(client.waitForConnected(5000)) << c.name;
+        client.write(c.request.repeated(c.count));
+        QDeadlineTimer accepted(5000);
+        while (!accepted.hasExpired() && seen.calls == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        qint64 highest = 0;
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired() && seen.calls < c.count && server->connectionCount() > 0) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            highest = std::max(highest, bufferedOutput(*server));
+        }
+        EXPECT_LE(highest, limits.maxPendingOutputBytes + 64 * 1024 + 4096) << c.name;
+        EXPECT_LT(seen.calls, c.count) << c.name;
+        // Stuck past the deadline: the server lets the connection go and its buffers with it.
+        QDeadlineTimer closing(10000);
+        while (!closing.hasExpired() && server->connectionCount() > 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_EQ(server->connectionCount(), 0) << c.name;
+        EXPECT_EQ(bufferedOutput(*server), 0) << c.name;
+    }
 }
 
 TEST_F(HttpServerTest, HandlerFailureIsA500AndTheServerGoesOn)
