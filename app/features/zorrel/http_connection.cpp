@@ -46,7 +46,8 @@ HttpConnection::HttpConnection(QTcpSocket* socket, const HttpLimits& limits, Han
                                QList<QPair<QByteArray, QByteArray>> errorHeaders,
                                QObject* parent)
     : QObject(parent), socket_(socket), limits_(limits), handler_(std::move(handler)),
-      errorHeaders_(std::move(errorHeaders)), lastActivity_(std::chrono::steady_clock::now())
+      errorHeaders_(std::move(errorHeaders)), acceptedAt_(std::chrono::steady_clock::now()),
+      lastActivity_(acceptedAt_)
 {
     socket_->setParent(this);
     // A bounded read buffer: while a request is being answered the kernel holds further input back.
@@ -75,6 +76,52 @@ void HttpConnection::abort()
     socket_->disconnect(this);
     socket_->abort();
     Q_EMIT closed(this);
+}
+
+std::optional<int> HttpConnection::evictionRank() const
+{
+    switch (state_) {
+    case State::Waiting: {
+        if (outputBlocked_)
+            return 0; // not reading its answers
+        if (socket_->bytesToWrite() > 0)
+            return std::nullopt; // its last answer is still on its way out
+        const InputState input = inputState();
+        if (input == InputState::PeerClosed)
+            return 0;
+        if (input == InputState::Waiting)
+            return std::nullopt; // read it first
+        // A client sends its request right after connecting: give it the time to arrive.
+        const bool young = !readOnce_
+            || (!answeredOnce_
+                && std::chrono::steady_clock::now() - acceptedAt_
+                    < std::chrono::milliseconds(limits_.newConnectionGraceMs));
+        if (young)
+            return std::nullopt;
+        return 0;
+    }
+    case State::Reading:
+        if (inputState() == InputState::Waiting)
+            return std::nullopt;
+        return 1;
+    case State::Draining: return 2; // pushing it out may cost its client the answer
+    case State::Answering:
+    case State::Closed: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+HttpConnection::InputState HttpConnection::inputState() const
+{
+    if (!buffer_.isEmpty() || socket_->bytesAvailable() > 0)
+        return InputState::Waiting;
+    // What the kernel holds and the event loop has not read yet.
+    char byte = 0;
+    const ssize_t peeked = ::recv(static_cast<int>(socket_->socketDescriptor()), &byte, 1,
+                                  MSG_PEEK | MSG_DONTWAIT);
+    if (peeked > 0)
+        return InputState::Waiting;
+    return peeked == 0 ? InputState::PeerClosed : InputState::None;
 }
 
 void HttpConnection::onDisconnected()
@@ -183,6 +230,7 @@ QCoro::Task<void> HttpConnection::answer(HttpRequest request, bool headOnly, boo
         co_return;
     }
     self->state_ = State::Waiting;
+    self->answeredOnce_ = true;
     http_parser_pause(&self->parser_, 0);
     if (self->socket_->bytesToWrite() > self->limits_.maxPendingOutputBytes) {
         // The client is not reading its answers: no further request is read until they drain

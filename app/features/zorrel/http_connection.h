@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace quorin {
 
@@ -30,8 +31,10 @@ public:
                    QList<QPair<QByteArray, QByteArray>> errorHeaders, QObject* parent);
     ~HttpConnection() override;
 
-    /// True while a request is with the handler: such a connection is not pushed out.
-    [[nodiscard]] bool isAnswering() const { return state_ == State::Answering; }
+    /// How readily a full server may push this connection out, lowest first: none while a
+    /// request is with the handler, while input waits to be read, or while it is new and has
+    /// sent nothing yet.
+    [[nodiscard]] std::optional<int> evictionRank() const;
     [[nodiscard]] std::chrono::steady_clock::time_point lastActivity() const
     {
         return lastActivity_;
@@ -47,6 +50,8 @@ private:
     enum class State { Waiting, Reading, Answering, Draining, Closed };
 
     void readSocket();
+    enum class InputState { None, Waiting, PeerClosed };
+    [[nodiscard]] InputState inputState() const;
     bool parseBuffered();
     void onBytesWritten();
     void dispatch();
@@ -75,12 +80,14 @@ private:
     Handler handler_;
     QList<QPair<QByteArray, QByteArray>> errorHeaders_;
     QTimer timer_;
+    std::chrono::steady_clock::time_point acceptedAt_;
+    std::chrono::steady_clock::time_point lastActivity_;
     http_parser parser_{};
     State state_ = State::Waiting;
     QByteArray buffer_;
     bool readOnce_ = false;
+    bool answeredOnce_ = false;
     bool outputBlocked_ = false;
-    std::chrono::steady_clock::time_point lastActivity_;
 
     // The request being parsed.
     HttpRequest request_;

@@ -8,9 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <arpa/inet.h>
+#include <unistd.h>
+
 #include <QDeadlineTimer>
 
+#include <atomic>
 #include <chrono>
+#include <deque>
+#include <thread>
 
 using namespace quorin;
 using namespace quorin::test;
@@ -287,6 +295,95 @@ TEST_F(HttpServerTest, FullServerPushesOutAQuietConnectionForANewOne)
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
     EXPECT_LE(server->connectionCount(), 4);
+}
+
+// Blocking loopback sockets for clients on threads of their own, as outside programs would be.
+int connectBlocking(quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval timeout{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// One request on a fresh connection; the status, or 0 for a reset, a close or a timeout.
+int blockingExchange(quint16 port, const QByteArray& request)
+{
+    const int fd = connectBlocking(port);
+    if (fd < 0)
+        return 0;
+    QByteArray received;
+    int status = 0;
+    if (::send(fd, request.constData(), static_cast<size_t>(request.size()), MSG_NOSIGNAL)
+        == request.size()) {
+        char chunk[4096];
+        while (true) {
+            QByteArray copy = received;
+            if (const auto answer = takeAnswer(copy)) {
+                status = answer->status;
+                break;
+            }
+            const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
+            if (got <= 0)
+                break;
+            received.append(chunk, got);
+        }
+    }
+    ::close(fd);
+    return status;
+}
+
+TEST_F(HttpServerTest, ConnectionFloodLetsEveryRealRequestThrough)
+{
+    HttpLimits limits;
+    limits.maxConnections = 16;
+    start(limits);
+    std::atomic<bool> stop = false;
+    std::atomic<bool> done = false;
+    std::atomic<int> floodConnections = 0;
+    std::thread flood([&] {
+        std::deque<int> open;
+        while (!stop && floodConnections < 20000) {
+            const int fd = connectBlocking(port);
+            if (fd >= 0) {
+                open.push_back(fd);
+                ++floodConnections;
+            }
+            if (open.size() > 64) {
+                ::close(open.front());
+                open.pop_front();
+            }
+        }
+        for (int fd : open)
+            ::close(fd);
+    });
+    std::vector<int> statuses;
+    std::thread real([&] {
+        const QByteArray request = buildRequest("GET", "/", port);
+        for (int i = 0; i < 100; ++i)
+            statuses.push_back(blockingExchange(port, request));
+        done = true;
+    });
+    QDeadlineTimer deadline(120000);
+    while (!done && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    stop = true;
+    while (!done) // the client threads end by their own timeouts
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    real.join();
+    flood.join();
+    EXPECT_GT(floodConnections, 200);
+    EXPECT_EQ(statuses, std::vector<int>(100, 200));
+    EXPECT_LE(server->connectionCount(), 16);
 }
 
 TEST_F(HttpServerTest, ClientLeavingOrServerClosingMidAnswerIsHarmless)
