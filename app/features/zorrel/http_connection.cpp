@@ -8,6 +8,8 @@ namespace quorin {
 
 namespace {
 
+// Input held at once, in the socket and in the connection each: a client that pipelines requests
+// faster than they are answered waits in the kernel.
 constexpr qint64 socketReadBufferBytes = 65536;
 
 QByteArray reasonPhrase(int status)
@@ -44,7 +46,8 @@ HttpConnection::HttpConnection(QTcpSocket* socket, const HttpLimits& limits, Han
                                QList<QPair<QByteArray, QByteArray>> errorHeaders,
                                QObject* parent)
     : QObject(parent), socket_(socket), limits_(limits), handler_(std::move(handler)),
-      errorHeaders_(std::move(errorHeaders)), lastActivity_(std::chrono::steady_clock::now())
+      errorHeaders_(std::move(errorHeaders)), acceptedAt_(std::chrono::steady_clock::now()),
+      lastActivity_(acceptedAt_)
 {
     socket_->setParent(this);
     // A bounded read buffer: while a request is being answered the kernel holds further input back.
@@ -57,9 +60,9 @@ HttpConnection::HttpConnection(QTcpSocket* socket, const HttpLimits& limits, Han
     connect(&timer_, &QTimer::timeout, this, &HttpConnection::onTimeout);
     connect(socket_, &QTcpSocket::readyRead, this, &HttpConnection::readSocket);
     connect(socket_, &QTcpSocket::disconnected, this, &HttpConnection::onDisconnected);
+    connect(socket_, &QTcpSocket::bytesWritten, this, &HttpConnection::onBytesWritten);
     timer_.start(limits_.idleTimeoutMs);
-    if (socket_->bytesAvailable() > 0)
-        QMetaObject::invokeMethod(this, &HttpConnection::readSocket, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &HttpConnection::readSocket, Qt::QueuedConnection);
 }
 
 HttpConnection::~HttpConnection() = default;
@@ -73,6 +76,52 @@ void HttpConnection::abort()
     socket_->disconnect(this);
     socket_->abort();
     Q_EMIT closed(this);
+}
+
+std::optional<int> HttpConnection::evictionRank() const
+{
+    switch (state_) {
+    case State::Waiting: {
+        if (outputBlocked_)
+            return 0; // not reading its answers
+        if (socket_->bytesToWrite() > 0)
+            return std::nullopt; // its last answer is still on its way out
+        const InputState input = inputState();
+        if (input == InputState::PeerClosed)
+            return 0;
+        if (input == InputState::Waiting)
+            return std::nullopt; // read it first
+        // A client sends its request right after connecting: give it the time to arrive.
+        const bool young = !readOnce_
+            || (!answeredOnce_
+                && std::chrono::steady_clock::now() - acceptedAt_
+                    < std::chrono::milliseconds(limits_.newConnectionGraceMs));
+        if (young)
+            return std::nullopt;
+        return 0;
+    }
+    case State::Reading:
+        if (inputState() == InputState::Waiting)
+            return std::nullopt;
+        return 1;
+    case State::Draining: return 2; // pushing it out may cost its client the answer
+    case State::Answering:
+    case State::Closed: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+HttpConnection::InputState HttpConnection::inputState() const
+{
+    if (!buffer_.isEmpty() || socket_->bytesAvailable() > 0)
+        return InputState::Waiting;
+    // What the kernel holds and the event loop has not read yet.
+    char byte = 0;
+    const ssize_t peeked = ::recv(static_cast<int>(socket_->socketDescriptor()), &byte, 1,
+                                  MSG_PEEK | MSG_DONTWAIT);
+    if (peeked > 0)
+        return InputState::Waiting;
+    return peeked == 0 ? InputState::PeerClosed : InputState::None;
 }
 
 void HttpConnection::onDisconnected()
@@ -99,22 +148,29 @@ void HttpConnection::readSocket()
 {
     if (state_ == State::Answering || state_ == State::Closed)
         return;
-    const QByteArray chunk = socket_->readAll();
-    if (chunk.isEmpty())
+    if (state_ == State::Draining) {
+        // Discarded: the answer is out, the connection is closing.
+        if (!socket_->readAll().isEmpty())
+            touch();
         return;
-    touch();
-    if (state_ == State::Draining)
-        return; // discarded: the answer is out, the connection is closing
-    buffer_ += chunk;
-    parseBuffered();
+    }
+    readOnce_ = true;
+    // One request at a time: after a dispatch the answer resumes reading from the event loop.
+    while ((state_ == State::Waiting || state_ == State::Reading) && !outputBlocked_) {
+        if (buffer_.size() < socketReadBufferBytes) {
+            const QByteArray chunk = socket_->read(socketReadBufferBytes - buffer_.size());
+            if (!chunk.isEmpty()) {
+                touch();
+                buffer_ += chunk;
+            }
+        }
+        if (buffer_.isEmpty() || !parseBuffered())
+            return;
+    }
 }
 
-void HttpConnection::parseBuffered()
+bool HttpConnection::parseBuffered()
 {
-    if (state_ != State::Waiting && state_ != State::Reading)
-        return;
-    if (buffer_.isEmpty())
-        return;
     if (state_ == State::Waiting) {
         state_ = State::Reading;
         timer_.start(limits_.requestTimeoutMs);
@@ -124,10 +180,22 @@ void HttpConnection::parseBuffered()
     buffer_.remove(0, static_cast<qsizetype>(parsed));
     if (readyToAnswer_) {
         dispatch();
-        return;
+        return false;
     }
-    if (HTTP_PARSER_ERRNO(&parser_) != HPE_OK)
+    if (HTTP_PARSER_ERRNO(&parser_) != HPE_OK) {
         reject(rejectStatus_ != 0 ? rejectStatus_ : 400);
+        return false;
+    }
+    return true; // all taken, the request goes on in the input still to come
+}
+
+void HttpConnection::onBytesWritten()
+{
+    if (!outputBlocked_ || socket_->bytesToWrite() > limits_.maxPendingOutputBytes)
+        return;
+    outputBlocked_ = false;
+    timer_.start(limits_.idleTimeoutMs);
+    QMetaObject::invokeMethod(this, &HttpConnection::readSocket, Qt::QueuedConnection);
 }
 
 void HttpConnection::dispatch()
@@ -162,16 +230,18 @@ QCoro::Task<void> HttpConnection::answer(HttpRequest request, bool headOnly, boo
         co_return;
     }
     self->state_ = State::Waiting;
-    self->timer_.start(self->limits_.idleTimeoutMs);
+    self->answeredOnce_ = true;
     http_parser_pause(&self->parser_, 0);
+    if (self->socket_->bytesToWrite() > self->limits_.maxPendingOutputBytes) {
+        // The client is not reading its answers: no further request is read until they drain
+        // (onBytesWritten), and the connection goes when they do not drain in time.
+        self->outputBlocked_ = true;
+        self->timer_.start(self->limits_.outputStallTimeoutMs);
+        co_return;
+    }
+    self->timer_.start(self->limits_.idleTimeoutMs);
     // Pipelined input goes on from the event loop, so a run of requests never nests.
-    QMetaObject::invokeMethod(
-        self.data(),
-        [connection = self.data()] {
-            connection->parseBuffered();
-            connection->readSocket();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(self.data(), &HttpConnection::readSocket, Qt::QueuedConnection);
 }
 
 void HttpConnection::send(const HttpResponse& response, bool headOnly, bool keepAlive)
@@ -237,6 +307,7 @@ void HttpConnection::resetRequest()
     value_.clear();
     headerBytes_ = 0;
     rejectStatus_ = 0;
+    headersDone_ = false;
 }
 
 bool HttpConnection::commitHeader()
@@ -286,6 +357,8 @@ int HttpConnection::onHeaderField(http_parser* parser, const char* at, size_t le
     HttpConnection* self = connectionOf(parser);
     if (!self->countHeaderBytes(length))
         return 1;
+    if (self->headersDone_)
+        return 0; // a trailer after a chunked body: never taken as a header
     if (self->inValue_) {
         self->inValue_ = false;
         if (!self->commitHeader())
@@ -300,6 +373,8 @@ int HttpConnection::onHeaderValue(http_parser* parser, const char* at, size_t le
     HttpConnection* self = connectionOf(parser);
     if (!self->countHeaderBytes(length))
         return 1;
+    if (self->headersDone_)
+        return 0;
     self->inValue_ = true;
     self->value_.append(at, static_cast<qsizetype>(length));
     return 0;
@@ -310,7 +385,8 @@ int HttpConnection::onHeadersComplete(http_parser* parser)
     HttpConnection* self = connectionOf(parser);
     self->inValue_ = false;
     if (!self->commitHeader())
-        return 2; // an error
+        return -1; // 1 and 2 mean "no body" and "upgrade" to http_parser, anything else an error
+    self->headersDone_ = true;
     self->request_.method = http_method_str(static_cast<http_method>(parser->method));
     const bool chunked = (parser->flags & F_CHUNKED) != 0;
     const bool declaredTooLarge = !chunked && parser->content_length != ULLONG_MAX

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace quorin {
 
@@ -30,8 +31,10 @@ public:
                    QList<QPair<QByteArray, QByteArray>> errorHeaders, QObject* parent);
     ~HttpConnection() override;
 
-    /// True while a request is with the handler: such a connection is not pushed out.
-    [[nodiscard]] bool isAnswering() const { return state_ == State::Answering; }
+    /// How readily a full server may push this connection out, lowest first: none while a
+    /// request is with the handler, while input waits to be read, or while it is new and has
+    /// sent nothing yet.
+    [[nodiscard]] std::optional<int> evictionRank() const;
     [[nodiscard]] std::chrono::steady_clock::time_point lastActivity() const
     {
         return lastActivity_;
@@ -47,7 +50,10 @@ private:
     enum class State { Waiting, Reading, Answering, Draining, Closed };
 
     void readSocket();
-    void parseBuffered();
+    enum class InputState { None, Waiting, PeerClosed };
+    [[nodiscard]] InputState inputState() const;
+    bool parseBuffered();
+    void onBytesWritten();
     void dispatch();
     QCoro::Task<void> answer(HttpRequest request, bool headOnly, bool keepAlive);
     void send(const HttpResponse& response, bool headOnly, bool keepAlive);
@@ -74,10 +80,14 @@ private:
     Handler handler_;
     QList<QPair<QByteArray, QByteArray>> errorHeaders_;
     QTimer timer_;
+    std::chrono::steady_clock::time_point acceptedAt_;
+    std::chrono::steady_clock::time_point lastActivity_;
     http_parser parser_{};
     State state_ = State::Waiting;
     QByteArray buffer_;
-    std::chrono::steady_clock::time_point lastActivity_;
+    bool readOnce_ = false;
+    bool answeredOnce_ = false;
+    bool outputBlocked_ = false;
 
     // The request being parsed.
     HttpRequest request_;
@@ -87,6 +97,7 @@ private:
     bool readyToAnswer_ = false;
     qint64 headerBytes_ = 0;
     int rejectStatus_ = 0;
+    bool headersDone_ = false;
 };
 
 } // namespace quorin

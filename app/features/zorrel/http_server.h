@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QTcpServer>
+#include <QTimer>
 
 namespace quorin {
 
@@ -35,6 +36,7 @@ public:
 
 private:
     void acceptPending();
+    bool evictOne();
     void admit(QTcpSocket* socket);
     void forget(HttpConnection* connection);
 
@@ -42,6 +44,7 @@ private:
     HttpLimits limits_;
     QList<QPair<QByteArray, QByteArray>> errorHeaders_;
     QTcpServer server_;
+    QTimer acceptRetry_;
     QList<HttpConnection*> connections_;
 };
 

@@ -8,7 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include <QDeadlineTimer>
+
+#include <atomic>
 #include <chrono>
+#include <deque>
+#include <thread>
 
 using namespace quorin;
 using namespace quorin::test;
@@ -40,6 +50,8 @@ protected:
                 response.setHeader("Content-Type", "text/plain");
                 response.body = "size=" + QByteArray::number(request.body.size())
                     + (request.bodyTooLarge ? " tooLarge" : "");
+                if (request.path() == "/big")
+                    response.body = QByteArray(64 * 1024, 'b');
             },
             limits);
         server->setErrorHeaders({{"X-Error-Header", "yes"}});
@@ -153,6 +165,91 @@ TEST_F(HttpServerTest, ProtocolFaultsGetTheServersOwnAnswerAndClose)
     EXPECT_EQ(seen.calls, 0);
 }
 
+TEST_F(HttpServerTest, HeaderCountLimitCountsEveryLine)
+{
+    start();
+    const struct
+    {
+        int lines;
+        int status;
+    } cases[] = {{63, 200}, {64, 200}, {65, 431}, {66, 431}};
+    for (const auto& c : cases) {
+        QByteArray request = "GET /count HTTP/1.1\r\nHost: x\r\n";
+        for (int i = 1; i < c.lines; ++i)
+            request += "X-" + QByteArray::number(i) + ": v\r\n";
+        const auto answer = exchange(port, request + "\r\n");
+        ASSERT_TRUE(answer) << c.lines;
+        EXPECT_EQ(answer->status, c.status) << c.lines;
+        if (c.status == 200) {
+            EXPECT_EQ(seen.last.headers.size(), c.lines);
+        }
+    }
+    EXPECT_EQ(seen.calls, 2);
+}
+
+TEST_F(HttpServerTest, ChunkedTrailerFieldsAreNotHeaders)
+{
+    start();
+    const auto answer = exchange(port,
+                                 "POST /t HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                 "3\r\nabc\r\n0\r\nX-Token: secret\r\nHost: elsewhere\r\n\r\n");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body, "size=3");
+    EXPECT_EQ(seen.last.header("x-token"), std::nullopt);
+    EXPECT_EQ(seen.last.headerCount("host"), 1);
+    EXPECT_EQ(seen.last.header("host"), "x");
+}
+
+// Answer bytes the server holds in its own buffers, summed over its connections.
+qint64 bufferedOutput(const HttpServer& server)
+{
+    qint64 total = 0;
+    for (const QTcpSocket* socket : server.findChildren<QTcpSocket*>())
+        total += socket->bytesToWrite();
+    return total;
+}
+
+TEST_F(HttpServerTest, ClientThatNeverReadsCannotGrowTheServersOutput)
+{
+    HttpLimits limits;
+    limits.outputStallTimeoutMs = 500;
+    start(limits);
+    const struct
+    {
+        const char* name;
+        QByteArray request;
+        int count;
+    } cases[] = {
+        {"large answers", "GET /big HTTP/1.1\r\nHost: x\r\n\r\n", 400},
+        {"small answers", "GET / HTTP/1.1\r\nHost: x\r\n\r\n", 100000},
+    };
+    for (const auto& c : cases) {
+        seen.calls = 0;
+        QTcpSocket client;
+        client.setReadBufferSize(1); // takes one byte off the wire, then never reads again
+        client.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(client.waitForConnected(5000)) << c.name;
+        client.write(c.request.repeated(c.count));
+        QDeadlineTimer accepted(5000);
+        while (!accepted.hasExpired() && seen.calls == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        qint64 highest = 0;
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired() && seen.calls < c.count && server->connectionCount() > 0) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            highest = std::max(highest, bufferedOutput(*server));
+        }
+        EXPECT_LE(highest, limits.maxPendingOutputBytes + 64 * 1024 + 4096) << c.name;
+        EXPECT_LT(seen.calls, c.count) << c.name;
+        // Stuck past the deadline: the server lets the connection go and its buffers with it.
+        QDeadlineTimer closing(10000);
+        while (!closing.hasExpired() && server->connectionCount() > 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_EQ(server->connectionCount(), 0) << c.name;
+        EXPECT_EQ(bufferedOutput(*server), 0) << c.name;
+    }
+}
+
 TEST_F(HttpServerTest, HandlerFailureIsA500AndTheServerGoesOn)
 {
     start();
@@ -198,6 +295,95 @@ TEST_F(HttpServerTest, FullServerPushesOutAQuietConnectionForANewOne)
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
     EXPECT_LE(server->connectionCount(), 4);
+}
+
+// Blocking loopback sockets for clients on threads of their own, as outside programs would be.
+int connectBlocking(quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval timeout{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// One request on a fresh connection; the status, or 0 for a reset, a close or a timeout.
+int blockingExchange(quint16 port, const QByteArray& request)
+{
+    const int fd = connectBlocking(port);
+    if (fd < 0)
+        return 0;
+    QByteArray received;
+    int status = 0;
+    if (::send(fd, request.constData(), static_cast<size_t>(request.size()), MSG_NOSIGNAL)
+        == request.size()) {
+        char chunk[4096];
+        while (true) {
+            QByteArray copy = received;
+            if (const auto answer = takeAnswer(copy)) {
+                status = answer->status;
+                break;
+            }
+            const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
+            if (got <= 0)
+                break;
+            received.append(chunk, got);
+        }
+    }
+    ::close(fd);
+    return status;
+}
+
+TEST_F(HttpServerTest, ConnectionFloodLetsEveryRealRequestThrough)
+{
+    HttpLimits limits;
+    limits.maxConnections = 16;
+    start(limits);
+    std::atomic<bool> stop = false;
+    std::atomic<bool> done = false;
+    std::atomic<int> floodConnections = 0;
+    std::thread flood([&] {
+        std::deque<int> open;
+        while (!stop && floodConnections < 20000) {
+            const int fd = connectBlocking(port);
+            if (fd >= 0) {
+                open.push_back(fd);
+                ++floodConnections;
+            }
+            if (open.size() > 64) {
+                ::close(open.front());
+                open.pop_front();
+            }
+        }
+        for (int fd : open)
+            ::close(fd);
+    });
+    std::vector<int> statuses;
+    std::thread real([&] {
+        const QByteArray request = buildRequest("GET", "/", port);
+        for (int i = 0; i < 100; ++i)
+            statuses.push_back(blockingExchange(port, request));
+        done = true;
+    });
+    QDeadlineTimer deadline(120000);
+    while (!done && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    stop = true;
+    while (!done) // the client threads end by their own timeouts
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    real.join();
+    flood.join();
+    EXPECT_GT(floodConnections, 200);
+    EXPECT_EQ(statuses, std::vector<int>(100, 200));
+    EXPECT_LE(server->connectionCount(), 16);
 }
 
 TEST_F(HttpServerTest, ClientLeavingOrServerClosingMidAnswerIsHarmless)
