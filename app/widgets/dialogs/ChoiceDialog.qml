@@ -14,7 +14,12 @@ HostDialog {
 
     leftPadding: 4
     rightPadding: 4
-    initialFocusItem: rows.itemAt(root.checked >= 0 ? root.checked : 0)
+    // The rows exist only once the Repeater ran, so the first focus is given when the dialog opens.
+    onOpened: {
+        const start = rows.itemAt(root.checked >= 0 ? root.checked : 0)
+        if (start)
+            start.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     contentItem: Column {
         spacing: 4

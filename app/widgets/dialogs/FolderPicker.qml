@@ -20,5 +20,9 @@ Item {
         onRejected: root.navigation.finish(root)
     }
 
+    // Closed from outside (a lock removes the page): Qt's dialog must not stay over the screen.
+    onVisibleChanged: if (!visible) dialog.close()
+    Component.onDestruction: dialog.close()
+
     Component.onCompleted: dialog.open()
 }

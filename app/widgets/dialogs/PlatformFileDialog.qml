@@ -37,6 +37,10 @@ Item {
         onRejected: root.navigation.finish(root)
     }
 
+    // Closed from outside (a lock removes the page): Qt's dialog must not stay over the screen.
+    onVisibleChanged: if (!visible) dialog.close()
+    Component.onDestruction: dialog.close()
+
     Component.onCompleted: {
         if (root.mode === "save" && root.proposedName !== "")
             dialog.selectedFile = root.documents + "/" + encodeURIComponent(root.proposedName)
