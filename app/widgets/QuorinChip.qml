@@ -68,7 +68,7 @@ QQC2.AbstractButton {
                 Accessible.role: Accessible.Button
                 Keys.onReturnPressed: root.removeClicked()
                 Keys.onEnterPressed: root.removeClicked()
-                background: Item { FocusRing { target: removeButton; inset: -2; radius: 11 } }
+                background: Item { FocusRing { objectName: "removeFocusRing"; target: removeButton; inset: -2; radius: 11 } }
                 contentItem: QuorinIcon { name: "close"; size: 16; color: root.tint }
                 onClicked: root.removeClicked()
             }

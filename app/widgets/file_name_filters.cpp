@@ -1,7 +1,5 @@
 #include "widgets/file_name_filters.h"
 
-#include <QFileInfo>
-
 namespace quorin {
 
 QString caseInsensitivePattern(const QString& extension)
@@ -30,12 +28,6 @@ QStringList fileNameFilters(const QString& label, const QStringList& extensions)
     for (const QString& extension : extensions)
         patterns.append(caseInsensitivePattern(extension));
     return {QStringLiteral("%1 (%2)").arg(label, patterns.join(QLatin1Char(' ')))};
-}
-
-bool hasExtension(const QString& path, const QStringList& extensions)
-{
-    const QString suffix = QFileInfo(path).suffix();
-    return extensions.contains(suffix, Qt::CaseInsensitive);
 }
 
 } // namespace quorin

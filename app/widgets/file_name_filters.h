@@ -15,7 +15,4 @@ namespace quorin {
 /// The dialog's filter list: one filter of every extension under the label; empty for none.
 [[nodiscard]] QStringList fileNameFilters(const QString& label, const QStringList& extensions);
 
-/// True when the path's extension is one of the extensions, without regard to case.
-[[nodiscard]] bool hasExtension(const QString& path, const QStringList& extensions);
-
 } // namespace quorin
