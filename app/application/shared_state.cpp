@@ -1,5 +1,6 @@
 #include "application/shared_state.h"
 
+#include "widgets/navigation_dialog_host.h"
 #include "widgets/navigation_dialogs.h"
 #include "widgets/navigation_service.h"
 #include "core/platform/preferences_store.h"
@@ -41,7 +42,7 @@ QCoro::Task<> loadQuietly(QCoro::Task<> load)
 SharedState::SharedState(QQmlEngine* engine, Objects objects)
     : QObject(engine), objects_(std::move(objects)), navigation_(new NavigationService(this)),
       passphrase_(std::make_unique<NavigationPassphraseDialogService>(*navigation_)),
-      openFile_(std::make_unique<NavigationOpenFileDialog>(*navigation_))
+      dialogs_(std::make_unique<NavigationDialogHost>(*navigation_))
 {
     registerSingletons();
     engine->setProperty(engineProperty, QVariant::fromValue<QObject*>(this));
@@ -89,7 +90,7 @@ UnlockScreenServices SharedState::unlockScreenServices() const
     if (!services.passphrase)
         services.passphrase = passphrase_.get();
     if (!services.openFile)
-        services.openFile = openFile_.get();
+        services.openFile = dialogs_.get();
     return services;
 }
 

@@ -18,9 +18,9 @@ class QQmlEngine;
 
 namespace quorin {
 
+class DialogHost;
 class LocaleController;
 class NavigationService;
-class OpenFileDialog;
 class PassphraseDialogService;
 class PreferencesStore;
 class PrefsController;
@@ -61,6 +61,8 @@ public:
     /// Created at the first call; its load starts then, without waiting.
     [[nodiscard]] PrefsController* prefs();
     [[nodiscard]] NavigationService* navigation() const { return navigation_; }
+    /// The dialogs every screen's flows await, over the navigation.
+    [[nodiscard]] DialogHost* dialogs() const { return dialogs_.get(); }
     [[nodiscard]] UnlockScreenServices unlockScreenServices() const;
 
     /// The home shell's lock button and the auto-lock.
@@ -72,7 +74,7 @@ private:
     Objects objects_;
     NavigationService* navigation_;
     std::unique_ptr<PassphraseDialogService> passphrase_;
-    std::unique_ptr<OpenFileDialog> openFile_;
+    std::unique_ptr<DialogHost> dialogs_;
     LocaleController* locale_ = nullptr;
     PrefsController* prefs_ = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QQmlEngine>
 #include <QTranslator>
 
@@ -21,6 +22,12 @@ std::unique_ptr<QTranslator> loadCatalogue(const QString& language)
 }
 
 } // namespace
+
+const QStringList& AppLocalizations::qtCatalogueNames()
+{
+    static const QStringList names{QStringLiteral("qtbase"), QStringLiteral("qtdeclarative")};
+    return names;
+}
 
 const QStringList& AppLocalizations::supportedLanguages()
 {
@@ -86,6 +93,8 @@ bool AppLocalizations::eventFilter(QObject* watched, QEvent* event)
 
 AppLocalizations::~AppLocalizations()
 {
+    for (const auto& catalogue : qtCatalogues_)
+        QCoreApplication::removeTranslator(catalogue.get());
     if (active_)
         QCoreApplication::removeTranslator(active_.get());
     if (english_)
@@ -181,11 +190,26 @@ void AppLocalizations::apply()
         QCoreApplication::removeTranslator(active_.get());
         active_.reset();
     }
+    for (const auto& catalogue : qtCatalogues_)
+        QCoreApplication::removeTranslator(catalogue.get());
+    qtCatalogues_.clear();
     if (language_ != QLatin1String("en")) {
         active_ = loadCatalogue(language_);
         if (active_)
             QCoreApplication::installTranslator(active_.get());
+        // Qt's own texts (its file dialog's buttons and labels); a language Qt has no catalogue
+        // for (Vietnamese on Debian) keeps Qt's English.
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        for (const QString& name : qtCatalogueNames()) {
+            auto catalogue = std::make_unique<QTranslator>();
+            if (catalogue->load(QLocale(language_), name, QStringLiteral("_"), folder)) {
+                QCoreApplication::installTranslator(catalogue.get());
+                qtCatalogues_.push_back(std::move(catalogue));
+            }
+        }
     }
+    // Sizes and dates that Qt writes itself (the file dialog's list) follow the language too.
+    QLocale::setDefault(QLocale(language_));
 
     Q_EMIT languageChanged();
     for (const auto& engine : engines_) {

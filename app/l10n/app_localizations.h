@@ -1,8 +1,9 @@
 #pragma once
 
 // The active interface language: resolved from the user's choice and the system language, it
-// installs the matching translator (over the English one, so a missing text shows in English) and
-// retranslates every QML engine that uses it.
+// installs the matching translator (over the English one, so a missing text shows in English),
+// Qt's own catalogues of that language (the texts of Qt's dialogs and controls), makes it the
+// default locale (sizes and dates that Qt writes), and retranslates every QML engine that uses it.
 
 #include <QDateTime>
 #include <QLocale>
@@ -49,6 +50,8 @@ public:
     /// outside the four counts as no choice.
     [[nodiscard]] static QString resolveLanguage(const std::optional<QString>& chosen,
                                                  const std::optional<QLocale>& system);
+    /// Qt's own catalogues installed beside ours for a language.
+    [[nodiscard]] static const QStringList& qtCatalogueNames();
     /// The system's first preferred UI locale, or none when it gives only the C locale.
     [[nodiscard]] static std::optional<QLocale> systemLocale();
 
@@ -92,6 +95,7 @@ private:
     QString language_;
     std::unique_ptr<QTranslator> english_;
     std::unique_ptr<QTranslator> active_;
+    std::vector<std::unique_ptr<QTranslator>> qtCatalogues_;
     std::vector<QPointer<QQmlEngine>> engines_;
 };
 

@@ -396,5 +396,33 @@
         <source>Back</source>
         <translation>Back</translation>
     </message>
+    <message id="dialogs.date.title">
+        <source>Select date</source>
+        <translation>Select date</translation>
+    </message>
+    <message id="dialogs.date.previousMonth">
+        <source>Previous month</source>
+        <translation>Previous month</translation>
+    </message>
+    <message id="dialogs.date.nextMonth">
+        <source>Next month</source>
+        <translation>Next month</translation>
+    </message>
+    <message id="dialogs.file.supported">
+        <source>Supported files</source>
+        <translation>Supported files</translation>
+    </message>
+    <message id="dialogs.photo.gallery">
+        <source>Choose from gallery</source>
+        <translation>Choose from gallery</translation>
+    </message>
+    <message id="dialogs.photo.camera">
+        <source>Take a photo</source>
+        <translation>Take a photo</translation>
+    </message>
+    <message id="dialogs.unavailable">
+        <source>This dialog could not be opened.</source>
+        <translation>This dialog could not be opened.</translation>
+    </message>
 </context>
 </TS>

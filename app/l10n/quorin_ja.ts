@@ -396,5 +396,33 @@
         <source>Back</source>
         <translation>戻る</translation>
     </message>
+    <message id="dialogs.date.title">
+        <source>Select date</source>
+        <translation>日付を選択</translation>
+    </message>
+    <message id="dialogs.date.previousMonth">
+        <source>Previous month</source>
+        <translation>前の月</translation>
+    </message>
+    <message id="dialogs.date.nextMonth">
+        <source>Next month</source>
+        <translation>次の月</translation>
+    </message>
+    <message id="dialogs.file.supported">
+        <source>Supported files</source>
+        <translation>対応ファイル</translation>
+    </message>
+    <message id="dialogs.photo.gallery">
+        <source>Choose from gallery</source>
+        <translation>ギャラリーから選択</translation>
+    </message>
+    <message id="dialogs.photo.camera">
+        <source>Take a photo</source>
+        <translation>写真を撮る</translation>
+    </message>
+    <message id="dialogs.unavailable">
+        <source>This dialog could not be opened.</source>
+        <translation>このダイアログを開けませんでした。</translation>
+    </message>
 </context>
 </TS>

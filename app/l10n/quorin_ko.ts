@@ -396,5 +396,33 @@
         <source>Back</source>
         <translation>뒤로</translation>
     </message>
+    <message id="dialogs.date.title">
+        <source>Select date</source>
+        <translation>날짜 선택</translation>
+    </message>
+    <message id="dialogs.date.previousMonth">
+        <source>Previous month</source>
+        <translation>이전 달</translation>
+    </message>
+    <message id="dialogs.date.nextMonth">
+        <source>Next month</source>
+        <translation>다음 달</translation>
+    </message>
+    <message id="dialogs.file.supported">
+        <source>Supported files</source>
+        <translation>지원되는 파일</translation>
+    </message>
+    <message id="dialogs.photo.gallery">
+        <source>Choose from gallery</source>
+        <translation>갤러리에서 선택</translation>
+    </message>
+    <message id="dialogs.photo.camera">
+        <source>Take a photo</source>
+        <translation>사진 촬영</translation>
+    </message>
+    <message id="dialogs.unavailable">
+        <source>This dialog could not be opened.</source>
+        <translation>이 대화상자를 열 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

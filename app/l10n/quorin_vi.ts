@@ -396,5 +396,33 @@
         <source>Back</source>
         <translation>Quay lại</translation>
     </message>
+    <message id="dialogs.date.title">
+        <source>Select date</source>
+        <translation>Chọn ngày</translation>
+    </message>
+    <message id="dialogs.date.previousMonth">
+        <source>Previous month</source>
+        <translation>Tháng trước</translation>
+    </message>
+    <message id="dialogs.date.nextMonth">
+        <source>Next month</source>
+        <translation>Tháng sau</translation>
+    </message>
+    <message id="dialogs.file.supported">
+        <source>Supported files</source>
+        <translation>Tệp được hỗ trợ</translation>
+    </message>
+    <message id="dialogs.photo.gallery">
+        <source>Choose from gallery</source>
+        <translation>Chọn từ thư viện</translation>
+    </message>
+    <message id="dialogs.photo.camera">
+        <source>Take a photo</source>
+        <translation>Chụp ảnh</translation>
+    </message>
+    <message id="dialogs.unavailable">
+        <source>This dialog could not be opened.</source>
+        <translation>Không thể mở hộp thoại này.</translation>
+    </message>
 </context>
 </TS>

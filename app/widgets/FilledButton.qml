@@ -26,6 +26,8 @@ QQC2.AbstractButton {
     font.bold: true
     Accessible.role: Accessible.Button
     Accessible.name: text
+    Keys.onReturnPressed: if (root.enabled) root.clicked()
+    Keys.onEnterPressed: if (root.enabled) root.clicked()
 
     contentItem: Item {
         implicitWidth: row.implicitWidth
@@ -71,5 +73,6 @@ QQC2.AbstractButton {
             color: "#000000"
             opacity: root.pressed ? 0.12 : (root.hovered ? 0.06 : 0)
         }
+        FocusRing { target: root }
     }
 }

@@ -22,6 +22,8 @@ QQC2.AbstractButton {
     font.weight: Font.DemiBold
     Accessible.role: Accessible.Button
     Accessible.name: text
+    Keys.onReturnPressed: if (root.enabled) root.clicked()
+    Keys.onEnterPressed: if (root.enabled) root.clicked()
 
     contentItem: Item {
         implicitWidth: row.implicitWidth
@@ -55,5 +57,6 @@ QQC2.AbstractButton {
                             : (root.hovered ? Qt.rgba(0.31, 0.275, 0.898, 0.05) : "transparent")
         border.color: QuorinTheme.outlineVariant
         border.width: QuorinTheme.outlinedButtonBorderWidth
+        FocusRing { target: root }
     }
 }

@@ -17,6 +17,16 @@ QQC2.AbstractButton {
     font.weight: Font.DemiBold
     Accessible.role: checkable ? Accessible.CheckBox : Accessible.Button
     Accessible.name: text
+    Keys.onReturnPressed: root.activate()
+    Keys.onEnterPressed: root.activate()
+    // Enter acts as a click does: a checkable chip flips first.
+    function activate() {
+        if (!root.enabled)
+            return
+        if (root.checkable)
+            root.toggle()
+        root.clicked()
+    }
 
     readonly property color tint: checked ? QuorinTheme.textOnPrimaryContainer : QuorinTheme.textColor
 
@@ -26,6 +36,7 @@ QQC2.AbstractButton {
         color: root.checked ? QuorinTheme.primaryContainer : QuorinTheme.white
         border.color: root.checked ? QuorinTheme.primaryContainer : QuorinTheme.outlineVariant
         border.width: 1
+        FocusRing { target: root }
     }
 
     contentItem: Item {
@@ -47,12 +58,17 @@ QQC2.AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
             }
             QQC2.AbstractButton {
+                id: removeButton
                 objectName: "chipRemove"
                 visible: root.removable
                 width: 18
                 height: 18
                 anchors.verticalCenter: parent.verticalCenter
                 Accessible.name: qsTrId("common.close")
+                Accessible.role: Accessible.Button
+                Keys.onReturnPressed: root.removeClicked()
+                Keys.onEnterPressed: root.removeClicked()
+                background: Item { FocusRing { objectName: "removeFocusRing"; target: removeButton; inset: -2; radius: 11 } }
                 contentItem: QuorinIcon { name: "close"; size: 16; color: root.tint }
                 onClicked: root.removeClicked()
             }

@@ -16,6 +16,8 @@ QQC2.AbstractButton {
     implicitHeight: extended ? 48 : 64
     Accessible.role: Accessible.PageTab
     Accessible.name: entry.label || ""
+    Keys.onReturnPressed: if (root.enabled) root.clicked()
+    Keys.onEnterPressed: if (root.enabled) root.clicked()
 
     readonly property color tint: selected ? QuorinTheme.primary : QuorinTheme.secondaryText
 
@@ -24,6 +26,7 @@ QQC2.AbstractButton {
         radius: 12
         color: root.selected ? QuorinTheme.primaryContainer : "transparent"
         Behavior on color { ColorAnimation { duration: 200 } }
+        FocusRing { target: root; inset: -2 }
     }
 
     contentItem: Item {

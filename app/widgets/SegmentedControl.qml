@@ -41,6 +41,8 @@ Rectangle {
                 Accessible.name: modelData
                 Accessible.checked: isCurrent
                 onClicked: root.activated(index)
+                Keys.onReturnPressed: root.activated(index)
+                Keys.onEnterPressed: root.activated(index)
 
                 background: Rectangle {
                     color: segment.isCurrent ? QuorinTheme.primaryContainer : "transparent"
@@ -50,6 +52,7 @@ Rectangle {
                         height: parent.height
                         color: QuorinTheme.outline
                     }
+                    FocusRing { target: segment; inset: 2; radius: 8 }
                 }
                 contentItem: Item {
                     Row {

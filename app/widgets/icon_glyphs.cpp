@@ -52,7 +52,21 @@ constexpr Glyph glyphs[] = {
     {"check", nullptr,
      "M5 12.5 L10 17.5 L19 7"},
     {"warning", nullptr,
-     "M12 3.5 L21.5 20 H2.5 Z M12 9.5 V14 M12 16.8 V17"}
+     "M12 3.5 L21.5 20 H2.5 Z M12 9.5 V14 M12 16.8 V17"},
+    {"chevronLeft", nullptr,
+     "M14.5 6 L8.5 12 L14.5 18"},
+    {"chevronRight", nullptr,
+     "M9.5 6 L15.5 12 L9.5 18"},
+    {"photoLibrary", nullptr,
+     "M7 3.5 H20.5 V17 H7 Z M3.5 7 V20.5 H17 M7 14 L11 10 L14 13 L16 11 L20.5 15.5 M16.5 7.5 A1 1 0 1 1 14.5 7.5 A1 1 0 1 1 16.5 7.5"},
+    {"camera", nullptr,
+     "M3 8 H7 L9 5.5 H15 L17 8 H21 V19 H3 Z M15.5 13 A3.5 3.5 0 1 1 8.5 13 A3.5 3.5 0 1 1 15.5 13"},
+    {"delete", nullptr,
+     "M4 6.5 H20 M9.5 6.5 V4 H14.5 V6.5 M6.5 6.5 L7.5 20 H16.5 L17.5 6.5 M10.5 10 V16.5 M13.5 10 V16.5"},
+    {"save", nullptr,
+     "M4 4 H17 L20 7 V20 H4 Z M8 4 V9 H15 V4 M7.5 20 V14 H16.5 V20"},
+    {"document", nullptr,
+     "M6 3 H14 L19 8 V21 H6 Z M14 3 V8 H19 M9 12.5 H16 M9 16.5 H16"}
 };
 
 } // namespace

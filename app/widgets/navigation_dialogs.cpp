@@ -8,21 +8,9 @@ namespace quorin {
 
 namespace {
 
-const QUrl openFileDialogUrl(QStringLiteral("qrc:/qt/qml/Quorin/widgets/OpenFileDialog.qml"));
 const QUrl passphrasePromptUrl(QStringLiteral("qrc:/qt/qml/Quorin/widgets/PassphrasePrompt.qml"));
 
 } // namespace
-
-QCoro::Task<std::optional<QString>> NavigationOpenFileDialog::askOpenPath(QString title)
-{
-    QVariantMap properties;
-    properties.insert(QString::fromLatin1("title"), title);
-    const QVariant chosen = co_await navigation_.pushPage(openFileDialogUrl, properties);
-    const QUrl url = chosen.toUrl();
-    if (!url.isValid() || !url.isLocalFile())
-        co_return std::nullopt;
-    co_return url.toLocalFile();
-}
 
 QCoro::Task<std::optional<QString>> NavigationPassphraseDialogService::showPassphraseDialog(PassphraseDialog config)
 {

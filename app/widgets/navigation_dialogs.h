@@ -1,24 +1,14 @@
 #pragma once
 
-// The platform dialogs the flows await, shown through the NavigationService so that a change of
-// the vault's status closes them like every other dialog (their callers then see none).
+// The password prompt the flows await, shown through the NavigationService so that a change of
+// the vault's status closes it like every other dialog (its caller then sees none). The other
+// dialogs are NavigationDialogHost's.
 
-#include "core/platform/open_file_dialog.h"
 #include "widgets/passphrase_dialog.h"
 
 namespace quorin {
 
 class NavigationService;
-
-class NavigationOpenFileDialog : public OpenFileDialog
-{
-public:
-    explicit NavigationOpenFileDialog(NavigationService& navigation) : navigation_(navigation) {}
-    QCoro::Task<std::optional<QString>> askOpenPath(QString title) override;
-
-private:
-    NavigationService& navigation_;
-};
 
 class NavigationPassphraseDialogService : public PassphraseDialogService
 {

@@ -139,5 +139,30 @@ TEST_F(LiveSwitch, chooseLanguageFromQmlForwardsToTheSource)
     EXPECT_EQ(l10n->chosenLanguageText(), QString());
 }
 
+// Qt's own texts (the file dialog's buttons, its sizes and dates) follow the language with ours.
+TEST_F(LiveSwitch, qtsOwnCataloguesAndLocaleSwitchWithOurs)
+{
+    const auto qtText = [](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text);
+    };
+    choice.choose(QStringLiteral("ko"));
+    EXPECT_EQ(qtText("QPlatformTheme", "Cancel"), QStringLiteral("취소"));
+    EXPECT_EQ(qtText("QPlatformTheme", "Open"), QStringLiteral("열기"));
+    EXPECT_EQ(QLocale().language(), QLocale::Korean);
+
+    choice.choose(QStringLiteral("ja"));
+    EXPECT_EQ(qtText("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    EXPECT_EQ(QLocale().language(), QLocale::Japanese);
+
+    // Qt ships no Vietnamese catalogue: its texts stay English, the locale still follows.
+    choice.choose(QStringLiteral("vi"));
+    EXPECT_EQ(qtText("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_EQ(QLocale().language(), QLocale::Vietnamese);
+
+    choice.choose(std::nullopt);
+    EXPECT_EQ(qtText("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+}
+
 } // namespace
 } // namespace quorin

@@ -74,12 +74,4 @@ QCoro::Task<ShareFileOutcome> shareOrSaveFile(SaveFileDialog& dialog, QByteArray
     co_return ShareFileOutcome::saved;
 }
 
-QCoro::Task<ShareFileOutcome> shareOrSaveFile(QByteArray bytes, QString fileName)
-{
-    SaveFileDialog* dialog = SaveFileDialog::installed();
-    if (!dialog)
-        throw std::logic_error("no save dialog is installed");
-    co_return co_await shareOrSaveFile(*dialog, std::move(bytes), std::move(fileName));
-}
-
 } // namespace quorin

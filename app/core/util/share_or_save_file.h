@@ -35,7 +35,4 @@ private:
 QCoro::Task<ShareFileOutcome> shareOrSaveFile(SaveFileDialog& dialog, QByteArray bytes,
                                               QString fileName);
 
-/// The same through the application's installed dialog; throws std::logic_error when none is.
-QCoro::Task<ShareFileOutcome> shareOrSaveFile(QByteArray bytes, QString fileName);
-
 } // namespace quorin

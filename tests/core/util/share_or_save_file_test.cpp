@@ -159,15 +159,3 @@ TEST_F(ShareOrSaveFileTest, FailedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(readAll(target), old);
     EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("notes.zip")});
 }
-
-TEST_F(ShareOrSaveFileTest, UsesTheInstalledDialog)
-{
-    SaveFileDialog::install(nullptr);
-    EXPECT_THROW(await(shareOrSaveFile(bytes, QStringLiteral("a.png"))), std::logic_error);
-
-    FakeSaveFileDialog dialog(std::nullopt);
-    SaveFileDialog::install(&dialog);
-    EXPECT_EQ(await(shareOrSaveFile(bytes, QStringLiteral("a.png"))), ShareFileOutcome::cancelled);
-    EXPECT_EQ(dialog.title, QStringLiteral("a.png"));
-    SaveFileDialog::install(nullptr);
-}

@@ -1,0 +1,637 @@
+// The dialog host's dialogs in the real QML, offscreen, over the real NavigationService: each
+// dialog's answer, its cancel (button and Escape), the keyboard, and none when the vault's status
+// changes while it is open. The platform's file and folder dialogs are Qt's real ones, so a QML
+// module they need that is missing fails here.
+
+#include "widgets/navigation_dialog_host.h"
+
+#include "widgets/navigation_service.h"
+#include "widgets/snack_bar_service.h"
+
+#include "support/qml_harness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+using namespace quorin;
+
+namespace {
+
+class StatusSource : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int status READ status NOTIFY changed)
+public:
+    int value = 3;
+    [[nodiscard]] int status() const { return value; }
+Q_SIGNALS:
+    void changed();
+};
+
+/// What a started dialog call came back with.
+template <typename T>
+struct Outcome
+{
+    bool done = false;
+    std::optional<T> value;
+    std::exception_ptr failure;
+};
+
+template <typename T>
+QCoro::Task<> record(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> out)
+{
+    try {
+        out->value = co_await std::move(task);
+    } catch (...) {
+        out->failure = std::current_exception();
+    }
+    out->done = true;
+}
+
+/// Starts the dialog call; the outcome fills in when it ends.
+template <typename T>
+std::shared_ptr<Outcome<T>> start(QCoro::Task<T> task)
+{
+    auto out = std::make_shared<Outcome<T>>();
+    record(std::move(task), out);
+    return out;
+}
+
+// Qt's own dialogs are popups: their items sit in the window's overlay, each owned by the dialog
+// object (a QML subclass of Qt's implementation class).
+QObject* findByClass(QQuickItem* item, const char* className, const char* property = "visible")
+{
+    if (!item)
+        return nullptr;
+    if (item->parent() && item->parent()->inherits(className) && item->parent()->property(property).toBool())
+        return item->parent();
+    for (QQuickItem* child : item->childItems())
+        if (QObject* found = findByClass(child, className, property))
+            return found;
+    return nullptr;
+}
+
+// Requests with only some fields given (designated initialisers would warn of the others).
+ConfirmRequest confirmRequest(const QString& title, const QString& message, const QString& confirmText,
+                              bool destructive)
+{
+    ConfirmRequest request;
+    request.title = title;
+    request.message = message;
+    request.confirmText = confirmText;
+    request.destructive = destructive;
+    return request;
+}
+
+ChoiceOption option(const QString& label, const QString& subtitle = {}, const QString& icon = {},
+                    bool destructive = false)
+{
+    ChoiceOption row;
+    row.label = label;
+    row.subtitle = subtitle;
+    row.icon = icon;
+    row.destructive = destructive;
+    return row;
+}
+
+TextRequest textRequest(const QString& title, const QString& initialText)
+{
+    TextRequest request;
+    request.title = title;
+    request.initialText = initialText;
+    return request;
+}
+
+DateRequest dateRequest(QDate first, QDate initial, QDate last)
+{
+    DateRequest request;
+    request.first = first;
+    request.initial = initial;
+    request.last = last;
+    return request;
+}
+
+OpenFilesRequest openRequest(const QString& title, const QStringList& extensions = {})
+{
+    OpenFilesRequest request;
+    request.title = title;
+    request.extensions = extensions;
+    return request;
+}
+
+FolderRequest folderRequest(const QString& title)
+{
+    FolderRequest request;
+    request.title = title;
+    return request;
+}
+
+PhotoRequest photoRequest(PhotoSource source)
+{
+    PhotoRequest request;
+    request.source = source;
+    return request;
+}
+
+class NavigationDialogHostTest : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        window = harness.load(R"(
+            import QtQuick
+            import QtQuick.Controls as QQC2
+            QQC2.ApplicationWindow {
+                width: 800; height: 700; visible: true
+                Item { objectName: "layer"; anchors.fill: parent }
+            })");
+        ASSERT_NE(window, nullptr);
+        navigation.setPageLayer(harness.find(QStringLiteral("layer")));
+        navigation.followStatus(&status);
+    }
+    void TearDown() override { navigation.closeAll(); }
+
+    /// Waits until the popup of that objectName has finished opening; returns it.
+    QObject* opened(const char* name)
+    {
+        QObject* popup = nullptr;
+        const bool ok = test::QmlHarness::waitFor([&] {
+            popup = harness.find<QObject>(QString::fromLatin1(name));
+            return popup && popup->property("opened").toBool();
+        });
+        EXPECT_TRUE(ok) << name << " did not open";
+        return ok ? popup : nullptr;
+    }
+    QQuickItem* item(const char* name) { return harness.find(QString::fromLatin1(name)); }
+
+    void unlock()
+    {
+        status.value = 3;
+        Q_EMIT status.changed();
+    }
+    void lock()
+    {
+        status.value = 1;
+        Q_EMIT status.changed();
+    }
+
+    template <typename T>
+    bool finished(const std::shared_ptr<Outcome<T>>& outcome)
+    {
+        return test::QmlHarness::waitFor([&] { return outcome->done; });
+    }
+
+    test::QmlHarness harness;
+    QQuickWindow* window = nullptr;
+    StatusSource status;
+    NavigationService navigation;
+    NavigationDialogHost host{navigation};
+};
+
+// --- confirm ---
+
+TEST_F(NavigationDialogHostTest, ConfirmAnswersYesOnlyForItsButton)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(NavigationDialogHostTest&)> act;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"confirm button", [](auto& t) { t.harness.click(t.item("confirmAccept")); }, true},
+        {"cancel button", [](auto& t) { t.harness.click(t.item("confirmCancel")); }, false},
+        {"Escape", [](auto& t) { t.harness.pressKey(Qt::Key_Escape); }, false},
+        // Not destructive: the confirm button has the focus, so Enter answers yes.
+        {"Enter", [](auto& t) { t.harness.pressKey(Qt::Key_Return); }, true},
+        {"lock", [](auto& t) { t.lock(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unlock();
+        auto outcome = start(host.confirm(confirmRequest(QStringLiteral("Restore from backup"), QStringLiteral("Continue?"), QStringLiteral("Continue"), false)));
+        QObject* dialog = opened("confirmDialog");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(item("confirmAccept")->property("text").toString(), QStringLiteral("Continue"));
+        EXPECT_EQ(item("confirmCancel")->property("text").toString(), QStringLiteral("Cancel"));
+        c.act(*this);
+        ASSERT_TRUE(finished(outcome));
+        EXPECT_EQ(outcome->value, c.expected);
+        EXPECT_TRUE(test::QmlHarness::waitFor([&] { return navigation.depth() == 0; }));
+    }
+}
+
+TEST_F(NavigationDialogHostTest, DestructiveConfirmKeepsEnterOnCancelAndTabReachesTheErase)
+{
+    auto outcome = start(host.confirm(confirmRequest(QStringLiteral("Erase everything"), QStringLiteral("Permanently erase ALL data?"), QStringLiteral("Erase everything"), true)));
+    ASSERT_NE(opened("confirmDialog"), nullptr);
+    QQuickItem* cancel = item("confirmCancel");
+    QQuickItem* erase = item("confirmAccept");
+    EXPECT_TRUE(erase->property("destructive").toBool());
+    ASSERT_TRUE(test::QmlHarness::waitFor([&] { return cancel->hasActiveFocus(); }));
+    // The keyboard focus shows as a ring on the focused button only.
+    EXPECT_TRUE(cancel->findChild<QQuickItem*>(QStringLiteral("focusRing"))->isVisible());
+    EXPECT_FALSE(erase->findChild<QQuickItem*>(QStringLiteral("focusRing"))->isVisible());
+    harness.pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(test::QmlHarness::waitFor([&] { return erase->hasActiveFocus(); }));
+    EXPECT_TRUE(erase->findChild<QQuickItem*>(QStringLiteral("focusRing"))->isVisible());
+    harness.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(finished(outcome));
+    EXPECT_EQ(outcome->value, true);
+}
+
+// --- choices ---
+
+ChoiceRequest autoLockChoices()
+{
+    return {.title = QStringLiteral("Auto-lock"),
+            .message = {},
+            .options = {option(QStringLiteral("Immediately")), option(QStringLiteral("After 1 minute")),
+                        option(QStringLiteral("After 5 minutes")), option(QStringLiteral("Never"))},
+            .checked = 2};
+}
+
+TEST_F(NavigationDialogHostTest, ChoiceSheetMarksTheCurrentRowAndAnswersTheTappedOne)
+{
+    auto outcome = start(host.chooseOne(autoLockChoices()));
+    ASSERT_NE(opened("choiceSheet"), nullptr);
+    EXPECT_TRUE(item("choiceRow2")->findChild<QQuickItem*>(QStringLiteral("choiceCheck"))->isVisible());
+    EXPECT_FALSE(item("choiceRow1")->findChild<QQuickItem*>(QStringLiteral("choiceCheck"))->isVisible());
+    harness.click(item("choiceRow3"));
+    ASSERT_TRUE(finished(outcome));
+    EXPECT_EQ(outcome->value, std::optional<int>(3));
+}
+
+TEST_F(NavigationDialogHostTest, ChoiceSheetWorksFromTheKeyboard)
+{
+    // The focus starts on the checked row; Up moves to the row above; Enter picks it.
+    auto outcome = start(host.chooseOne(autoLockChoices()));
+    ASSERT_NE(opened("choiceSheet"), nullptr);
+    ASSERT_TRUE(test::QmlHarness::waitFor([&] { return item("choiceRow2")->hasActiveFocus(); }));
+    harness.pressKey(Qt::Key_Up);
+    ASSERT_TRUE(item("choiceRow1")->hasActiveFocus());
+    EXPECT_TRUE(item("choiceRow1")->findChild<QQuickItem*>(QStringLiteral("focusRing"))->isVisible());
+    harness.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(finished(outcome));
+    EXPECT_EQ(outcome->value, std::optional<int>(1));
+}
+
+TEST_F(NavigationDialogHostTest, ChoicesAnswerNoneOnEscapeCancelAndLock)
+{
+    using Call = std::function<QCoro::Task<std::optional<int>>(DialogHost&)>;
+    struct Case
+    {
+        const char* name;
+        Call call;
+        const char* popup;
+        std::function<void(NavigationDialogHostTest&)> act;
+    };
+    const Call sheet = [](DialogHost& h) { return h.chooseOne(autoLockChoices()); };
+    const Call actions = [](DialogHost& h) { return h.chooseAction(autoLockChoices()); };
+    const Call dialog = [](DialogHost& h) { return h.chooseInDialog(autoLockChoices()); };
+    const auto escape = [](NavigationDialogHostTest& t) { t.harness.pressKey(Qt::Key_Escape); };
+    const auto lock = [](NavigationDialogHostTest& t) { t.lock(); };
+    const Case cases[] = {
+        {"sheet, Escape", sheet, "choiceSheet", escape},
+        {"sheet, lock", sheet, "choiceSheet", lock},
+        {"actions, lock", actions, "choiceSheet", lock},
+        {"dialog, Escape", dialog, "choiceDialog", escape},
+        {"dialog, Cancel", dialog, "choiceDialog", [](auto& t) { t.harness.click(t.item("choiceCancel")); }},
+        {"dialog, lock", dialog, "choiceDialog", lock},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unlock();
+        auto outcome = start(c.call(host));
+        ASSERT_NE(opened(c.popup), nullptr);
+        c.act(*this);
+        ASSERT_TRUE(finished(outcome));
+        EXPECT_EQ(outcome->value, std::optional<std::optional<int>>(std::optional<int>()));
+        EXPECT_TRUE(test::QmlHarness::waitFor([&] { return navigation.depth() == 0; }));
+    }
+}
+
+TEST_F(NavigationDialogHostTest, ActionSheetHasNoCheckMarkAndDialogAnswersItsRow)
+{
+    auto actions = start(host.chooseAction(autoLockChoices()));
+    ASSERT_NE(opened("choiceSheet"), nullptr);
+    EXPECT_FALSE(item("choiceRow2")->findChild<QQuickItem*>(QStringLiteral("choiceCheck"))->isVisible());
+    harness.click(item("choiceRow0"));
+    ASSERT_TRUE(finished(actions));
+    EXPECT_EQ(actions->value, std::optional<int>(0));
+
+    ChoiceRequest erase{.title = QStringLiteral("Reset / erase app"),
+                        .message = QStringLiteral("How do you want to erase?"),
+                        .options = {option(QStringLiteral("Keep data & erase"), QStringLiteral("Save a backup first"),
+                                           QStringLiteral("save")),
+                                    option(QStringLiteral("Erase everything"), QStringLiteral("Permanently delete"),
+                                           QStringLiteral("delete"), true)},
+                        .checked = std::nullopt};
+    auto choice = start(host.chooseInDialog(erase));
+    ASSERT_NE(opened("choiceDialog"), nullptr);
+    // Tab from the first row reaches the second; Enter picks it.
+    ASSERT_TRUE(test::QmlHarness::waitFor([&] { return item("choiceRow0")->hasActiveFocus(); }));
+    harness.pressKey(Qt::Key_Tab);
+    harness.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(finished(choice));
+    EXPECT_EQ(choice->value, std::optional<int>(1));
+}
+
+// --- text ---
+
+TEST_F(NavigationDialogHostTest, TextInputAnswersTheTypedTextAndRefusesAnEmptyOne)
+{
+    auto outcome = start(host.askText({.title = QStringLiteral("New category"),
+                                       .message = {},
+                                       .label = QStringLiteral("Name"),
+                                       .placeholder = QStringLiteral("Category name"),
+                                       .initialText = {},
+                                       .confirmText = QStringLiteral("Add"),
+                                       .maxLength = 20,
+                                       .allowEmpty = false}));
+    ASSERT_NE(opened("textInputDialog"), nullptr);
+    QQuickItem* field = item("textInputField");
+    ASSERT_TRUE(test::QmlHarness::waitFor([&] { return field->hasActiveFocus(); }));
+    EXPECT_FALSE(item("textInputAccept")->isEnabled());
+    harness.typeText(QStringLiteral("   "));
+    EXPECT_FALSE(item("textInputAccept")->isEnabled());
+    harness.pressKey(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(outcome->done);
+    harness.typeText(QStringLiteral("Bank 2"));
+    EXPECT_TRUE(item("textInputAccept")->isEnabled());
+    harness.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(finished(outcome));
+    EXPECT_EQ(outcome->value, std::optional<std::optional<QString>>(QStringLiteral("   Bank 2")));
+}
+
+TEST_F(NavigationDialogHostTest, TextInputAnswersNoneOnEscapeAndLock)
+{
+    for (const bool byLock : {false, true}) {
+        SCOPED_TRACE(byLock ? "lock" : "Escape");
+        unlock();
+        auto outcome = start(host.askText(textRequest(QStringLiteral("Rename"), QStringLiteral("Old"))));
+        ASSERT_NE(opened("textInputDialog"), nullptr);
+        EXPECT_EQ(item("textInputField")->property("text").toString(), QStringLiteral("Old"));
+        if (byLock)
+            lock();
+        else
+            harness.pressKey(Qt::Key_Escape);
+        ASSERT_TRUE(finished(outcome));
+        EXPECT_EQ(outcome->value, std::optional<std::optional<QString>>(std::optional<QString>()));
+    }
+}
+
+// --- date picker ---
+
+TEST_F(NavigationDialogHostTest, DatePickerKeyboardMovesWithinTheBoundsAndEnterPicks)
+{
+    // A one-time due date: nothing before "today" (here 2026-12-16) can be picked.
+    auto outcome = start(host.pickDate(dateRequest(QDate(2026, 12, 16), QDate(2026, 12, 1), QDate(2027, 1, 20))));
+    QObject* dialog = opened("datePickerDialog");
+    ASSERT_NE(dialog, nullptr);
+    auto* model = dialog->property("model").value<QObject*>();
+    ASSERT_NE(model, nullptr);
+    // The initial day before the first one opens on the first one.
+    EXPECT_EQ(model->property("cursorIso").toString(), QStringLiteral("2026-12-16"));
+    QQuickItem* grid = item("datePickerGrid");
+    ASSERT_TRUE(test::QmlHarness::waitFor([&] { return grid->hasActiveFocus(); }));
+    EXPECT_TRUE(grid->findChild<QQuickItem*>(QStringLiteral("focusRing"))->isVisible());
+    EXPECT_FALSE(item("datePickerPrevious")->isEnabled());
+
+    struct Step
+    {
+        Qt::Key key;
+        const char* expected;
+    };
+    const Step steps[] = {
+        {Qt::Key_Left, "2026-12-16"},     // the first day: no further back
+        {Qt::Key_Up, "2026-12-16"},
+        {Qt::Key_PageUp, "2026-12-16"},
+        {Qt::Key_Right, "2026-12-17"},
+        {Qt::Key_Down, "2026-12-24"},
+        {Qt::Key_PageDown, "2027-01-20"}, // a month on would be 01-24, past the last day
+        {Qt::Key_Right, "2027-01-20"},
+        {Qt::Key_Left, "2027-01-19"},
+        {Qt::Key_PageUp, "2026-12-19"},
+    };
+    for (const Step& step : steps) {
+        harness.pressKey(step.key);
+        EXPECT_EQ(model->property("cursorIso").toString(), QString::fromLatin1(step.expected))
+            << "after key " << step.key;
+    }
+    harness.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(finished(outcome));
+    EXPECT_EQ(outcome->value, std::optional<std::optional<QDate>>(QDate(2026, 12, 19)));
+}
+
+TEST_F(NavigationDialogHostTest, DatePickerTapsOnlySelectableDays)
+{
+    auto outcome = start(host.pickDate(dateRequest(QDate(2026, 12, 10), QDate(2026, 12, 12), QDate(2026, 12, 20))));
+    QObject* dialog = opened("datePickerDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(item("datePickerNext")->isEnabled());
+    // December 2026 starts on a Tuesday: cell 0 is Sunday 29 November (blank), cell 2 the 1st.
+    QQuickItem* firstOfMonth = item("dateCell2");
+    ASSERT_NE(firstOfMonth, nullptr);
+    EXPECT_EQ(firstOfMonth->property("day").toInt(), 1);
+    EXPECT_FALSE(item("dateCell0")->isVisible());
+    EXPECT_FALSE(firstOfMonth->isEnabled());
+    harness.click(firstOfMonth);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(outcome->done);
+    QQuickItem* eighteenth = item("dateCell19");
+    ASSERT_EQ(eighteenth->property("day").toInt(), 18);
+    harness.click(eighteenth);
+    ASSERT_TRUE(finished(outcome));
+    EXPECT_EQ(outcome->value, std::optional<std::optional<QDate>>(QDate(2026, 12, 18)));
+}
+
+TEST_F(NavigationDialogHostTest, DatePickerAnswersNoneOnEscapeCancelAndLock)
+{
+    const std::function<void(NavigationDialogHostTest&)> acts[] = {
+        [](auto& t) { t.harness.pressKey(Qt::Key_Escape); },
+        [](auto& t) { t.harness.click(t.item("datePickerCancel")); },
+        [](auto& t) { t.lock(); },
+    };
+    for (const auto& act : acts) {
+        unlock();
+        auto outcome = start(host.pickDate(dateRequest(QDate(1900, 1, 1), QDate(2026, 3, 5), QDate(2200, 1, 1))));
+        ASSERT_NE(opened("datePickerDialog"), nullptr);
+        act(*this);
+        ASSERT_TRUE(finished(outcome));
+        EXPECT_EQ(outcome->value, std::optional<std::optional<QDate>>(std::optional<QDate>()));
+    }
+}
+
+// --- photo source ---
+
+TEST_F(NavigationDialogHostTest, PhotoSourceSheetOffersGalleryAndCameraAndTheCameraFails)
+{
+    const std::pair<const char*, PhotoSource> rows[] = {{"choiceRow0", PhotoSource::library},
+                                                         {"choiceRow1", PhotoSource::camera}};
+    for (const auto& [row, source] : rows) {
+        auto outcome = start(host.askPhotoSource());
+        ASSERT_NE(opened("choiceSheet"), nullptr);
+        EXPECT_EQ(item("choiceRow0")->property("text").toString(), QStringLiteral("Choose from gallery"));
+        EXPECT_EQ(item("choiceRow1")->property("text").toString(), QStringLiteral("Take a photo"));
+        harness.click(item(row));
+        ASSERT_TRUE(finished(outcome));
+        EXPECT_EQ(outcome->value, std::optional<std::optional<PhotoSource>>(source));
+    }
+    auto camera = start(host.pickPhoto(photoRequest(PhotoSource::camera)));
+    ASSERT_TRUE(finished(camera));
+    EXPECT_TRUE(camera->failure);
+    EXPECT_THROW(std::rethrow_exception(camera->failure), PhotoSourceUnavailableException);
+    EXPECT_EQ(navigation.depth(), 0);
+}
+
+// --- the platform's file and folder dialogs (Qt's real ones) ---
+
+class PlatformDialogsTest : public NavigationDialogHostTest
+{
+protected:
+    void SetUp() override
+    {
+        NavigationDialogHostTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        for (const char* name : {"scan.PDF", "photo.jpg", "notes.txt"}) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("x");
+        }
+    }
+
+    /// The window's top item, above the content and the overlay of popups.
+    QQuickItem* rootItem() const
+    {
+        QQuickItem* root = window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        return root;
+    }
+
+    /// Qt's own dialog implementation (a popup in the window) once it is shown.
+    QObject* shownImpl(const char* className)
+    {
+        QObject* impl = nullptr;
+        const bool ok = test::QmlHarness::waitFor([&] {
+            impl = findByClass(rootItem(), className, "opened");
+            return impl != nullptr;
+        });
+        EXPECT_TRUE(ok) << className << " was not shown";
+        return ok ? impl : nullptr;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(PlatformDialogsTest, OpenDialogShowsQtsDialogFilteredWithoutRegardToCase)
+{
+    auto outcome = start(host.pickOpenFiles(openRequest(QStringLiteral("Choose files"),
+                                                         {QStringLiteral("pdf"), QStringLiteral("jpg")})));
+    QObject* impl = shownImpl("QQuickFileDialogImpl");
+    ASSERT_NE(impl, nullptr);
+    EXPECT_EQ(impl->property("title").toString(), QStringLiteral("Choose files"));
+    auto* page = harness.find<QObject>(QStringLiteral("platformFileDialog"));
+    ASSERT_NE(page, nullptr);
+    const QStringList filters = page->property("nameFilters").toStringList();
+    ASSERT_EQ(filters.size(), 1);
+    EXPECT_TRUE(filters.first().contains(QStringLiteral("*.[pP][dD][fF]"))) << filters.first().toStdString();
+
+    // Choose a file in Qt's dialog and accept it.
+    impl->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    impl->setProperty("selectedFile", QUrl::fromLocalFile(folder.filePath(QStringLiteral("scan.PDF"))));
+    QMetaObject::invokeMethod(impl, "accept");
+    ASSERT_TRUE(finished(outcome));
+    ASSERT_TRUE(outcome->value && *outcome->value);
+    EXPECT_EQ(**outcome->value, QStringList{folder.filePath(QStringLiteral("scan.PDF"))});
+}
+
+TEST_F(PlatformDialogsTest, FileAndFolderDialogsAnswerNoneOnCancelAndLock)
+{
+    struct Case
+    {
+        const char* name;
+        const char* impl;
+        std::function<std::function<bool()>(DialogHost&)> start;
+    };
+    const auto noneOf = [](auto outcome) {
+        return std::function<bool()>([outcome] { return outcome->done && outcome->value && !*outcome->value; });
+    };
+    const Case cases[] = {
+        {"open", "QQuickFileDialogImpl",
+         [&](DialogHost& h) { return noneOf(start(h.pickOpenFiles(openRequest(QStringLiteral("Open"))))); }},
+        {"save", "QQuickFileDialogImpl",
+         [&](DialogHost& h) {
+             return noneOf(start(h.pickSavePath({.title = QStringLiteral("Export encrypted backup"),
+                                                 .proposedName = QStringLiteral("quorin-backup.quorin"),
+                                                 .extensions = {QStringLiteral("quorin")}})));
+         }},
+        {"folder", "QQuickFolderDialogImpl",
+         [&](DialogHost& h) { return noneOf(start(h.pickFolder(folderRequest(QStringLiteral("Backup folder"))))); }},
+    };
+    for (const Case& c : cases) {
+        for (const bool byLock : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (byLock ? ", lock" : ", cancel"));
+            unlock();
+            const auto answeredNone = c.start(host);
+            QObject* impl = shownImpl(c.impl);
+            ASSERT_NE(impl, nullptr);
+            if (byLock)
+                lock();
+            else
+                QMetaObject::invokeMethod(impl, "reject");
+            EXPECT_TRUE(test::QmlHarness::waitFor(answeredNone));
+            EXPECT_TRUE(test::QmlHarness::waitFor([&] { return navigation.depth() == 0; }));
+            // The dialog Qt showed is gone with its page.
+            EXPECT_TRUE(test::QmlHarness::waitFor([&] { return !findByClass(rootItem(), c.impl); }));
+        }
+    }
+}
+
+TEST_F(PlatformDialogsTest, FolderDialogAnswersTheChosenFolder)
+{
+    auto outcome = start(host.pickFolder(folderRequest(QStringLiteral("Backup folder"))));
+    QObject* impl = shownImpl("QQuickFolderDialogImpl");
+    ASSERT_NE(impl, nullptr);
+    impl->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    impl->setProperty("selectedFolder", QUrl::fromLocalFile(folder.path()));
+    QMetaObject::invokeMethod(impl, "accept");
+    ASSERT_TRUE(finished(outcome));
+    ASSERT_TRUE(outcome->value && *outcome->value);
+    EXPECT_EQ(QDir(**outcome->value), QDir(folder.path()));
+}
+
+TEST_F(NavigationDialogHostTest, ADialogWithoutAWindowIsAnErrorNotACrash)
+{
+    NavigationService detached;
+    NavigationDialogHost orphan(detached);
+    auto confirm = start(orphan.confirm(confirmRequest(QStringLiteral("?"), {}, {}, false)));
+    auto files = start(orphan.pickOpenFiles(openRequest(QStringLiteral("Open"))));
+    ASSERT_TRUE(finished(confirm));
+    ASSERT_TRUE(finished(files));
+    EXPECT_THROW(std::rethrow_exception(confirm->failure), DialogUnavailableException);
+    EXPECT_THROW(std::rethrow_exception(files->failure), DialogUnavailableException);
+
+    // The older one-file interface, whose callers take none for a cancel, tells the user instead.
+    SnackBarService::instance()->clear();
+    auto path = start(orphan.askOpenPath(QStringLiteral("Restore from backup")));
+    ASSERT_TRUE(finished(path));
+    EXPECT_FALSE(path->failure);
+    EXPECT_EQ(path->value, std::optional<std::optional<QString>>(std::optional<QString>()));
+    EXPECT_EQ(SnackBarService::instance()->current(), QStringLiteral("This dialog could not be opened."));
+    SnackBarService::instance()->clear();
+}
+
+} // namespace
+
+#include "navigation_dialog_host_test.moc"
