@@ -225,8 +225,9 @@ QCoro::Task<> VaultController::setupAndRestore(QByteArray backupBytes, QString b
         co_await saveQueued(std::move(produce), std::move(commit));
     };
     const std::function<void()> undone = [pendingKeyfile] { QFile::remove(pendingKeyfile); };
-    co_await writeRestore(restored, write, undone,
-                          BuilderHandOver{.cloud = true, .autoBackup = true, .startUpload = true});
+    // Named, not converted inside the co_await (GCC 12 destroys such a temporary twice).
+    const std::optional<BuilderHandOver> handOver = BuilderHandOver{.cloud = true, .autoBackup = true, .startUpload = true};
+    co_await writeRestore(restored, write, undone, handOver);
 }
 
 QCoro::Task<bool> VaultController::unlockWithPassword(QString password)
@@ -274,8 +275,9 @@ QCoro::Task<> VaultController::openVault()
     };
     co_await synchronized(std::move(open));
 
-    co_await syncRemindersAndNotify(vault_.passwords,
-                                    BuilderHandOver{.cloud = true, .autoBackup = true, .startUpload = true, .startDailyRun = true});
+    const std::optional<BuilderHandOver> handOver =
+        BuilderHandOver{.cloud = true, .autoBackup = true, .startUpload = true, .startDailyRun = true};
+    co_await syncRemindersAndNotify(vault_.passwords, handOver);
 }
 
 void VaultController::lock()

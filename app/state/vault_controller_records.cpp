@@ -414,7 +414,8 @@ QCoro::Task<> VaultController::restoreBackup(QByteArray backupBytes, QString bac
         co_await saveQueued(std::move(produce), std::move(commit));
     };
     const std::function<void()> nothingToUndo;
-    co_await writeRestore(restored, write, nothingToUndo, std::nullopt);
+    const std::optional<BuilderHandOver> noHandOver;
+    co_await writeRestore(restored, write, nothingToUndo, noHandOver);
 }
 
 QCoro::Task<> VaultController::writeRestore(const RestoreResult& restored, RestoreWrite write,

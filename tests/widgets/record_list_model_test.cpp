@@ -5,8 +5,11 @@
 
 #include "core/util/entry_query.h"
 #include "state/vault_controller_fixture.h"
+#include "support/qml_harness.h"
+#include "support/wait_until.h"
 
 #include <QAbstractItemModelTester>
+#include <QQmlContext>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
@@ -282,6 +285,61 @@ TEST(RecordListModelTest, SelectionMarksItsRowAndFollowsIt)
     EXPECT_EQ(model.idAt(4), "");
 }
 
+// ---- the list view over the model: its top record stays in view
+
+/// The id of the record at the top of the view.
+QString topRecord(QQuickItem* view, const ItemModel& model)
+{
+    int row = -1;
+    QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 1),
+                              Q_ARG(qreal, view->property("contentY").toReal() + 1));
+    return model.idAt(row);
+}
+
+TEST(RecordListViewTest, TheRecordAtTheTopStaysThereAcrossRebuilds)
+{
+    QList<Item> all;
+    for (int i = 0; i < 400; ++i)
+        all.append({QString::number(i), "v"});
+    ItemModel model;
+    model.show(all);
+    test::QmlHarness harness;
+    harness.engine()->rootContext()->setContextProperty(QStringLiteral("listModel"), &model);
+    ASSERT_TRUE(harness.load(R"(
+        import QtQuick
+        import Quorin
+        Window {
+            width: 200; height: 200
+            RecordListView {
+                objectName: "list"
+                anchors.fill: parent
+                model: listModel
+                delegate: Rectangle { required property string recordId; width: 200; height: 20 }
+            }
+        })"));
+    auto* view = harness.find("list");
+    ASSERT_TRUE(view);
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, 300), Q_ARG(int, 0));
+    ASSERT_TRUE(becomes([&] { return topRecord(view, model); }, QStringLiteral("300")));
+
+    // Row by row: a record above goes, one comes in above.
+    QList<Item> fewer = all;
+    fewer.removeAt(10);
+    model.show(fewer);
+    ASSERT_TRUE(becomes([&] { return topRecord(view, model); }, QStringLiteral("300")));
+    fewer.insert(0, {QStringLiteral("new"), "v"});
+    model.show(fewer);
+    ASSERT_TRUE(becomes([&] { return topRecord(view, model); }, QStringLiteral("300")));
+
+    // A reset: every other record goes.
+    QList<Item> evens;
+    for (int i = 0; i < 400; i += 2)
+        evens.append(all[i]);
+    model.show(evens);
+    ASSERT_TRUE(becomes([&] { return topRecord(view, model); }, QStringLiteral("300")));
+    EXPECT_EQ(model.rowOf("300"), 150);
+}
+
 // ---- over the real vault controller: a memo list as the Notes screen queries it
 
 class MemoModel : public RecordListModel
@@ -365,7 +423,7 @@ TEST_F(RecordListModelControllerTest, RebuildOnChangeKeepsTheSelection)
     Shadow shadow(model);
 
     await(controller->upsertPassword(PasswordEntry("aardvark", "note", {})));
-    QTRY_COMPARE(model.count(), 4);
+    ASSERT_TRUE(becomes([&] { return model.count(); }, 4));
     EXPECT_EQ(titles(model), (QStringList{"aardvark", "alpha", "bravo", "charlie"}));
     EXPECT_EQ(model.selectedId(), ids["bravo"]);
     EXPECT_EQ(model.selectedRow(), 2);
@@ -376,7 +434,7 @@ TEST_F(RecordListModelControllerTest, RebuildOnChangeKeepsTheSelection)
     PasswordEntry renamed = *controller->passwordById(ids["bravo"]);
     renamed.title = "zulu";
     await(controller->upsertPassword(renamed));
-    QTRY_COMPARE(titles(model), (QStringList{"aardvark", "alpha", "charlie", "zulu"}));
+    ASSERT_TRUE(becomes([&] { return titles(model); }, (QStringList{"aardvark", "alpha", "charlie", "zulu"})));
     EXPECT_EQ(model.selectedRow(), 3);
     EXPECT_EQ(shadow.resets, 0);
 
@@ -396,7 +454,7 @@ TEST_F(RecordListModelControllerTest, DeletingTheSelectedRecordClearsTheSelectio
     model.setQuery("charlie"); // also while the query hides it
     QSignalSpy cleared(&model, &RecordListModel::selectedIdChanged);
     await(controller->deletePassword(ids["bravo"]));
-    QTRY_COMPARE(cleared.size(), 1);
+    ASSERT_TRUE(becomes([&] { return cleared.size(); }, 1));
     EXPECT_EQ(model.selectedId(), "");
     EXPECT_EQ(model.selectedRow(), -1);
     model.setQuery("");
@@ -410,7 +468,7 @@ TEST_F(RecordListModelControllerTest, NotificationsInOneTurnRebuildOnce)
     Q_EMIT controller->changed();
     Q_EMIT controller->changed();
     EXPECT_TRUE(model.rebuildPending());
-    QTRY_VERIFY(!model.rebuildPending());
+    ASSERT_TRUE(becomes([&] { return model.rebuildPending(); }, false));
     EXPECT_EQ(*rebuilds, 1);
 }
 
@@ -426,7 +484,7 @@ TEST_F(RecordListModelControllerTest, AModelGoneBeforeItsPendingRebuildIsNotTouc
     ASSERT_TRUE(gone->rebuildPending());
     gone.reset();
     // The probe's rebuild was scheduled after the gone model's: once it ran, that one's turn passed.
-    QTRY_COMPARE(*probeRebuilds, 1);
+    ASSERT_TRUE(becomes([&] { return *probeRebuilds; }, 1));
     EXPECT_EQ(*rebuilds, 0);
 }
 
