@@ -19,8 +19,8 @@ ListView {
     }
 
     Connections {
-        target: root.model
-        ignoreUnknownSignals: true
+        // Any other model (a number, an array) has no such signal.
+        target: root.model && root.model.positionRequested !== undefined ? root.model : null
         function onPositionRequested(row) {
             root.positionViewAtIndex(row, ListView.Beginning)
         }
