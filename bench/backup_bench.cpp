@@ -8,6 +8,7 @@
 // startMiB: what the process held, above idle, when the operation began (its input);
 // addedMiB: what the operation itself added at its peak.
 
+#include "bench_main.h"
 #include "core/backup/backup_service.h"
 
 #include <QCoreApplication>
@@ -151,12 +152,8 @@ void restoreBackup(benchmark::State& state)
 BENCHMARK(exportBackup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(restoreBackup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
+// The memory the program holds before any benchmark ran.
+const quorin::bench::RegisterMainSteps steps({.setUp = [] {
     idleMiB = statusMiB("VmRSS");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+}});

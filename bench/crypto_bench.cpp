@@ -2,7 +2,6 @@
 // target: no slower than the command), and sealing/opening of 1 MiB and 64 MiB.
 #include "core/crypto/crypto_service.h"
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QCoroTask>
 
@@ -74,12 +73,3 @@ BENCHMARK(deriveKeyDefaults)->Unit(benchmark::kMillisecond)->UseRealTime()->MinT
 BENCHMARK(argon2CommandDefaults)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(seal)->Arg(1 << 20)->Arg(64 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(open)->Arg(1 << 20)->Arg(64 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

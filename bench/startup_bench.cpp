@@ -4,6 +4,7 @@
 // Needs a session bus with a keychain: without one, it runs itself again inside scripts/test-env.
 
 #include "app_entry.h"
+#include "bench_main.h"
 #include "state/vault_controller.h"
 
 #include <benchmark/benchmark.h>
@@ -164,9 +165,7 @@ void BM_AppUnlockScreenFirstFrame(benchmark::State& state)
 BENCHMARK(BM_BareMaterialWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(BM_AppUnlockScreenFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
-} // namespace
-
-int main(int argc, char* argv[])
+std::optional<int> childModeOrRestart(int argc, char** argv)
 {
     if (argc >= 2) {
         const std::string mode = argv[1];
@@ -189,9 +188,13 @@ int main(int argc, char* argv[])
         std::perror("startup_bench: scripts/test-env");
         return 1;
     }
-    QCoreApplication app(argc, argv);
+    return std::nullopt;
+}
+
+bool prepareVault()
+{
     self = QCoreApplication::applicationFilePath();
-    QTemporaryDir data;
+    static QTemporaryDir data;
     dataHome = &data;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")
         std::fprintf(stderr, "startup_bench: QT_QPA_PLATFORM=%s (run under xvfb-run with xcb for a real display)\n",
@@ -203,17 +206,25 @@ int main(int argc, char* argv[])
     prepare.start(self, {QStringLiteral("--prepare")});
     if (!prepare.waitForFinished(120000) || prepare.exitCode() != 0) {
         std::fprintf(stderr, "startup_bench: preparing the vault failed\n%s\n", prepare.readAllStandardError().constData());
-        return 1;
+        return false;
     }
+    return true;
+}
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+void printRatio()
+{
     if (!appTimes.empty() && !bareTimes.empty()) {
         const double app = medianOf(appTimes);
         const double bare = medianOf(bareTimes);
         std::printf("median first frame: app unlock screen %.1f ms, bare Material window %.1f ms, ratio %.2f "
                     "(target at most 1.50)\n", app, bare, app / bare);
     }
-    return 0;
 }
+
+const quorin::bench::RegisterMainSteps steps({
+    .beforeApplication = &childModeOrRestart,
+    .setUp = &prepareVault,
+    .tearDown = &printRatio,
+});
+
+} // namespace

@@ -141,5 +141,3 @@ BENCHMARK(BM_VaultFromJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoundTrip)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VaultFromJsonText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoundTripText)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

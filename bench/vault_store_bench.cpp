@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -76,12 +75,3 @@ void durableWrite(benchmark::State& state)
 BENCHMARK(durableWrite)->Arg(5 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(vaultStoreSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(vaultStoreLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

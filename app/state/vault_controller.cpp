@@ -17,6 +17,9 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace quorin {
 
@@ -38,6 +41,16 @@ QCoro::Task<> swallowFailure(QCoro::Task<> task)
     try {
         co_await std::move(task);
     } catch (...) {
+    }
+}
+
+/// Runs step; a failure is noted in report under what, never raised.
+QCoro::Task<> attemptResetStep(FactoryResetReport& report, QString what, std::function<QCoro::Task<>()> step)
+{
+    try {
+        co_await step();
+    } catch (...) {
+        report.failures.append(what + QStringLiteral(": ") + describe(std::current_exception()));
     }
 }
 
@@ -93,18 +106,34 @@ void VaultController::startDetached(QCoro::Task<> task)
     swallowFailure(std::move(task));
 }
 
-void VaultController::handBuilders(bool cloud, bool autoBackup, bool startUpload, bool startDailyRun)
+void VaultController::handBuilders(BuilderHandOver handOver)
 {
-    if (cloud && cloud_) {
+    if (handOver.cloud && cloud_) {
         cloud_->attachBackupBuilder(backupBuilder());
-        if (startUpload)
+        if (handOver.startUpload)
             startDetached(cloud_->uploadNow());
     }
-    if (autoBackup && autoBackup_) {
+    if (handOver.autoBackup && autoBackup_) {
         autoBackup_->attachBackupBuilder(backupBuilder());
-        if (startDailyRun)
+        if (handOver.startDailyRun)
             startDetached(autoBackup_->maybeRunAfterUnlock());
     }
+}
+
+QCoro::Task<> VaultController::syncRemindersAndNotify(QList<PasswordEntry> memos, std::optional<BuilderHandOver> handOver)
+{
+    // The status or the records have changed: listeners hear of it whatever the reminders do.
+    std::exception_ptr reminderFailure;
+    try {
+        co_await syncReminders(std::move(memos));
+    } catch (...) {
+        reminderFailure = std::current_exception();
+    }
+    if (handOver && status_ == AppStatus::unlocked)
+        handBuilders(*handOver);
+    Q_EMIT changed();
+    if (reminderFailure)
+        std::rethrow_exception(reminderFailure);
 }
 
 BackupBuilder VaultController::backupBuilder()
@@ -161,7 +190,7 @@ QCoro::Task<> VaultController::setupMasterPassword(QString password, QString hin
         throw StateError(lockedWhileOpening);
     vault_ = std::move(loaded);
     status_ = AppStatus::unlocked;
-    handBuilders(false, true, false, false);
+    handBuilders({.autoBackup = true});
     Q_EMIT changed();
 }
 
@@ -176,9 +205,7 @@ QCoro::Task<> VaultController::setupAndRestore(QByteArray backupBytes, QString b
     const QString keyfilePath = co_await AppPaths::keyfile();
     const QString pendingKeyfile = keyfilePath + QStringLiteral(".pending");
     auto pendingKeys = std::make_shared<KeyManager>(CryptoService::instance(), services_.secrets, pendingKeyfile);
-    FileRollback rollback;
-    std::exception_ptr failure;
-    try {
+    const RestoreWrite write = [&](FileRollback& rollback) -> QCoro::Task<> {
         const SecretKey newKey = co_await pendingKeys->initialize(backupPassword, QString());
         co_await writeRestoredAttachments(restored, newKey, rollback);
         const QString vaultPath = co_await AppPaths::vaultFile();
@@ -196,27 +223,11 @@ QCoro::Task<> VaultController::setupAndRestore(QByteArray backupBytes, QString b
         };
         auto produce = [vault = restored.vault, newKey] { return std::make_pair(vault, newKey); };
         co_await saveQueued(std::move(produce), std::move(commit));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        co_await rollback.undo();
-        QFile::remove(pendingKeyfile);
-        std::rethrow_exception(failure);
-    }
-
-    co_await pruneQuietly(referencedAttachmentIds(restored.vault));
-    std::exception_ptr reminderFailure;
-    try {
-        co_await syncReminders(restored.vault.passwords);
-    } catch (...) {
-        reminderFailure = std::current_exception();
-    }
-    if (status_ == AppStatus::unlocked)
-        handBuilders(true, true, true, false);
-    Q_EMIT changed();
-    if (reminderFailure)
-        std::rethrow_exception(reminderFailure);
+    };
+    const std::function<void()> undone = [pendingKeyfile] { QFile::remove(pendingKeyfile); };
+    // Named, not converted inside the co_await (GCC 12 destroys such a temporary twice).
+    const std::optional<BuilderHandOver> handOver = BuilderHandOver{.cloud = true, .autoBackup = true, .startUpload = true};
+    co_await writeRestore(restored, write, undone, handOver);
 }
 
 QCoro::Task<bool> VaultController::unlockWithPassword(QString password)
@@ -264,18 +275,9 @@ QCoro::Task<> VaultController::openVault()
     };
     co_await synchronized(std::move(open));
 
-    // From here on the status has changed: listeners hear of it whatever the reminders do.
-    std::exception_ptr reminderFailure;
-    try {
-        co_await syncReminders(vault_.passwords);
-    } catch (...) {
-        reminderFailure = std::current_exception();
-    }
-    if (status_ == AppStatus::unlocked)
-        handBuilders(true, true, true, true);
-    Q_EMIT changed();
-    if (reminderFailure)
-        std::rethrow_exception(reminderFailure);
+    const std::optional<BuilderHandOver> handOver =
+        BuilderHandOver{.cloud = true, .autoBackup = true, .startUpload = true, .startDailyRun = true};
+    co_await syncRemindersAndNotify(vault_.passwords, handOver);
 }
 
 void VaultController::lock()
@@ -307,73 +309,35 @@ QCoro::Task<> VaultController::exitApp()
 
 QCoro::Task<FactoryResetReport> VaultController::factoryReset()
 {
-    FactoryResetReport report;
-    auto attempt = [&report](const QString& what, std::exception_ptr failure) {
-        if (failure)
-            report.failures.append(what + QStringLiteral(": ") + describe(failure));
-    };
-
-    std::exception_ptr failure;
+    using Step = std::function<QCoro::Task<>()>;
+    std::vector<std::pair<QString, Step>> steps;
+    bool wiped = true;
     try {
         co_await AppPaths::wipeRoot();
     } catch (...) {
-        failure = std::current_exception();
+        wiped = false;
     }
-    if (failure) {
-        // One by one, the key file first: without it nothing left behind can be opened. Every
-        // item is tried, whatever failed before it.
-        failure = nullptr;
-        try {
+    if (!wiped) {
+        // One by one, the key file first: without it nothing left behind can be opened.
+        steps.emplace_back(QStringLiteral("key file"), [this]() -> QCoro::Task<> {
             const std::shared_ptr<KeyManager> keyManager = co_await keys();
             co_await keyManager->reset();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        attempt(QStringLiteral("key file"), failure);
-        failure = nullptr;
-        try {
-            co_await attachmentStore_.deleteAll();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        attempt(QStringLiteral("attachment files"), failure);
-        failure = nullptr;
-        try {
-            co_await vaultStore_.deleteVault();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        attempt(QStringLiteral("vault file"), failure);
+        });
+        steps.emplace_back(QStringLiteral("attachment files"), [this] { return attachmentStore_.deleteAll(); });
+        steps.emplace_back(QStringLiteral("vault file"), [this] { return vaultStore_.deleteVault(); });
     }
-
     // One keychain configuration serves this platform.
-    for (const QString& item : appKeychainItems) {
-        failure = nullptr;
-        try {
-            co_await services_.secrets->remove(item);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        attempt(QStringLiteral("keychain item ") + item, failure);
-    }
+    for (const QString& item : appKeychainItems)
+        steps.emplace_back(QStringLiteral("keychain item ") + item, [this, item] { return services_.secrets->remove(item); });
+    steps.emplace_back(QStringLiteral("preferences"), [this] { return services_.clearPreferences(); });
 
-    failure = nullptr;
-    try {
-        co_await services_.clearPreferences();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    attempt(QStringLiteral("preferences"), failure);
-
+    // Every step is tried, whatever failed before it.
+    FactoryResetReport report;
+    for (const std::pair<QString, Step>& step : steps)
+        co_await attemptResetStep(report, step.first, step.second);
     co_await UserFolderPicker::purgeIosFolder();
-
-    failure = nullptr;
-    try {
-        co_await services_.reminders->syncAll(QList<PasswordEntry>());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    attempt(QStringLiteral("reminders"), failure);
+    const Step clearReminders = [this] { return services_.reminders->syncAll(QList<PasswordEntry>()); };
+    co_await attemptResetStep(report, QStringLiteral("reminders"), clearReminders);
 
     key_.reset();
     vault_ = Vault{};

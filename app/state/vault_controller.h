@@ -205,11 +205,35 @@ private:
     QCoro::Task<> pruneQuietly(QSet<QString> keep);
     static void checkAttachmentIds(const RestoreResult& restored);
     QCoro::Task<> writeRestoredAttachments(const RestoreResult& restored, SecretKey key, FileRollback& rollback);
-    void handBuilders(bool cloud, bool autoBackup, bool startUpload, bool startDailyRun);
+    /// What handBuilders gives the backup controllers.
+    struct BuilderHandOver
+    {
+        bool cloud = false;
+        bool autoBackup = false;
+        /// The cloud controller uploads now.
+        bool startUpload = false;
+        /// The automatic backup runs its daily check now.
+        bool startDailyRun = false;
+    };
+    void handBuilders(BuilderHandOver handOver);
+    /// The reminders follow memos, then (when handOver is given and the vault is open) the
+    /// backup controllers get their builders, then listeners hear of it; a reminder failure is
+    /// raised last, once all that is done.
+    QCoro::Task<> syncRemindersAndNotify(QList<PasswordEntry> memos, std::optional<BuilderHandOver> handOver);
+    /// Writes a restored backup's files, all through write with the rollback.
+    using RestoreWrite = std::function<QCoro::Task<>(FileRollback&)>;
+    /// The steps every restore shares: write; on a failure put every file back, run undone and
+    /// raise the failure; on success prune the attachment files nothing refers to any more and
+    /// finish as syncRemindersAndNotify with the restored memos.
+    QCoro::Task<> writeRestore(const RestoreResult& restored, RestoreWrite write, std::function<void()> undone,
+                               std::optional<BuilderHandOver> handOver);
     void startDetached(QCoro::Task<> task);
     QCoro::Task<> moveLeftoverVaultAside();
     QCoro::Task<Vault> loadForSession(const SecretKey& sessionKey);
-    QCoro::Task<> saveChosen(bool unlocked, Vault vault, const SecretKey& sessionKey);
+    /// Saves a browser-vault change: the open vault while unlocked, else vault to the file alone;
+    /// then deletes the attachment files the change dropped and passes the saved memos to the
+    /// reminders.
+    QCoro::Task<> saveChosen(bool unlocked, Vault& vault, const SecretKey& sessionKey, QStringList droppedAttachments);
     [[nodiscard]] bool nameTaken(const QString& name, const QString& exceptId) const;
 
     static Upserted applyUpsert(QList<PasswordEntry>& list, PasswordEntry entry);

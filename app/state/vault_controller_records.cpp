@@ -4,6 +4,7 @@
 
 #include "core/storage/app_paths.h"
 #include "core/util/entry_query.h"
+#include "data/models/record_id.h"
 #include "state/file_rollback.h"
 #include "state/state_error.h"
 
@@ -14,16 +15,6 @@ namespace quorin {
 namespace {
 
 const QString vaultLockedMessage = QStringLiteral("The vault is locked");
-
-template <typename Record>
-qsizetype indexOfId(const QList<Record>& list, const QString& id)
-{
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list[i].id == id)
-            return i;
-    }
-    return -1;
-}
 
 template <typename Record>
 QStringList droppedIds(const Record& stored, const Record& next)
@@ -406,9 +397,7 @@ QCoro::Task<> VaultController::restoreBackup(QByteArray backupBytes, QString bac
     requireOpen();
     const SecretKey key = *key_;
 
-    FileRollback rollback;
-    std::exception_ptr failure;
-    try {
+    const RestoreWrite write = [&](FileRollback& rollback) -> QCoro::Task<> {
         co_await writeRestoredAttachments(restored, key, rollback);
         auto produce = [this, vault = restored.vault, key] {
             // Locked, or locked and opened again, while the files were written: keep what is there.
@@ -423,24 +412,30 @@ QCoro::Task<> VaultController::restoreBackup(QByteArray backupBytes, QString bac
                 vault_ = restored.vault;
         };
         co_await saveQueued(std::move(produce), std::move(commit));
+    };
+    const std::function<void()> nothingToUndo;
+    const std::optional<BuilderHandOver> noHandOver;
+    co_await writeRestore(restored, write, nothingToUndo, noHandOver);
+}
+
+QCoro::Task<> VaultController::writeRestore(const RestoreResult& restored, RestoreWrite write,
+                                            std::function<void()> undone, std::optional<BuilderHandOver> handOver)
+{
+    FileRollback rollback;
+    std::exception_ptr failure;
+    try {
+        co_await write(rollback);
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
         co_await rollback.undo();
+        if (undone)
+            undone();
         std::rethrow_exception(failure);
     }
-
     co_await pruneQuietly(referencedAttachmentIds(restored.vault));
-    std::exception_ptr reminderFailure;
-    try {
-        co_await syncReminders(restored.vault.passwords);
-    } catch (...) {
-        reminderFailure = std::current_exception();
-    }
-    Q_EMIT changed();
-    if (reminderFailure)
-        std::rethrow_exception(reminderFailure);
+    co_await syncRemindersAndNotify(restored.vault.passwords, handOver);
 }
 
 } // namespace quorin

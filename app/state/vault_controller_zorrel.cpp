@@ -2,6 +2,8 @@
 
 #include "state/vault_controller.h"
 
+#include "data/models/record_id.h"
+
 #include <algorithm>
 
 namespace quorin {
@@ -10,15 +12,6 @@ const QStringList VaultController::zorrelCategoryNames{QStringLiteral("zorrel"),
 const QString VaultController::zorrelCategoryName = QStringLiteral("조렐");
 
 namespace {
-
-qsizetype indexOfEntry(const QList<PasswordEntry>& list, const QString& id)
-{
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list[i].id == id)
-            return i;
-    }
-    return -1;
-}
 
 bool filled(const QString& text)
 {
@@ -52,15 +45,20 @@ QCoro::Task<Vault> VaultController::loadForSession(const SecretKey& sessionKey)
     co_return co_await loadQueued(sessionKey);
 }
 
-QCoro::Task<> VaultController::saveChosen(bool unlocked, Vault vault, const SecretKey& sessionKey)
+QCoro::Task<> VaultController::saveChosen(bool unlocked, Vault& vault, const SecretKey& sessionKey,
+                                          QStringList droppedAttachments)
 {
     if (unlocked) {
         co_await persist();
-        co_return;
+    } else {
+        // Locked: the file alone changes; neither the cloud controller nor the listeners are told.
+        auto produce = [vault, key = sessionKey] { return std::make_pair(vault, key); };
+        co_await saveQueued(std::move(produce));
     }
-    // Locked: the file alone changes; neither the cloud controller nor the listeners are told.
-    auto produce = [vault = std::move(vault), key = sessionKey] { return std::make_pair(vault, key); };
-    co_await saveQueued(std::move(produce));
+    // The list as saved: a lock from here on must not reach the reminders as an empty list.
+    const QList<PasswordEntry> memos = vault.passwords;
+    co_await deleteAttachmentFiles(std::move(droppedAttachments));
+    co_await syncReminders(memos);
 }
 
 QCoro::Task<QList<PasswordEntry>> VaultController::zorrelList(SecretKey sessionKey)
@@ -99,11 +97,7 @@ QCoro::Task<> VaultController::zorrelCreate(SecretKey sessionKey, PasswordEntry 
         PasswordEntryChanges changes;
         changes.categoryId = ensureZorrelCategory(vault);
         const Upserted upserted = applyUpsert(vault.passwords, entry.copyWith(changes));
-        co_await saveChosen(unlocked, vault, sessionKey);
-        // The list as saved: a lock from here on must not reach the reminders as an empty list.
-        const QList<PasswordEntry> memos = vault.passwords;
-        co_await deleteAttachmentFiles(upserted.droppedAttachments);
-        co_await syncReminders(memos);
+        co_await saveChosen(unlocked, vault, sessionKey, upserted.droppedAttachments);
     };
     co_await synchronized(std::move(body));
 }
@@ -117,16 +111,12 @@ QCoro::Task<std::optional<PasswordEntry>> VaultController::zorrelUpdate(SecretKe
         if (!unlocked)
             loaded = co_await loadForSession(sessionKey);
         Vault& vault = unlocked ? vault_ : loaded;
-        const qsizetype index = indexOfEntry(vault.passwords, id);
+        const qsizetype index = indexOfId(vault.passwords, id);
         if (index < 0)
             co_return std::nullopt;
         const Upserted upserted = applyUpsert(vault.passwords, change(vault.passwords[index]));
-        const PasswordEntry stored = vault.passwords[indexOfEntry(vault.passwords, id)];
-        co_await saveChosen(unlocked, vault, sessionKey);
-        // The list as saved: a lock from here on must not reach the reminders as an empty list.
-        const QList<PasswordEntry> memos = vault.passwords;
-        co_await deleteAttachmentFiles(upserted.droppedAttachments);
-        co_await syncReminders(memos);
+        const PasswordEntry stored = vault.passwords[indexOfId(vault.passwords, id)];
+        co_await saveChosen(unlocked, vault, sessionKey, upserted.droppedAttachments);
         co_return stored;
     };
     co_return co_await synchronized(std::move(body));
@@ -140,16 +130,12 @@ QCoro::Task<bool> VaultController::zorrelDelete(SecretKey sessionKey, QString id
         if (!unlocked)
             loaded = co_await loadForSession(sessionKey);
         Vault& vault = unlocked ? vault_ : loaded;
-        const qsizetype index = indexOfEntry(vault.passwords, id);
+        const qsizetype index = indexOfId(vault.passwords, id);
         if (index < 0)
             co_return false;
         const QStringList attachmentIds = vault.passwords[index].attachmentIds();
         vault.passwords.removeIf([&id](const PasswordEntry& entry) { return entry.id == id; });
-        co_await saveChosen(unlocked, vault, sessionKey);
-        // The list as saved: a lock from here on must not reach the reminders as an empty list.
-        const QList<PasswordEntry> memos = vault.passwords;
-        co_await deleteAttachmentFiles(attachmentIds);
-        co_await syncReminders(memos);
+        co_await saveChosen(unlocked, vault, sessionKey, attachmentIds);
         co_return true;
     };
     co_return co_await synchronized(std::move(body));
@@ -164,7 +150,7 @@ QCoro::Task<std::optional<QString>> VaultController::zorrelReadPassword(SecretKe
             vault = vault_;
         else
             vault = co_await loadForSession(sessionKey);
-        const qsizetype index = indexOfEntry(vault.passwords, id);
+        const qsizetype index = indexOfId(vault.passwords, id);
         if (index < 0)
             co_return std::nullopt;
         co_return vault.passwords[index].password;

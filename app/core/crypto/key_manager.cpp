@@ -6,58 +6,15 @@
 #include "core/storage/durable_file.h"
 #include "core/storage/file_ops.h"
 #include "core/storage/file_system_exception.h"
+#include "core/storage/regular_file.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
 
 namespace quorin {
-
-namespace {
-
-// The key file is small: read at most one byte past the largest one accepted, so a huge or endless
-// file costs no memory. A FIFO or device in its place is refused rather than waited on.
-QByteArray readBounded(const QString& path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    int fd;
-    do
-        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        throw FileSystemException(QStringLiteral("Cannot open file"), path, errno);
-    struct Closer
-    {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        throw FileSystemException(QStringLiteral("Cannot read file"), path, errno);
-    if (!S_ISREG(status.st_mode))
-        throw FileSystemException(QStringLiteral("Not a regular file"), path);
-
-    QByteArray bytes(Keyfile::maxSize + 1, Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw FileSystemException(QStringLiteral("Cannot read file"), path, errno);
-        if (n == 0)
-            break;
-        done += n;
-    }
-    bytes.truncate(done);
-    return bytes;
-}
-
-} // namespace
 
 KeyManager::KeyManager()
     : KeyManager(CryptoService::instance(), SecretStore::platform())
@@ -83,7 +40,9 @@ QCoro::Task<QString> KeyManager::keyfilePath()
 QCoro::Task<Keyfile> KeyManager::readKeyfile()
 {
     const QString path = co_await keyfilePath();
-    co_return Keyfile::parse(readBounded(path));
+    // The key file is small: one byte past the largest one accepted is read, so a huge or endless
+    // file costs no memory and fails as a malformed key file.
+    co_return Keyfile::parse(RegularFile::open(path, RegularFile::Links::follow).readAtMost(Keyfile::maxSize + 1));
 }
 
 QCoro::Task<> KeyManager::writeKeyfile(QString hint, KdfParams kdf, QByteArray salt, QByteArray wrappedKey)

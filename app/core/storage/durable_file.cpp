@@ -2,6 +2,7 @@
 
 #include "core/storage/file_ops.h"
 #include "core/storage/file_system_exception.h"
+#include "core/storage/regular_file.h"
 #include "core/storage/run_in_background.h"
 
 #include <QDir>
@@ -152,33 +153,11 @@ void DurableFile::write(const QString& path, const QByteArray& bytes, const QStr
 
 void DurableFile::copy(const QString& from, const QString& to, const QString& tempPath)
 {
-    // O_NONBLOCK: opening a FIFO must not hang; it is refused below like any non-regular file.
-    int source;
-    do
-        source = ::open(native(from).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    while (source < 0 && errno == EINTR);
-    if (source < 0)
-        throw FileSystemException(QStringLiteral("Cannot open file"), from, errno);
-    struct Closer
-    {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{source};
-
-    struct stat status {};
-    if (::fstat(source, &status) != 0)
-        throw FileSystemException(QStringLiteral("Cannot read file"), from, errno);
-    if (!S_ISREG(status.st_mode))
-        throw FileSystemException(QStringLiteral("Not a regular file"), from);
-
+    RegularFile source = RegularFile::open(from, RegularFile::Links::refuse);
     replaceDurably(to, tempPath, [&](FileOps& ops, int fd, const QString& temp) {
         char buffer[64 * 1024];
         for (;;) {
-            const ssize_t got = ::read(source, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                throw FileSystemException(QStringLiteral("Cannot read file"), from, errno);
+            const qsizetype got = source.read(buffer, sizeof buffer);
             if (got == 0)
                 return;
             writeAll(ops, fd, buffer, static_cast<size_t>(got), temp);

@@ -47,12 +47,50 @@ void appendString(QByteArray& out, const QString& text)
     out += '"';
 }
 
-bool isValidInput(const QString& title, const QString& url)
+bool isValidInput(const ZorrelEntryFields& fields)
 {
-    return !title.trimmed().isEmpty() && ZorrelSecurity::isSafeSiteUrl(url);
+    return !fields.title.trimmed().isEmpty() && ZorrelSecurity::isSafeSiteUrl(fields.url);
+}
+
+ZorrelReply invalid()
+{
+    return {400, Json{{"error", "invalid"}}};
+}
+
+ZorrelReply notFound()
+{
+    return {404, Json{{"error", "notFound"}}};
 }
 
 } // namespace
+
+namespace {
+
+std::optional<QString> textOf(const Json& body, const char* key)
+{
+    const auto it = body.find(key);
+    if (it == body.end() || !it->is_string())
+        return std::nullopt;
+    return json::toQString(it->get<std::string>());
+}
+
+} // namespace
+
+QString zorrelTextField(const std::optional<Json>& body, const char* key)
+{
+    return body ? textOf(*body, key).value_or(QString()) : QString();
+}
+
+ZorrelEntryFields ZorrelEntryFields::fromBody(const Json& body)
+{
+    return {
+        .title = textOf(body, "title").value_or(QString()),
+        .url = textOf(body, "url").value_or(QString()),
+        .userId = textOf(body, "userId").value_or(QString()),
+        .password = textOf(body, "password"),
+        .note = textOf(body, "note").value_or(QString()),
+    };
+}
 
 ZorrelApi::ZorrelApi(ZorrelVaultOperations& vault, Unlocker unlocker)
     : vault_(vault), unlocker_(std::move(unlocker))
@@ -92,33 +130,35 @@ QCoro::Task<QByteArray> ZorrelApi::listEntries(SecretKey key)
     co_return out;
 }
 
-QCoro::Task<std::optional<Json>> ZorrelApi::createEntry(SecretKey key, QString title, QString url,
-                                                        QString userId, QString password,
-                                                        QString note)
+QCoro::Task<ZorrelReply> ZorrelApi::createEntry(SecretKey key, std::optional<Json> body)
 {
-    if (!isValidInput(title, url))
-        co_return std::nullopt;
+    if (!body)
+        co_return invalid();
+    const ZorrelEntryFields fields = ZorrelEntryFields::fromBody(*body);
+    if (!isValidInput(fields))
+        co_return invalid();
     PasswordEntryOptions options;
-    options.userId = userId;
-    options.url = url.trimmed();
-    const PasswordEntry entry(title.trimmed(), note, password, std::move(options));
+    options.userId = fields.userId;
+    options.url = fields.url.trimmed();
+    const PasswordEntry entry(fields.title.trimmed(), fields.note, fields.password.value_or(QString()),
+                              std::move(options));
     co_await vault_.zorrelCreate(std::move(key), entry);
-    co_return toListJson(entry);
+    co_return ZorrelReply{200, Json{{"entry", toListJson(entry)}}};
 }
 
-QCoro::Task<std::optional<Json>> ZorrelApi::updateEntry(SecretKey key, QString id, QString title,
-                                                        QString url, QString userId,
-                                                        std::optional<QString> password,
-                                                        QString note)
+QCoro::Task<ZorrelReply> ZorrelApi::updateEntry(SecretKey key, QString id, std::optional<Json> body)
 {
-    if (!isValidInput(title, url))
-        co_return std::nullopt;
+    if (!body)
+        co_return invalid();
+    const ZorrelEntryFields fields = ZorrelEntryFields::fromBody(*body);
+    if (!isValidInput(fields))
+        co_return invalid();
     PasswordEntryChanges changes;
-    changes.title = title.trimmed();
-    changes.url = url.trimmed();
-    changes.userId = userId;
-    changes.note = note;
-    changes.password = password;
+    changes.title = fields.title.trimmed();
+    changes.url = fields.url.trimmed();
+    changes.userId = fields.userId;
+    changes.note = fields.note;
+    changes.password = fields.password;
     // Built before the await: a converted temporary inside a co_await expression is destroyed
     // twice by GCC 12.
     ZorrelVaultOperations::EntryChange change = [changes](const PasswordEntry& stored) {
@@ -127,18 +167,24 @@ QCoro::Task<std::optional<Json>> ZorrelApi::updateEntry(SecretKey key, QString i
     const std::optional<PasswordEntry> updated =
         co_await vault_.zorrelUpdate(std::move(key), std::move(id), std::move(change));
     if (!updated)
-        co_return std::nullopt;
-    co_return toListJson(*updated);
+        co_return invalid();
+    co_return ZorrelReply{200, Json{{"entry", toListJson(*updated)}}};
 }
 
-QCoro::Task<bool> ZorrelApi::deleteEntry(SecretKey key, QString id)
+QCoro::Task<ZorrelReply> ZorrelApi::deleteEntry(SecretKey key, QString id)
 {
-    co_return co_await vault_.zorrelDelete(std::move(key), std::move(id));
+    const bool deleted = co_await vault_.zorrelDelete(std::move(key), std::move(id));
+    if (!deleted)
+        co_return notFound();
+    co_return ZorrelReply{200, Json{{"ok", true}}};
 }
 
-QCoro::Task<std::optional<QString>> ZorrelApi::readPassword(SecretKey key, QString id)
+QCoro::Task<ZorrelReply> ZorrelApi::readPassword(SecretKey key, QString id)
 {
-    co_return co_await vault_.zorrelReadPassword(std::move(key), std::move(id));
+    const std::optional<QString> password = co_await vault_.zorrelReadPassword(std::move(key), std::move(id));
+    if (!password)
+        co_return notFound();
+    co_return ZorrelReply{200, Json{{"password", json::toUtf8(*password)}}};
 }
 
 void ZorrelApi::appendListJson(QByteArray& out, const PasswordEntry& entry)

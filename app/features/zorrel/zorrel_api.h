@@ -15,8 +15,34 @@
 
 namespace quorin {
 
+/// An answer of the API: the HTTP status and the JSON value the body carries.
+struct ZorrelReply
+{
+    int status = 200;
+    Json body;
+};
+
+/// A field of a request body: its text when it is a JSON string, else (also without a body) the
+/// empty text.
+[[nodiscard]] QString zorrelTextField(const std::optional<Json>& body, const char* key);
+
+/// The fields of an entry as the page sends them.
+struct ZorrelEntryFields
+{
+    QString title;
+    QString url;
+    QString userId;
+    /// None when the body carries no password text: an update then keeps the stored one.
+    std::optional<QString> password;
+    QString note;
+
+    [[nodiscard]] static ZorrelEntryFields fromBody(const Json& body);
+};
+
 /// Turns browser-vault API calls into the vault controller's browser-vault operations, each with
-/// the session's key.
+/// the session's key. Takes the request's parsed body (none when it was missing or not a JSON
+/// object) and answers with a status and JSON; the HTTP side (routes, headers, sessions) is the
+/// service's.
 class ZorrelApi
 {
 public:
@@ -32,16 +58,16 @@ public:
     /// The browser-vault records, latest update first: the compact JSON text of the array of their
     /// entry objects, written straight out (the page asks for it often, and it can be long).
     QCoro::Task<QByteArray> listEntries(SecretKey key);
-    /// The entry object, or none when the title is blank or the url is not a safe site address.
-    QCoro::Task<std::optional<Json>> createEntry(SecretKey key, QString title, QString url,
-                                                 QString userId, QString password, QString note);
-    /// The entry object of the new version, or none for invalid input or an unknown id. The
-    /// password is changed only when one is given.
-    QCoro::Task<std::optional<Json>> updateEntry(SecretKey key, QString id, QString title,
-                                                 QString url, QString userId,
-                                                 std::optional<QString> password, QString note);
-    QCoro::Task<bool> deleteEntry(SecretKey key, QString id);
-    QCoro::Task<std::optional<QString>> readPassword(SecretKey key, QString id);
+    /// 200 {"entry": the entry object}; 400 {"error":"invalid"} without a body, when the title is
+    /// blank or the url is not a safe site address.
+    QCoro::Task<ZorrelReply> createEntry(SecretKey key, std::optional<Json> body);
+    /// 200 {"entry": the new version's entry object}; 400 {"error":"invalid"} for invalid input or
+    /// an unknown id. The password is changed only when the body gives one.
+    QCoro::Task<ZorrelReply> updateEntry(SecretKey key, QString id, std::optional<Json> body);
+    /// 200 {"ok":true}; 404 {"error":"notFound"} for an unknown id.
+    QCoro::Task<ZorrelReply> deleteEntry(SecretKey key, QString id);
+    /// 200 {"password": its text}; 404 {"error":"notFound"} for an unknown id.
+    QCoro::Task<ZorrelReply> readPassword(SecretKey key, QString id);
 
     /// The entry object: every field but the password, which only "hasPassword" reveals.
     [[nodiscard]] static Json toListJson(const PasswordEntry& entry);

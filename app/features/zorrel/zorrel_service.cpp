@@ -77,17 +77,6 @@ std::optional<Json> readBody(const HttpRequest& request)
     return value;
 }
 
-// A field is text only when it is a JSON string; anything else reads as the empty text.
-QString textField(const std::optional<Json>& body, const char* key)
-{
-    if (!body)
-        return {};
-    const auto it = body->find(key);
-    if (it == body->end() || !it->is_string())
-        return {};
-    return quorin::json::toQString(it->get<std::string>());
-}
-
 Json retryAfter(std::optional<int> seconds)
 {
     Json value = Json::object();
@@ -251,11 +240,6 @@ QCoro::Task<void> ZorrelService::autoStartIfEnabled()
     }
 }
 
-void ZorrelService::dispose()
-{
-    stop();
-}
-
 void ZorrelService::destroyAllSessions()
 {
     sessions_.destroyAll();
@@ -377,15 +361,8 @@ QCoro::Task<void> ZorrelService::routeApi(const HttpRequest& request, HttpRespon
     }
     if (method == "POST" && path == "/api/entries") {
         const std::optional<Json> body = readBody(request);
-        std::optional<Json> entry;
-        if (body)
-            entry = co_await api_.createEntry(key, textField(body, "title"), textField(body, "url"),
-                                              textField(body, "userId"),
-                                              textField(body, "password"), textField(body, "note"));
-        if (!entry)
-            sendJson(response, 400, Json{{"error", "invalid"}});
-        else
-            sendJson(response, 200, Json{{"entry", *entry}});
+        const ZorrelReply reply = co_await api_.createEntry(key, body);
+        sendJson(response, reply.status, reply.body);
         co_return;
     }
     const QRegularExpressionMatch match = entryPath().match(QString::fromLatin1(path));
@@ -393,35 +370,19 @@ QCoro::Task<void> ZorrelService::routeApi(const HttpRequest& request, HttpRespon
         const QString id = match.captured(1);
         const bool passwordSuffix = match.capturedLength(2) > 0;
         if (method == "POST" && passwordSuffix) {
-            const std::optional<QString> password = co_await api_.readPassword(key, id);
-            if (!password)
-                sendJson(response, 404, Json{{"error", "notFound"}});
-            else
-                sendJson(response, 200, Json{{"password", quorin::json::toUtf8(*password)}});
+            const ZorrelReply reply = co_await api_.readPassword(key, id);
+            sendJson(response, reply.status, reply.body);
             co_return;
         }
         if (method == "PUT" && !passwordSuffix) {
             const std::optional<Json> body = readBody(request);
-            std::optional<Json> entry;
-            if (body) {
-                std::optional<QString> password;
-                if (const auto it = body->find("password"); it != body->end() && it->is_string())
-                    password = quorin::json::toQString(it->get<std::string>());
-                entry = co_await api_.updateEntry(key, id, textField(body, "title"),
-                                                  textField(body, "url"), textField(body, "userId"),
-                                                  password, textField(body, "note"));
-            }
-            if (!entry)
-                sendJson(response, 400, Json{{"error", "invalid"}});
-            else
-                sendJson(response, 200, Json{{"entry", *entry}});
+            const ZorrelReply reply = co_await api_.updateEntry(key, id, body);
+            sendJson(response, reply.status, reply.body);
             co_return;
         }
         if (method == "DELETE" && !passwordSuffix) {
-            if (co_await api_.deleteEntry(key, id))
-                sendJson(response, 200, Json{{"ok", true}});
-            else
-                sendJson(response, 404, Json{{"error", "notFound"}});
+            const ZorrelReply reply = co_await api_.deleteEntry(key, id);
+            sendJson(response, reply.status, reply.body);
             co_return;
         }
     }
@@ -439,7 +400,7 @@ QCoro::Task<void> ZorrelService::unlock(const HttpRequest& request, HttpResponse
         sendJson(response, 429, retryAfter(1));
         co_return;
     }
-    const QString password = textField(readBody(request), "password");
+    const QString password = zorrelTextField(readBody(request), "password");
     std::optional<SecretKey> key;
     if (!password.isEmpty()) {
         const quint64 generation = generation_;

@@ -76,7 +76,6 @@ public:
     [[nodiscard]] bool storedAutoStart() const;
     /// Starts when the auto-start preference is set; every failure is ignored.
     QCoro::Task<void> autoStartIfEnabled();
-    void dispose();
 
     /// For the vault controller: a factory reset or a master-password change ends every session.
     void destroyAllSessions();
