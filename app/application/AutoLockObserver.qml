@@ -14,7 +14,7 @@ Item {
         window: root.Window.window
         unlocked: VaultController.status === 3
         autoLockMinutes: PrefsController.autoLockMinutes
-        onLockRequested: SharedState.lockVault()
+        onLockRequested: AppSingletons.lockVault()
     }
 
     Item {

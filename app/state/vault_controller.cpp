@@ -33,14 +33,6 @@ QString describe(std::exception_ptr failure)
     }
 }
 
-QCoro::Task<> swallowFailure(QCoro::Task<> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (...) {
-    }
-}
-
 const QString lockedWhileOpening = QStringLiteral("The vault was locked while it was being opened");
 
 } // namespace
@@ -85,12 +77,6 @@ QCoro::Task<std::shared_ptr<KeyManager>> VaultController::keys()
     }
     // A copy: QCoro moves from a returned lvalue.
     co_return std::shared_ptr<KeyManager>(keyManager_);
-}
-
-void VaultController::startDetached(QCoro::Task<> task)
-{
-    // Started steps run on by themselves; their failures are theirs to report.
-    swallowFailure(std::move(task));
 }
 
 void VaultController::handBuilders(bool cloud, bool autoBackup, bool startUpload, bool startDailyRun)

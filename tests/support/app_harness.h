@@ -4,7 +4,8 @@
 // an offscreen window, over a scripted vault, a manual clock and an unlock throttle of its own.
 
 #include "widgets/navigation_service.h"
-#include "application/shared_state.h"
+#include "application/app_singletons.h"
+#include "widgets/screen_services.h"
 #include "core/platform/memory_preferences_store.h"
 #include "core/platform/open_file_dialog.h"
 #include "core/util/unlock_throttle.h"
@@ -129,15 +130,15 @@ public:
     explicit AppHarness(int status, QSize size = QSize(800, 1000))
     {
         vault.statusValue = status;
-        SharedState::Objects objects;
+        AppSingletons::Objects objects;
         objects.vault = &vault;
         objects.preferences = preferences;
         objects.lock = [this] { vault.lock(); };
-        objects.unlock.vault = &vault;
-        objects.unlock.throttle = &throttle;
-        objects.unlock.clock = &clock;
-        objects.unlock.openFile = &openFile;
-        state = new SharedState(qml.engine(), objects);
+        state = new AppSingletons(qml.engine(), objects);
+        state->services().set<UnlockVault>(&vault);
+        state->services().set<UnlockThrottle>(&throttle);
+        state->services().set<const Clock>(&clock);
+        state->services().set<OpenFileDialog>(&openFile);
         window = qml.load(QByteArrayLiteral("import Quorin\nMain { width: ") + QByteArray::number(size.width())
                           + " ; height: " + QByteArray::number(size.height()) + " }\n");
         settle();
@@ -186,7 +187,7 @@ public:
     UnlockThrottle throttle{clock};
     ScriptedOpenFile openFile;
     std::shared_ptr<MemoryPreferencesStore> preferences = std::make_shared<MemoryPreferencesStore>();
-    SharedState* state = nullptr;
+    AppSingletons* state = nullptr;
     QQuickWindow* window = nullptr;
     QmlHarness qml;
 };
