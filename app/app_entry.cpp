@@ -80,6 +80,9 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     objects.preferences = PreferencesStore::platform();
     objects.lock = [vault = run.vault] { vault->lock(); };
     auto* state = new AppSingletons(&engine, objects);
+    // What the screens look up when they complete (ScreenState::readServices).
+    state->services().set<VaultController>(run.vault);
+    state->services().set<ZorrelService>(run.zorrel);
     state->services().set<UnlockVault>(run.unlockVault.get());
     // The application object reads the chosen language in its first build.
     AppLocalizations::instance()->setChoiceSource(new LocaleLanguageChoice(state->locale(), state));

@@ -12,7 +12,7 @@ Item {
     AutoLockObserverState {
         id: observer
         window: root.Window.window
-        unlocked: VaultController.status === 3
+        unlocked: VaultController.status === AppStatus.Unlocked
         autoLockMinutes: PrefsController.autoLockMinutes
         onLockRequested: AppSingletons.lockVault()
     }

@@ -1,7 +1,9 @@
 #include "application/app_singletons.h"
 
+#include "widgets/decrypted_image_provider.h"
 #include "widgets/navigation_dialogs.h"
 #include "widgets/navigation_service.h"
+#include "widgets/screen_secrets.h"
 #include "widgets/screen_services.h"
 #include "core/platform/preferences_store.h"
 #include "core/util/start_detached.h"
@@ -46,6 +48,11 @@ AppSingletons::AppSingletons(QQmlEngine* engine, Objects objects)
     services_->set<OpenFileDialog>(openFile_.get());
     services_->provide<LocaleController>([this] { return locale(); });
     services_->provide<PrefsController>([this] { return prefs(); });
+    // Decrypted previews are served from memory only and dropped whenever the vault closes.
+    auto* images = new DecryptedImageProvider();
+    engine->addImageProvider(QString::fromLatin1(DecryptedImageProvider::providerId), images);
+    ScreenSecrets::instance()->track(images);
+    services_->set<DecryptedImageProvider>(images);
 }
 
 AppSingletons::~AppSingletons()

@@ -4,7 +4,8 @@
 // hands the long-lived state objects to QML as the singletons VaultController, ZorrelService,
 // LocaleController, PrefsController, Navigation and AppSingletons (itself), and fills the engine's
 // ScreenServices with them and with the shared UI services (navigation, dialogs) that C++ screen
-// classes look up. The controllers owned by the start-up are never disposed by the view tree;
+// classes look up, among them the engine's DecryptedImageProvider (emptied by ScreenSecrets when
+// the vault closes). The controllers owned by the start-up are never disposed by the view tree;
 // LocaleController and PrefsController are created (and start loading their preferences) at their
 // first lookup and belong to this object.
 

@@ -43,6 +43,7 @@ protected:
         objects.preferences = std::make_shared<MemoryPreferencesStore>();
         objects.lock = [this] { controller->lock(); };
         auto* state = new AppSingletons(qml.engine(), objects);
+        state->services().set<VaultController>(controller.get());
         state->services().set<UnlockVault>(unlockVault.get());
         state->services().set<UnlockThrottle>(&throttle);
         state->services().set<const Clock>(&clock);

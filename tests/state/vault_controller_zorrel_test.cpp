@@ -1,7 +1,7 @@
 // The browser-vault operations: unlocked and locked modes, the serialising chain, the save queue.
 
 #include "state/state_error.h"
-#include "state/vault_controller_fixture.h"
+#include "support/vault_controller_fixture.h"
 
 #include "core/crypto/decryption_exception.h"
 #include "core/storage/file_ops.h"

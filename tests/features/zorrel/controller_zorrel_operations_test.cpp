@@ -4,7 +4,7 @@
 #include "features/zorrel/controller_zorrel_operations.h"
 #include "features/zorrel/zorrel_service.h"
 
-#include "state/vault_controller_fixture.h"
+#include "support/vault_controller_fixture.h"
 #include "support/http_test_client.h"
 
 using namespace quorin;
