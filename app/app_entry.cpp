@@ -1,13 +1,15 @@
 #include "app_entry.h"
 
-#include "application/controller_zorrel_operations.h"
 #include "application/license_registry.h"
 #include "application/locale_language_choice.h"
-#include "application/shared_state.h"
+#include "application/app_singletons.h"
 #include "core/platform/preferences_store.h"
 #include "core/platform/secret_store.h"
+#include "core/util/start_detached.h"
+#include "features/zorrel/controller_zorrel_operations.h"
 #include "features/zorrel/zorrel_service.h"
 #include "features/unlock/controller_unlock_vault.h"
+#include "widgets/screen_services.h"
 #include "l10n/app_localizations.h"
 #include "state/vault_controller.h"
 #include "widgets/app_fonts.h"
@@ -32,16 +34,6 @@ RunObjects& runObjects()
 {
     static RunObjects objects;
     return objects;
-}
-
-// Started without waiting: a failure shows nothing here (the start screen stays while the status
-// is loading); the object reports its own state.
-QCoro::Task<> runUnwatched(QCoro::Task<> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception&) {
-    }
 }
 
 } // namespace
@@ -71,23 +63,27 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     // and automatic backup.
     run.unlockVault = std::make_unique<ControllerUnlockVault>(*run.vault);
 
-    // 10. Bootstrap, not awaited.
-    runUnwatched(run.vault->bootstrap());
+    // 10. Bootstrap, not awaited: a failure shows nothing here (the start screen stays while the
+    // status is loading); the controller reports its own state.
+    startDetached(run.vault->bootstrap());
     // 11. CloudController::load, not awaited, comes with cloud backup.
     // 12. The browser vault over the vault controller, started when its auto-start is set.
     run.zorrelOperations = std::make_unique<ControllerZorrelOperations>(*run.vault);
     run.zorrel = new ZorrelService(*run.zorrelOperations, QCoreApplication::instance());
     endSessionsOnMasterKeyChange(*run.vault, *run.zorrel);
-    runUnwatched(run.zorrel->autoStartIfEnabled());
+    startDetached(run.zorrel->autoStartIfEnabled());
 
     // 13. The shared state objects, then the application object under them.
-    SharedState::Objects objects;
+    AppSingletons::Objects objects;
     objects.vault = run.vault;
     objects.zorrel = run.zorrel;
     objects.preferences = PreferencesStore::platform();
     objects.lock = [vault = run.vault] { vault->lock(); };
-    objects.unlock.vault = run.unlockVault.get();
-    auto* state = new SharedState(&engine, objects);
+    auto* state = new AppSingletons(&engine, objects);
+    // What the screens look up when they complete (ScreenState::readServices).
+    state->services().set<VaultController>(run.vault);
+    state->services().set<ZorrelService>(run.zorrel);
+    state->services().set<UnlockVault>(run.unlockVault.get());
     // The application object reads the chosen language in its first build.
     AppLocalizations::instance()->setChoiceSource(new LocaleLanguageChoice(state->locale(), state));
     engine.load(appRootUrl());

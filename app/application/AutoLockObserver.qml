@@ -12,9 +12,9 @@ Item {
     AutoLockObserverState {
         id: observer
         window: root.Window.window
-        unlocked: VaultController.status === 3
+        unlocked: VaultController.status === AppStatus.Unlocked
         autoLockMinutes: PrefsController.autoLockMinutes
-        onLockRequested: SharedState.lockVault()
+        onLockRequested: AppSingletons.lockVault()
     }
 
     Item {

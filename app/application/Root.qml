@@ -8,7 +8,6 @@ Item {
     id: root
     objectName: "root"
 
-    // AppStatus: 0 loading, 1 needsSetup, 2 locked, 3 unlocked.
     readonly property int status: VaultController.status
     property int shownStatus: -1
     property Item current: null
@@ -38,7 +37,7 @@ Item {
         if (status === shownStatus)
             return
         const leaving = current
-        const wasOpen = shownStatus === 3
+        const wasOpen = shownStatus === AppStatus.Unlocked
         shownStatus = status
         if (leaving) {
             leaving.enabled = false
@@ -51,10 +50,10 @@ Item {
 
         let component = splashComponent
         const properties = { "opacity": leaving ? 0 : 1 }
-        if (status === 1 || status === 2) {
+        if (status === AppStatus.NeedsSetup || status === AppStatus.Locked) {
             component = unlockComponent
-            properties.setup = status === 1
-        } else if (status === 3) {
+            properties.setup = status === AppStatus.NeedsSetup
+        } else if (status === AppStatus.Unlocked) {
             if (!homeComponent)
                 homeComponent = Qt.createComponent("qrc:/qt/qml/Quorin/features/home/HomeScreen.qml")
             component = homeComponent

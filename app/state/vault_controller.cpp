@@ -2,6 +2,8 @@
 
 #include "state/vault_controller.h"
 
+#include "core/util/start_detached.h"
+
 #include "core/platform/user_folder_picker.h"
 #include "core/storage/app_paths.h"
 #include "core/storage/file_ops.h"
@@ -33,14 +35,6 @@ QString describe(std::exception_ptr failure)
         return QString::fromUtf8(e.what());
     } catch (...) {
         return QStringLiteral("unknown failure");
-    }
-}
-
-QCoro::Task<> swallowFailure(QCoro::Task<> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (...) {
     }
 }
 
@@ -98,12 +92,6 @@ QCoro::Task<std::shared_ptr<KeyManager>> VaultController::keys()
     }
     // A copy: QCoro moves from a returned lvalue.
     co_return std::shared_ptr<KeyManager>(keyManager_);
-}
-
-void VaultController::startDetached(QCoro::Task<> task)
-{
-    // Started steps run on by themselves; their failures are theirs to report.
-    swallowFailure(std::move(task));
 }
 
 void VaultController::handBuilders(BuilderHandOver handOver)

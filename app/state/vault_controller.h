@@ -7,7 +7,7 @@
 #include "core/platform/secret_store.h"
 #include "core/storage/attachment_store.h"
 #include "core/storage/vault_store.h"
-#include "features/zorrel/zorrel_vault_operations.h"
+#include "core/util/start_detached.h"
 #include "data/models/vault.h"
 #include "state/app_status.h"
 #include "state/file_rollback.h"
@@ -61,7 +61,7 @@ struct FactoryResetReport
 /// The one owner of the open vault and of its data key. Holds the app's status, opens and locks
 /// the vault, applies every change to the records and seals it to disk at once, and serves the
 /// browser vault's operations with their serialising chain. Every change notifies changed().
-class VaultController : public QObject, public ZorrelVaultOperations
+class VaultController : public QObject
 {
     Q_OBJECT
     /// What the root screen shows.
@@ -70,6 +70,9 @@ class VaultController : public QObject, public ZorrelVaultOperations
     Q_PROPERTY(bool biometricEnabled READ biometricEnabled NOTIFY changed)
 
 public:
+    /// A browser-vault update: from the stored entry to its new version.
+    using EntryChange = std::function<PasswordEntry(const PasswordEntry&)>;
+
     /// Keychain items of the app, all deleted by a factory reset.
     static const QStringList appKeychainItems;
     /// Names of the categories the browser vault works in (trimmed, lower-cased).
@@ -149,15 +152,19 @@ public:
 
     // ---- browser-vault operations (each on the serialising chain)
 
-    QCoro::Task<QList<PasswordEntry>> zorrelList(SecretKey sessionKey) override;
-    QCoro::Task<> zorrelCreate(SecretKey sessionKey, PasswordEntry entry) override;
-    QCoro::Task<std::optional<PasswordEntry>> zorrelUpdate(SecretKey sessionKey, QString id,
-                                                           EntryChange change) override;
-    QCoro::Task<bool> zorrelDelete(SecretKey sessionKey, QString id) override;
-    QCoro::Task<std::optional<QString>> zorrelReadPassword(SecretKey sessionKey, QString id) override;
-    /// True while the vault is open under another data key than the session's (the vault was
-    /// reset and set up anew after the session began).
-    [[nodiscard]] bool isForeignSessionKey(const SecretKey& sessionKey) const override;
+    // While unlocked each works on the open vault, and refuses (StateError) a session key that
+    // isForeignSessionKey; while locked on the vault file opened with the session key, which a
+    // foreign key cannot decrypt.
+    QCoro::Task<QList<PasswordEntry>> zorrelList(SecretKey sessionKey);
+    QCoro::Task<> zorrelCreate(SecretKey sessionKey, PasswordEntry entry);
+    QCoro::Task<std::optional<PasswordEntry>> zorrelUpdate(SecretKey sessionKey, QString id, EntryChange change);
+    QCoro::Task<bool> zorrelDelete(SecretKey sessionKey, QString id);
+    QCoro::Task<std::optional<QString>> zorrelReadPassword(SecretKey sessionKey, QString id);
+    /// True while the vault is unlocked under another data key than the session's: the session
+    /// was opened before the vault was reset and set up anew, and must not reach the new vault.
+    /// While the vault is not unlocked no key is foreign here: the operations then open the file
+    /// with the session's key, which fails for any key but the file's.
+    [[nodiscard]] bool isForeignSessionKey(const SecretKey& sessionKey) const;
     /// Id of the vault's first browser-vault category; appends one named "조렐" when none exists.
     static QString ensureZorrelCategory(Vault& vault);
     [[nodiscard]] static bool isZorrelCategory(const MemoCategory& category);
@@ -227,9 +234,11 @@ private:
     /// finish as syncRemindersAndNotify with the restored memos.
     QCoro::Task<> writeRestore(const RestoreResult& restored, RestoreWrite write, std::function<void()> undone,
                                std::optional<BuilderHandOver> handOver);
-    void startDetached(QCoro::Task<> task);
     QCoro::Task<> moveLeftoverVaultAside();
     QCoro::Task<Vault> loadForSession(const SecretKey& sessionKey);
+    /// Whether the open vault is the one to work on (step one of each browser-vault body); throws
+    /// StateError for a foreign session key.
+    [[nodiscard]] bool chooseOpenVault(const SecretKey& sessionKey) const;
     /// Saves a browser-vault change: the open vault while unlocked, else vault to the file alone;
     /// then deletes the attachment files the change dropped and passes the saved memos to the
     /// reminders.

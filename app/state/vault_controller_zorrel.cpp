@@ -3,6 +3,7 @@
 #include "state/vault_controller.h"
 
 #include "data/models/record_id.h"
+#include "state/state_error.h"
 
 #include <algorithm>
 
@@ -12,6 +13,8 @@ const QStringList VaultController::zorrelCategoryNames{QStringLiteral("zorrel"),
 const QString VaultController::zorrelCategoryName = QStringLiteral("조렐");
 
 namespace {
+
+const QString foreignSessionMessage = QStringLiteral("The browser session belongs to another vault");
 
 bool filled(const QString& text)
 {
@@ -40,6 +43,15 @@ bool VaultController::isForeignSessionKey(const SecretKey& sessionKey) const
     return status_ == AppStatus::unlocked && key_ && !(*key_ == sessionKey);
 }
 
+bool VaultController::chooseOpenVault(const SecretKey& sessionKey) const
+{
+    // The request was let in before it waited its turn on the chain; the vault may have been
+    // unlocked under a new key meanwhile.
+    if (isForeignSessionKey(sessionKey))
+        throw StateError(foreignSessionMessage);
+    return status_ == AppStatus::unlocked;
+}
+
 QCoro::Task<Vault> VaultController::loadForSession(const SecretKey& sessionKey)
 {
     co_return co_await loadQueued(sessionKey);
@@ -64,7 +76,7 @@ QCoro::Task<> VaultController::saveChosen(bool unlocked, Vault& vault, const Sec
 QCoro::Task<QList<PasswordEntry>> VaultController::zorrelList(SecretKey sessionKey)
 {
     auto body = [this, sessionKey]() -> QCoro::Task<QList<PasswordEntry>> {
-        const bool unlocked = status_ == AppStatus::unlocked;
+        const bool unlocked = chooseOpenVault(sessionKey);
         Vault vault;
         if (unlocked)
             vault = vault_;
@@ -89,7 +101,7 @@ QCoro::Task<QList<PasswordEntry>> VaultController::zorrelList(SecretKey sessionK
 QCoro::Task<> VaultController::zorrelCreate(SecretKey sessionKey, PasswordEntry entry)
 {
     auto body = [this, sessionKey, entry]() -> QCoro::Task<> {
-        const bool unlocked = status_ == AppStatus::unlocked;
+        const bool unlocked = chooseOpenVault(sessionKey);
         Vault loaded;
         if (!unlocked)
             loaded = co_await loadForSession(sessionKey);
@@ -106,7 +118,7 @@ QCoro::Task<std::optional<PasswordEntry>> VaultController::zorrelUpdate(SecretKe
                                                                         EntryChange change)
 {
     auto body = [this, sessionKey, id, change]() -> QCoro::Task<std::optional<PasswordEntry>> {
-        const bool unlocked = status_ == AppStatus::unlocked;
+        const bool unlocked = chooseOpenVault(sessionKey);
         Vault loaded;
         if (!unlocked)
             loaded = co_await loadForSession(sessionKey);
@@ -125,7 +137,7 @@ QCoro::Task<std::optional<PasswordEntry>> VaultController::zorrelUpdate(SecretKe
 QCoro::Task<bool> VaultController::zorrelDelete(SecretKey sessionKey, QString id)
 {
     auto body = [this, sessionKey, id]() -> QCoro::Task<bool> {
-        const bool unlocked = status_ == AppStatus::unlocked;
+        const bool unlocked = chooseOpenVault(sessionKey);
         Vault loaded;
         if (!unlocked)
             loaded = co_await loadForSession(sessionKey);
@@ -144,7 +156,7 @@ QCoro::Task<bool> VaultController::zorrelDelete(SecretKey sessionKey, QString id
 QCoro::Task<std::optional<QString>> VaultController::zorrelReadPassword(SecretKey sessionKey, QString id)
 {
     auto body = [this, sessionKey, id]() -> QCoro::Task<std::optional<QString>> {
-        const bool unlocked = status_ == AppStatus::unlocked;
+        const bool unlocked = chooseOpenVault(sessionKey);
         Vault vault;
         if (unlocked)
             vault = vault_;

@@ -4,7 +4,7 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 
 // The modal password prompt. A tap outside does not close it; Cancel finishes without a value, OK
-// runs the state's rules. QmlPassphraseDialogService creates it and awaits `state.finished`.
+// runs the state's rules. NavigationPassphraseDialogService opens it and awaits `state.finished`.
 QQC2.Dialog {
     id: root
 

@@ -1,7 +1,8 @@
 // The screens over the real vault controller (temporary data folder, in-memory keychain): set up a
 // vault, lock from the rail, a wrong and a right password, then a backup restored at first run.
 
-#include "application/shared_state.h"
+#include "application/app_singletons.h"
+#include "widgets/screen_services.h"
 #include "core/platform/memory_preferences_store.h"
 #include "core/platform/memory_secret_store.h"
 #include "core/storage/app_paths.h"
@@ -37,15 +38,16 @@ protected:
         controller = std::make_unique<VaultController>(services);
         unlockVault = std::make_unique<ControllerUnlockVault>(*controller);
 
-        SharedState::Objects objects;
+        AppSingletons::Objects objects;
         objects.vault = controller.get();
         objects.preferences = std::make_shared<MemoryPreferencesStore>();
         objects.lock = [this] { controller->lock(); };
-        objects.unlock.vault = unlockVault.get();
-        objects.unlock.throttle = &throttle;
-        objects.unlock.clock = &clock;
-        objects.unlock.openFile = &openFile;
-        new SharedState(qml.engine(), objects);
+        auto* state = new AppSingletons(qml.engine(), objects);
+        state->services().set<VaultController>(controller.get());
+        state->services().set<UnlockVault>(unlockVault.get());
+        state->services().set<UnlockThrottle>(&throttle);
+        state->services().set<const Clock>(&clock);
+        state->services().set<OpenFileDialog>(&openFile);
         qml.load("import Quorin\nMain { width: 800; height: 1000 }\n");
     }
     void TearDown() override { AppPaths::setBaseFolders(std::nullopt, std::nullopt); }

@@ -15,7 +15,7 @@ TEST(LicensePage, ListsTheFontLicenceAndOpensItsTextUnderTheAppNameAndVersion)
 {
     LicenseRegistry::addAsset(QStringLiteral("Pretendard"), QStringLiteral(":/assets/fonts/Pretendard-OFL.txt"));
     LicenseRegistry::addAsset(QStringLiteral("Missing"), QStringLiteral(":/assets/no-such-licence.txt"));
-    AppHarness app(3);
+    AppHarness app(AppStatus::unlocked);
     app.state->navigation()->push(QUrl(QStringLiteral("qrc:/qt/qml/Quorin/application/LicensePage.qml")),
                                   {{QStringLiteral("applicationName"), QStringLiteral("Quorin")},
                                    {QStringLiteral("applicationVersion"), QStringLiteral("1.2.3")}});

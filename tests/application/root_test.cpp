@@ -1,6 +1,8 @@
 #include "support/app_harness.h"
 
+#include "widgets/decrypted_image_provider.h"
 #include "widgets/navigation_dialogs.h"
+#include "widgets/screen_services.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,7 +17,7 @@ namespace {
 
 struct ScreenCase
 {
-    int status;
+    AppStatus status;
     const char* screen;
     std::optional<bool> setup;
 };
@@ -37,12 +39,14 @@ TEST_P(RootScreens, StatusChoosesTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RootScreens,
-                         ::testing::Values(ScreenCase{0, "splash", std::nullopt}, ScreenCase{1, "unlockScreen", true},
-                                           ScreenCase{2, "unlockScreen", false}, ScreenCase{3, "homeScreen", std::nullopt}));
+                         ::testing::Values(ScreenCase{AppStatus::loading, "splash", std::nullopt},
+                                           ScreenCase{AppStatus::needsSetup, "unlockScreen", true},
+                                           ScreenCase{AppStatus::locked, "unlockScreen", false},
+                                           ScreenCase{AppStatus::unlocked, "homeScreen", std::nullopt}));
 
 TEST(Root, NotificationThatKeepsTheStatusKeepsTheScreen)
 {
-    AppHarness app(2);
+    AppHarness app(AppStatus::locked);
     QPointer<QQuickItem> before = app.find(QStringLiteral("unlockScreen"));
     app.type(QStringLiteral("passwordField"), QStringLiteral("typed"));
     Q_EMIT app.vault.changed();
@@ -53,9 +57,9 @@ TEST(Root, NotificationThatKeepsTheStatusKeepsTheScreen)
 
 TEST(Root, StatusChangeCrossFadesToAFreshScreen)
 {
-    AppHarness app(2);
+    AppHarness app(AppStatus::locked);
     QPointer<QQuickItem> old = app.find(QStringLiteral("unlockScreen"));
-    app.vault.setStatus(3);
+    app.vault.setStatus(AppStatus::unlocked);
     QQuickItem* home = app.find(QStringLiteral("homeScreen"));
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(old);
@@ -65,7 +69,7 @@ TEST(Root, StatusChangeCrossFadesToAFreshScreen)
     EXPECT_DOUBLE_EQ(home->opacity(), 1.0);
 
     QPointer<QQuickItem> leavingHome = home;
-    app.vault.setStatus(2);
+    app.vault.setStatus(AppStatus::locked);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !leavingHome; }, 5000));
     EXPECT_NE(app.find(QStringLiteral("unlockScreen")), old.data()); // a new showing, not the old one
     EXPECT_EQ(app.find(QStringLiteral("homeScreen")), nullptr);
@@ -79,7 +83,7 @@ TEST(Root, LockFromTheRailClosesEverythingAboveTheRoot)
     page.write("import QtQuick\nRectangle { objectName: \"editorPage\"; anchors.fill: parent; color: \"white\" }\n");
     page.close();
 
-    AppHarness app(3, QSize(800, 600));
+    AppHarness app(AppStatus::unlocked, QSize(800, 600));
     NavigationService& nav = *app.state->navigation();
     auto pageResult = std::make_shared<std::optional<QVariant>>();
     auto promptResult = std::make_shared<std::optional<std::optional<QString>>>();
@@ -111,11 +115,23 @@ TEST(Root, LockFromTheRailClosesEverythingAboveTheRoot)
 
 TEST(Root, LockButtonOnTheRailLocks)
 {
-    AppHarness app(3, QSize(800, 600));
+    AppHarness app(AppStatus::unlocked, QSize(800, 600));
     app.click(QStringLiteral("lockButton"));
     app.settle();
-    EXPECT_EQ(app.vault.status(), 2);
+    EXPECT_EQ(app.vault.status(), AppStatus::locked);
     EXPECT_NE(app.find(QStringLiteral("unlockScreen")), nullptr);
+}
+
+TEST(Root, TheEnginesDecryptedImagesAreDroppedWhenTheVaultLocks)
+{
+    AppHarness app(AppStatus::unlocked);
+    auto* images = app.state->services().get<DecryptedImageProvider>();
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(app.qml.engine()->imageProvider(QString::fromLatin1(DecryptedImageProvider::providerId)), images);
+    images->insert(QStringLiteral("scan"), QImage(4, 4, QImage::Format_RGB32));
+    app.vault.lock();
+    app.settle();
+    EXPECT_EQ(images->count(), 0);
 }
 
 } // namespace

@@ -47,7 +47,8 @@ int main(int argc, char* argv[])
 
     const QString screen = parser.value(QStringLiteral("screen"));
     const bool open = screen == QLatin1String("home") || screen == QLatin1String("licenses");
-    const int status = screen == QLatin1String("setup") ? 1 : (open ? 3 : 2);
+    const AppStatus status = screen == QLatin1String("setup") ? AppStatus::needsSetup
+                                                               : (open ? AppStatus::unlocked : AppStatus::locked);
     AppHarness harness(status, QSize(parser.value(QStringLiteral("width")).toInt(), parser.value(QStringLiteral("height")).toInt()));
     if (screen == QLatin1String("setup")) {
         harness.type(QStringLiteral("passwordField"), QStringLiteral("Quorin2024"));

@@ -1,7 +1,7 @@
 // Faults at each step of the changing operations: whatever fails, the vault on disk opens and
 // every attachment it refers to decrypts; a failed restore leaves everything as it was.
 
-#include "state/vault_controller_fixture.h"
+#include "support/vault_controller_fixture.h"
 
 #include "support/failing_file_ops.h"
 

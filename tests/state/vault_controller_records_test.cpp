@@ -1,6 +1,6 @@
 // Record operations, categories, attachments and backups of the vault controller.
 
-#include "state/vault_controller_fixture.h"
+#include "support/vault_controller_fixture.h"
 
 #include "core/crypto/decryption_exception.h"
 #include "state/state_error.h"

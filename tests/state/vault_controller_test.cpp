@@ -1,6 +1,6 @@
 // Status and lifecycle of the vault controller.
 
-#include "state/vault_controller_fixture.h"
+#include "support/vault_controller_fixture.h"
 
 #include "core/crypto/decryption_exception.h"
 #include "core/crypto/key_manager.h"

@@ -1,6 +1,7 @@
 // The browser-vault operations: unlocked and locked modes, the serialising chain, the save queue.
 
-#include "state/vault_controller_fixture.h"
+#include "state/state_error.h"
+#include "support/vault_controller_fixture.h"
 
 #include "core/crypto/decryption_exception.h"
 #include "core/storage/file_ops.h"
@@ -208,9 +209,15 @@ TEST_F(VaultControllerZorrelTest, AKeyThatDoesNotOpenTheFileFailsAndChangesNothi
     EXPECT_EQ(await(controller->zorrelList(*sessionKey)).size(), 1);
     EXPECT_EQ(fileBytes(vaultPath()), before);
 
+    // Locked, the file decides; unlocked, the open vault's key does.
+    EXPECT_FALSE(controller->isForeignSessionKey(stale));
     ASSERT_TRUE(await(controller->unlockWithPassword(masterPassword)));
     EXPECT_TRUE(controller->isForeignSessionKey(stale));
     EXPECT_FALSE(controller->isForeignSessionKey(*sessionKey));
+    // An operation that reaches the open vault with a foreign key is refused, not served.
+    EXPECT_THROW(await(controller->zorrelList(stale)), StateError);
+    EXPECT_THROW(await(controller->zorrelCreate(stale, signIn("lost"))), StateError);
+    EXPECT_EQ(controller->memosForList().size(), 1);
 }
 
 TEST_F(VaultControllerZorrelTest, SavesNeverOverlapAndReachTheFileInTheOrderTheyBegan)

@@ -4,10 +4,12 @@
 // an offscreen window, over a scripted vault, a manual clock and an unlock throttle of its own.
 
 #include "widgets/navigation_service.h"
-#include "application/shared_state.h"
+#include "application/app_singletons.h"
+#include "widgets/screen_services.h"
 #include "core/platform/memory_preferences_store.h"
 #include "core/platform/open_file_dialog.h"
 #include "core/util/unlock_throttle.h"
+#include "state/app_status.h"
 #include "features/unlock/unlock_vault.h"
 #include "support/qml_harness.h"
 
@@ -20,16 +22,15 @@
 
 namespace quorin::test {
 
-/// A vault whose answers the test scripts. status follows AppStatus: 0 loading, 1 needsSetup,
-/// 2 locked, 3 unlocked.
+/// A vault whose answers the test scripts.
 class ScriptedVault : public QObject, public UnlockVault
 {
     Q_OBJECT
-    Q_PROPERTY(int status READ status NOTIFY changed)
+    Q_PROPERTY(quorin::AppStatus status READ status NOTIFY changed)
     Q_PROPERTY(bool biometricEnabled READ biometricEnabled NOTIFY changed)
 
 public:
-    int statusValue = 1;
+    AppStatus statusValue = AppStatus::needsSetup;
     QString correctPassword = QStringLiteral("Correct#1");
     bool biometric = false;
     bool biometricSucceeds = false;
@@ -47,13 +48,13 @@ public:
     QByteArray restoredBytes;
     QString restorePassword;
 
-    [[nodiscard]] int status() const { return statusValue; }
-    void setStatus(int status)
+    [[nodiscard]] AppStatus status() const { return statusValue; }
+    void setStatus(AppStatus status)
     {
         statusValue = status;
         Q_EMIT changed();
     }
-    void lock() { setStatus(2); }
+    void lock() { setStatus(AppStatus::locked); }
 
     QCoro::Task<> setupMasterPassword(QString password, QString hint) override
     {
@@ -61,7 +62,7 @@ public:
         setupHint = hint;
         if (setupFailure)
             std::rethrow_exception(setupFailure);
-        setStatus(3);
+        setStatus(AppStatus::unlocked);
         co_return;
     }
     QCoro::Task<> setupAndRestore(QByteArray backupBytes, QString backupPassword) override
@@ -70,7 +71,7 @@ public:
         restorePassword = backupPassword;
         if (restoreFailure)
             std::rethrow_exception(restoreFailure);
-        setStatus(3);
+        setStatus(AppStatus::unlocked);
         co_return;
     }
     QCoro::Task<bool> unlockWithPassword(QString password) override
@@ -80,7 +81,7 @@ public:
             std::rethrow_exception(unlockFailure);
         if (password != correctPassword)
             co_return false;
-        setStatus(3);
+        setStatus(AppStatus::unlocked);
         co_return true;
     }
     QCoro::Task<bool> unlockWithBiometric(QString) override
@@ -88,7 +89,7 @@ public:
         ++biometricCalls;
         if (!biometric || !biometricSucceeds)
             co_return false;
-        setStatus(3);
+        setStatus(AppStatus::unlocked);
         co_return true;
     }
     QCoro::Task<std::optional<QString>> readHint() override
@@ -99,7 +100,7 @@ public:
     QCoro::Task<> factoryReset() override
     {
         ++resets;
-        setStatus(1);
+        setStatus(AppStatus::needsSetup);
         co_return;
     }
     [[nodiscard]] bool biometricEnabled() const override { return biometric; }
@@ -126,18 +127,18 @@ public:
 class AppHarness
 {
 public:
-    explicit AppHarness(int status, QSize size = QSize(800, 1000))
+    explicit AppHarness(AppStatus status, QSize size = QSize(800, 1000))
     {
         vault.statusValue = status;
-        SharedState::Objects objects;
+        AppSingletons::Objects objects;
         objects.vault = &vault;
         objects.preferences = preferences;
         objects.lock = [this] { vault.lock(); };
-        objects.unlock.vault = &vault;
-        objects.unlock.throttle = &throttle;
-        objects.unlock.clock = &clock;
-        objects.unlock.openFile = &openFile;
-        state = new SharedState(qml.engine(), objects);
+        state = new AppSingletons(qml.engine(), objects);
+        state->services().set<UnlockVault>(&vault);
+        state->services().set<UnlockThrottle>(&throttle);
+        state->services().set<const Clock>(&clock);
+        state->services().set<OpenFileDialog>(&openFile);
         window = qml.load(QByteArrayLiteral("import Quorin\nMain { width: ") + QByteArray::number(size.width())
                           + " ; height: " + QByteArray::number(size.height()) + " }\n");
         settle();
@@ -192,7 +193,7 @@ public:
     UnlockThrottle throttle{clock};
     ScriptedOpenFile openFile;
     std::shared_ptr<MemoryPreferencesStore> preferences = std::make_shared<MemoryPreferencesStore>();
-    SharedState* state = nullptr;
+    AppSingletons* state = nullptr;
     QQuickWindow* window = nullptr;
     QmlHarness qml;
 };

@@ -2,7 +2,8 @@
 
 #include "l10n/app_localizations.h"
 #include "widgets/passphrase_dialog.h"
-#include "widgets/qml_passphrase_dialog_service.h"
+#include "widgets/navigation_dialogs.h"
+#include "widgets/navigation_service.h"
 
 #include "support/fake_passphrase_dialog.h" // built here so it keeps matching the interface
 #include "support/qml_harness.h"
@@ -79,7 +80,9 @@ protected:
             QQC2.ApplicationWindow { width: 600; height: 600 }
         )");
         ASSERT_NE(window, nullptr);
-        service = std::make_unique<QmlPassphraseDialogService>(harness.engine(), window->contentItem());
+        // As the app opens it: through the navigation, over the window's content.
+        navigation.setPageLayer(window->contentItem());
+        service = std::make_unique<NavigationPassphraseDialogService>(navigation);
     }
 
     QCoro::Task<std::optional<QString>> open(bool confirm, int minLength = 1)
@@ -114,7 +117,8 @@ protected:
 
     test::QmlHarness harness;
     QQuickWindow* window = nullptr;
-    std::unique_ptr<QmlPassphraseDialogService> service;
+    NavigationService navigation;
+    std::unique_ptr<NavigationPassphraseDialogService> service;
 };
 
 TEST_F(PassphraseDialogQml, returnsTheTextAsTypedOnEnter)

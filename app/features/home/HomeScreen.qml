@@ -155,7 +155,7 @@ Rectangle {
             text: root.extendedRail ? qsTrId("home.lock") : ""
             minimumHeight: 44
             Accessible.name: qsTrId("home.lock")
-            onClicked: SharedState.lockVault()
+            onClicked: AppSingletons.lockVault()
         }
     }
 }

@@ -152,7 +152,7 @@ Rectangle {
                     placeholderText: qsTrId("unlock.masterPassword")
                     hidden: screenState.obscure
                     Accessible.name: qsTrId("unlock.masterPassword")
-                    hasError: !root.setup && screenState.errorKind !== 0
+                    hasError: !root.setup && screenState.errorKind !== UnlockScreenState.None
                     focus: true
                     onHiddenChanged: if (hidden !== screenState.obscure) screenState.toggleObscure()
                     // Enter submits the unlock form only; the setup form ignores it.
@@ -212,8 +212,8 @@ Rectangle {
 
                 MessageBox {
                     objectName: "errorBox"
-                    visible: screenState.errorKind !== 0
-                    text: screenState.errorKind === 1
+                    visible: screenState.errorKind !== UnlockScreenState.None
+                    text: screenState.errorKind === UnlockScreenState.WrongPassword
                           ? qsTrId("unlock.incorrect")
                           : qsTrId(root.setup ? "setup.failed" : "unlock.failed").arg(screenState.errorDetail)
                 }

@@ -1,19 +1,17 @@
 #include "features/unlock/unlock_screen_state.h"
 
-#include "widgets/navigation_service.h"
-#include "application/shared_state.h"
 #include "core/backup/invalid_backup_exception.h"
 #include "core/crypto/decryption_exception.h"
 #include "core/platform/open_file_dialog.h"
 #include "core/util/unlock_throttle.h"
 #include "core/validation/validators.h"
 #include "features/unlock/unlock_vault.h"
+#include "widgets/navigation_service.h"
 #include "widgets/passphrase_dialog.h"
+#include "widgets/screen_services.h"
 #include "widgets/snack_bar_service.h"
 
 #include <QFile>
-#include <QPointer>
-#include <QQmlEngine>
 
 #include <exception>
 
@@ -22,12 +20,6 @@ namespace quorin {
 namespace {
 
 const QUrl resetDialogUrl(QStringLiteral("qrc:/qt/qml/Quorin/features/unlock/ResetDialog.qml"));
-
-/// A flow goes on after an awaited step only while its screen is still shown.
-bool stillShown(const QPointer<UnlockScreenState>& self)
-{
-    return self && self->shown();
-}
 
 QString failureText(const std::exception& failure)
 {
@@ -41,40 +33,33 @@ void showSnackBar(const QString& text)
 
 } // namespace
 
-UnlockScreenState::UnlockScreenState(QObject* parent) : QObject(parent)
+UnlockScreenState::UnlockScreenState(QObject* parent) : ScreenState(parent), throttle_(&UnlockThrottle::shared())
 {
     ticker_.setInterval(1000);
     connect(&ticker_, &QTimer::timeout, this, &UnlockScreenState::tick);
-    setServices({});
+    refreshCanSubmit();
 }
 
-UnlockScreenState::~UnlockScreenState()
-{
-    shown_ = false;
-}
+UnlockScreenState::~UnlockScreenState() = default;
 
-void UnlockScreenState::setServices(const UnlockScreenServices& services)
+void UnlockScreenState::readServices(const ScreenServices& services)
 {
-    services_ = services;
-    if (!services_.throttle)
-        services_.throttle = &UnlockThrottle::shared();
-    if (!services_.clock)
-        services_.clock = &Clock::steady();
+    vault_ = services.get<UnlockVault>();
+    // The process's throttle and clock unless the registry holds others (tests).
+    if (auto* throttle = services.get<UnlockThrottle>())
+        throttle_ = throttle;
+    if (const auto* clock = services.get<const Clock>())
+        clock_ = clock;
+    navigation_ = services.get<NavigationService>();
+    passphrase_ = services.get<PassphraseDialogService>();
+    openFile_ = services.get<OpenFileDialog>();
     Q_EMIT biometricEnabledChanged();
     refreshCanSubmit();
 }
 
-void UnlockScreenState::componentComplete()
-{
-    if (!services_.vault) {
-        if (SharedState* state = SharedState::of(this))
-            setServices(state->unlockScreenServices());
-    }
-}
-
 const Clock& UnlockScreenState::clock() const
 {
-    return *services_.clock;
+    return *clock_;
 }
 
 void UnlockScreenState::setSetup(bool setup)
@@ -128,7 +113,7 @@ int UnlockScreenState::retrySeconds() const
 
 bool UnlockScreenState::biometricEnabled() const
 {
-    return services_.vault && services_.vault->biometricEnabled();
+    return vault_ && vault_->biometricEnabled();
 }
 
 bool UnlockScreenState::ruleLength() const { return Validators::pwRules(password_).longEnough; }
@@ -171,7 +156,7 @@ void UnlockScreenState::setBusy(bool busy)
     refreshCanSubmit();
 }
 
-void UnlockScreenState::setError(int kind, const QString& detail)
+void UnlockScreenState::setError(ErrorKind kind, const QString& detail)
 {
     if (errorKind_ == kind && errorDetail_ == detail)
         return;
@@ -212,11 +197,8 @@ void UnlockScreenState::toggleObscure()
     Q_EMIT obscureChanged();
 }
 
-void UnlockScreenState::leave()
+void UnlockScreenState::left()
 {
-    if (!shown_)
-        return;
-    shown_ = false;
     ticker_.stop();
     password_.clear();
     confirmation_.clear();
@@ -227,12 +209,12 @@ void UnlockScreenState::leave()
 
 void UnlockScreenState::submit()
 {
-    (void)submitFlow();
+    start(submitFlow());
 }
 
 void UnlockScreenState::tryBiometric()
 {
-    (void)biometricFlow();
+    start(biometricFlow());
 }
 
 void UnlockScreenState::startAutoBiometric()
@@ -245,24 +227,24 @@ void UnlockScreenState::startAutoBiometric()
 
 void UnlockScreenState::toggleHint()
 {
-    (void)hintFlow();
+    start(hintFlow());
 }
 
 void UnlockScreenState::confirmReset()
 {
-    (void)resetFlow();
+    start(resetFlow());
 }
 
 void UnlockScreenState::restoreFromBackup()
 {
-    (void)restoreFlow();
+    start(restoreFlow());
 }
 
 QCoro::Task<> UnlockScreenState::submitFlow()
 {
-    if (!shown_ || busy_ || waiting() || !services_.vault)
+    if (!shown() || busy_ || waiting() || !vault_)
         co_return;
-    UnlockThrottle& throttle = *services_.throttle;
+    UnlockThrottle& throttle = *throttle_;
     if (!setup_) {
         // Failures counted elsewhere (the browser vault) hold here as well: no attempt is made.
         if (const auto left = throttle.remaining()) {
@@ -274,12 +256,12 @@ QCoro::Task<> UnlockScreenState::submitFlow()
         co_return;
     }
 
-    QPointer<UnlockScreenState> self(this);
-    UnlockVault* vault = services_.vault;
+    auto self = guard(this);
+    UnlockVault* vault = vault_;
     const bool setupForm = setup_;
     const QString password = password_;
     const QString hint = hint_.trimmed();
-    setError(0);
+    setError(ErrorKind::None);
     setBusy(true);
     try {
         if (setupForm) {
@@ -287,57 +269,57 @@ QCoro::Task<> UnlockScreenState::submitFlow()
         } else if (co_await vault->unlockWithPassword(password)) {
             // The throttle is the process's, so it is reset even when the screen has gone already.
             throttle.reset();
-            if (stillShown(self))
+            if (self)
                 self->deadline_.reset();
         } else {
             throttle.recordFailure();
-            if (stillShown(self)) {
-                self->setError(1);
+            if (self) {
+                self->setError(ErrorKind::WrongPassword);
                 self->setFailuresShown(throttle.failures());
                 if (const auto left = throttle.remaining())
                     self->startBackoff(*left);
             }
         }
     } catch (const std::exception& failure) {
-        if (stillShown(self))
-            self->setError(2, failureText(failure));
+        if (self)
+            self->setError(ErrorKind::Failure, failureText(failure));
     }
-    if (stillShown(self))
+    if (self)
         self->setBusy(false);
 }
 
 QCoro::Task<> UnlockScreenState::biometricFlow()
 {
-    if (setup_ || !shown_ || !biometricEnabled())
+    if (setup_ || !shown() || !biometricEnabled())
         co_return;
     try {
         // The result is not shown: a success changes the status, a refusal leaves the screen as it is.
-        (void)co_await services_.vault->unlockWithBiometric(qtTrId("unlock.biometricReason"));
+        (void)co_await vault_->unlockWithBiometric(qtTrId("unlock.biometricReason"));
     } catch (const std::exception&) {
     }
 }
 
 QCoro::Task<> UnlockScreenState::hintFlow()
 {
-    if (!shown_)
+    if (!shown())
         co_return;
     if (hintShown_) {
         hintShown_ = false;
         Q_EMIT hintChanged();
         co_return;
     }
-    if (!services_.vault)
+    if (!vault_)
         co_return;
-    QPointer<UnlockScreenState> self(this);
+    auto self = guard(this);
     std::optional<QString> read;
     try {
-        read = co_await services_.vault->readHint();
+        read = co_await vault_->readHint();
     } catch (const std::exception& failure) {
-        if (stillShown(self))
-            self->setError(2, failureText(failure));
+        if (self)
+            self->setError(ErrorKind::Failure, failureText(failure));
         co_return;
     }
-    if (!stillShown(self))
+    if (!self)
         co_return;
     self->storedHint_ = read.value_or(QString());
     self->hintShown_ = true;
@@ -346,16 +328,16 @@ QCoro::Task<> UnlockScreenState::hintFlow()
 
 QCoro::Task<> UnlockScreenState::resetFlow()
 {
-    if (!shown_ || busy_ || !services_.vault || !services_.navigation)
+    if (!shown() || busy_ || !vault_ || !navigation_)
         co_return;
-    QPointer<UnlockScreenState> self(this);
-    UnlockVault* vault = services_.vault;
+    auto self = guard(this);
+    UnlockVault* vault = vault_;
     const QString word = qtTrId("reset.word");
     QVariantMap properties;
     properties.insert(QString::fromLatin1("word"), word);
     properties.insert(QString::fromLatin1("cloudNote"), vault->cloudBackupEnabled());
-    const QVariant confirmed = co_await services_.navigation->showPopup(resetDialogUrl, properties);
-    if (!stillShown(self) || !confirmed.toBool())
+    const QVariant confirmed = co_await navigation_->showPopup(resetDialogUrl, properties);
+    if (!self || !confirmed.toBool())
         co_return;
     co_await vault->factoryReset();
     // The reset itself replaces this screen by the setup form; the application-wide snack bar
@@ -365,14 +347,14 @@ QCoro::Task<> UnlockScreenState::resetFlow()
 
 QCoro::Task<> UnlockScreenState::restoreFlow()
 {
-    if (!setup_ || !shown_ || busy_ || !services_.vault || !services_.openFile || !services_.passphrase)
+    if (!setup_ || !shown() || busy_ || !vault_ || !openFile_ || !passphrase_)
         co_return;
-    QPointer<UnlockScreenState> self(this);
-    UnlockVault* vault = services_.vault;
-    PassphraseDialogService* passphrase = services_.passphrase;
+    auto self = guard(this);
+    UnlockVault* vault = vault_;
+    PassphraseDialogService* passphrase = passphrase_;
 
-    const std::optional<QString> path = co_await services_.openFile->askOpenPath(qtTrId("setup.restore"));
-    if (!path || !stillShown(self))
+    const std::optional<QString> path = co_await openFile_->askOpenPath(qtTrId("setup.restore"));
+    if (!path || !self)
         co_return;
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -390,7 +372,7 @@ QCoro::Task<> UnlockScreenState::restoreFlow()
     prompt.title = qtTrId("passphrase.enterMasterTitle");
     prompt.message = qtTrId("passphrase.firstRunRestoreMessage");
     const std::optional<QString> backupPassword = co_await passphrase->showPassphraseDialog(prompt);
-    if (!backupPassword || !stillShown(self))
+    if (!backupPassword || !self)
         co_return;
 
     self->setBusy(true);
@@ -404,7 +386,7 @@ QCoro::Task<> UnlockScreenState::restoreFlow()
     } catch (const std::exception& other) {
         failure = qtTrId("restore.failed").arg(failureText(other));
     }
-    if (!stillShown(self))
+    if (!self)
         co_return;
     if (failure)
         showSnackBar(*failure);

@@ -6,10 +6,9 @@
 // status and calls leave() when it replaces it, so a flow that resumes afterwards ends silently.
 
 #include "core/util/clock.h"
+#include "widgets/screen_state.h"
 
 #include <QCoroTask>
-#include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -24,22 +23,10 @@ class PassphraseDialogService;
 class UnlockThrottle;
 class UnlockVault;
 
-/// Where the screen's collaborators come from; the start-up fills it for the app's engine.
-struct UnlockScreenServices
-{
-    UnlockVault* vault = nullptr;
-    UnlockThrottle* throttle = nullptr;
-    const Clock* clock = nullptr;
-    NavigationService* navigation = nullptr;
-    PassphraseDialogService* passphrase = nullptr;
-    OpenFileDialog* openFile = nullptr;
-};
-
-class UnlockScreenState : public QObject, public QQmlParserStatus
+class UnlockScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
 
     /// True for the first-run setup form, false for the unlock form.
     Q_PROPERTY(bool setup READ setup WRITE setSetup NOTIFY setupChanged)
@@ -51,9 +38,9 @@ class UnlockScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool obscure READ obscure NOTIFY obscureChanged)
     /// A setup, unlock or restore runs.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-    /// What the red box under the field shows: 0 nothing, 1 "Incorrect password.", 2 a failure.
-    Q_PROPERTY(int errorKind READ errorKind NOTIFY errorChanged)
-    /// The failure's own text, appended to the screen's failure text when errorKind is 2.
+    /// What the red box under the field shows.
+    Q_PROPERTY(ErrorKind errorKind READ errorKind NOTIFY errorChanged)
+    /// The failure's own text, appended to the screen's failure text for ErrorKind::Failure.
     Q_PROPERTY(QString errorDetail READ errorDetail NOTIFY errorChanged)
     /// The hint box is open.
     Q_PROPERTY(bool hintShown READ hintShown NOTIFY hintChanged)
@@ -85,14 +72,15 @@ class UnlockScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY canSubmitChanged)
 
 public:
+    enum class ErrorKind {
+        None, ///< no box
+        WrongPassword, ///< "Incorrect password."
+        Failure, ///< the setup's or unlock's failure text with errorDetail
+    };
+    Q_ENUM(ErrorKind)
+
     explicit UnlockScreenState(QObject* parent = nullptr);
     ~UnlockScreenState() override;
-
-    /// Collaborators for a state made outside an app engine (tests); otherwise read at completion.
-    void setServices(const UnlockScreenServices& services);
-
-    void classBegin() override {}
-    void componentComplete() override;
 
     [[nodiscard]] bool setup() const { return setup_; }
     void setSetup(bool setup);
@@ -105,7 +93,7 @@ public:
 
     [[nodiscard]] bool obscure() const { return obscure_; }
     [[nodiscard]] bool busy() const { return busy_; }
-    [[nodiscard]] int errorKind() const { return errorKind_; }
+    [[nodiscard]] ErrorKind errorKind() const { return errorKind_; }
     [[nodiscard]] const QString& errorDetail() const { return errorDetail_; }
     [[nodiscard]] bool hintShown() const { return hintShown_; }
     [[nodiscard]] const QString& storedHint() const { return storedHint_; }
@@ -136,12 +124,8 @@ public:
     Q_INVOKABLE void toggleObscure();
     Q_INVOKABLE void confirmReset();
     Q_INVOKABLE void restoreFromBackup();
-    /// The screen is replaced: flows end silently, the ticker stops and the fields are released.
-    Q_INVOKABLE void leave();
     /// Moves the back-off countdown on (the one-second ticker calls it).
     Q_INVOKABLE void tick();
-
-    [[nodiscard]] bool shown() const { return shown_; }
 
     // The flows, awaitable for tests; the QML actions start them without waiting.
     QCoro::Task<> submitFlow();
@@ -164,29 +148,38 @@ Q_SIGNALS:
     void biometricEnabledChanged();
     void canSubmitChanged();
 
+protected:
+    void readServices(const ScreenServices& services) override;
+    /// The ticker stops and the fields are released.
+    void left() override;
+
 private:
     void setBusy(bool busy);
-    void setError(int kind, const QString& detail = {});
+    void setError(ErrorKind kind, const QString& detail = {});
     void setFailuresShown(int failures);
     void startBackoff(Clock::Duration left);
     void refreshCanSubmit();
     [[nodiscard]] const Clock& clock() const;
 
-    UnlockScreenServices services_;
+    UnlockVault* vault_ = nullptr;
+    UnlockThrottle* throttle_;
+    const Clock* clock_ = &Clock::steady();
+    NavigationService* navigation_ = nullptr;
+    PassphraseDialogService* passphrase_ = nullptr;
+    OpenFileDialog* openFile_ = nullptr;
     bool setup_ = false;
     QString password_;
     QString confirmation_;
     QString hint_;
     bool obscure_ = true;
     bool busy_ = false;
-    int errorKind_ = 0;
+    ErrorKind errorKind_ = ErrorKind::None;
     QString errorDetail_;
     bool hintShown_ = false;
     QString storedHint_;
     int failuresShown_ = 0;
     std::optional<Clock::Instant> deadline_;
     QTimer ticker_;
-    bool shown_ = true;
     bool autoBiometricDone_ = false;
     bool canSubmit_ = false;
 };

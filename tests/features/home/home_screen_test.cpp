@@ -9,7 +9,7 @@ using namespace quorin::test;
 
 namespace {
 
-constexpr int unlocked = 3;
+constexpr AppStatus unlocked = AppStatus::unlocked;
 
 struct LayoutCase
 {

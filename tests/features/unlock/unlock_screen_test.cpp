@@ -15,9 +15,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int needsSetup = 1;
-constexpr int locked = 2;
-constexpr int unlocked = 3;
+constexpr AppStatus loading = AppStatus::loading;
+constexpr AppStatus needsSetup = AppStatus::needsSetup;
+constexpr AppStatus locked = AppStatus::locked;
+constexpr AppStatus unlocked = AppStatus::unlocked;
 
 QString mark(const AppHarness& app, const char* rule)
 {
@@ -189,7 +190,7 @@ TEST_F(UnlockScreenTest, BackOffCountedByTheBrowserVaultHoldsHere)
 
 TEST_F(UnlockScreenTest, BiometricUnlockLeavesTheFailureCount)
 {
-    AppHarness app(0);
+    AppHarness app(loading);
     app.vault.biometric = true;
     app.vault.setStatus(locked);
     app.settle();
@@ -215,7 +216,7 @@ TEST_F(UnlockScreenTest, BiometricUnlockLeavesTheFailureCount)
 
 TEST_F(UnlockScreenTest, BiometricPromptStartsByItselfOnceOnlyOnTheUnlockForm)
 {
-    AppHarness app(0);
+    AppHarness app(loading);
     app.vault.biometric = true;
     auto frames = [&] {
         for (int i = 0; i < 3; ++i) {

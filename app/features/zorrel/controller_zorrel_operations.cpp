@@ -1,4 +1,4 @@
-#include "application/controller_zorrel_operations.h"
+#include "features/zorrel/controller_zorrel_operations.h"
 
 #include "features/zorrel/zorrel_service.h"
 #include "state/vault_controller.h"
@@ -33,7 +33,7 @@ QCoro::Task<std::optional<QString>> ControllerZorrelOperations::zorrelReadPasswo
 
 bool ControllerZorrelOperations::isForeignSessionKey(const SecretKey& key) const
 {
-    return controller_.key().has_value() && !(*controller_.key() == key);
+    return controller_.isForeignSessionKey(key);
 }
 
 void endSessionsOnMasterKeyChange(VaultController& controller, ZorrelService& service)

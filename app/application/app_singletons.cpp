@@ -1,9 +1,13 @@
-#include "application/shared_state.h"
+#include "application/app_singletons.h"
 
+#include "widgets/decrypted_image_provider.h"
 #include "widgets/navigation_dialog_host.h"
 #include "widgets/navigation_dialogs.h"
 #include "widgets/navigation_service.h"
+#include "widgets/screen_secrets.h"
+#include "widgets/screen_services.h"
 #include "core/platform/preferences_store.h"
+#include "core/util/start_detached.h"
 #include "state/locale_controller.h"
 #include "state/prefs_controller.h"
 
@@ -18,7 +22,7 @@ namespace quorin {
 
 namespace {
 
-constexpr const char* engineProperty = "_quorinSharedState";
+constexpr const char* engineProperty = "_quorinAppSingletons";
 
 template <typename T>
 T* keptByCpp(T* object)
@@ -28,19 +32,11 @@ T* keptByCpp(T* object)
     return object;
 }
 
-// Loads run unwatched: a failing preferences store leaves the defaults on screen.
-QCoro::Task<> loadQuietly(QCoro::Task<> load)
-{
-    try {
-        co_await std::move(load);
-    } catch (const std::exception&) {
-    }
-}
-
 } // namespace
 
-SharedState::SharedState(QQmlEngine* engine, Objects objects)
-    : QObject(engine), objects_(std::move(objects)), navigation_(new NavigationService(this)),
+AppSingletons::AppSingletons(QQmlEngine* engine, Objects objects)
+    : QObject(engine), objects_(std::move(objects)), services_(ScreenServices::attach(engine)),
+      navigation_(new NavigationService(this)),
       passphrase_(std::make_unique<NavigationPassphraseDialogService>(*navigation_)),
       dialogs_(std::make_unique<NavigationDialogHost>(*navigation_))
 {
@@ -48,88 +44,83 @@ SharedState::SharedState(QQmlEngine* engine, Objects objects)
     engine->setProperty(engineProperty, QVariant::fromValue<QObject*>(this));
     if (objects_.vault)
         navigation_->followStatus(objects_.vault);
+    services_->set<NavigationService>(navigation_);
+    services_->set<PassphraseDialogService>(passphrase_.get());
+    services_->set<OpenFileDialog>(dialogs_.get());
+    services_->set<DialogHost>(dialogs_.get());
+    services_->provide<LocaleController>([this] { return locale(); });
+    services_->provide<PrefsController>([this] { return prefs(); });
+    // Decrypted previews are served from memory only and dropped whenever the vault closes.
+    auto* images = new DecryptedImageProvider();
+    engine->addImageProvider(QString::fromLatin1(DecryptedImageProvider::providerId), images);
+    ScreenSecrets::instance()->track(images);
+    services_->set<DecryptedImageProvider>(images);
 }
 
-SharedState::~SharedState()
+AppSingletons::~AppSingletons()
 {
     navigation_->closeAll();
 }
 
-SharedState* SharedState::of(const QQmlEngine* engine)
+AppSingletons* AppSingletons::of(const QQmlEngine* engine)
 {
-    return engine ? qobject_cast<SharedState*>(engine->property(engineProperty).value<QObject*>()) : nullptr;
+    return engine ? qobject_cast<AppSingletons*>(engine->property(engineProperty).value<QObject*>()) : nullptr;
 }
 
-SharedState* SharedState::of(const QObject* object)
-{
-    return object ? of(qmlEngine(object)) : nullptr;
-}
-
-LocaleController* SharedState::locale()
+LocaleController* AppSingletons::locale()
 {
     if (!locale_) {
         locale_ = new LocaleController(objects_.preferences, this);
-        loadQuietly(locale_->load());
+        startDetached(locale_->load());
     }
     return locale_;
 }
 
-PrefsController* SharedState::prefs()
+PrefsController* AppSingletons::prefs()
 {
     if (!prefs_) {
         prefs_ = new PrefsController(objects_.preferences, this);
-        loadQuietly(prefs_->load());
+        startDetached(prefs_->load());
     }
     return prefs_;
 }
 
-UnlockScreenServices SharedState::unlockScreenServices() const
-{
-    UnlockScreenServices services = objects_.unlock;
-    services.navigation = navigation_;
-    if (!services.passphrase)
-        services.passphrase = passphrase_.get();
-    if (!services.openFile)
-        services.openFile = dialogs_.get();
-    return services;
-}
-
-void SharedState::lockVault()
+void AppSingletons::lockVault()
 {
     if (objects_.lock)
         objects_.lock();
 }
 
-void SharedState::registerSingletons()
+void AppSingletons::registerSingletons()
 {
     static const bool registered = [] {
         qml_register_types_Quorin();
         // Looked up per engine, so that each engine (each test) sees its own objects.
         qmlRegisterSingletonType<QObject>("Quorin", 1, 0, "VaultController", [](QQmlEngine* e, QJSEngine*) {
-            SharedState* state = of(e);
+            AppSingletons* state = of(e);
             return keptByCpp(state ? state->vault() : nullptr);
         });
         qmlRegisterSingletonType<QObject>("Quorin", 1, 0, "ZorrelService", [](QQmlEngine* e, QJSEngine*) {
-            SharedState* state = of(e);
+            AppSingletons* state = of(e);
             return keptByCpp(state ? state->zorrel() : nullptr);
         });
         qmlRegisterSingletonType<LocaleController>(
             "Quorin", 1, 0, "LocaleController", [](QQmlEngine* e, QJSEngine*) -> LocaleController* {
-                SharedState* state = of(e);
+                AppSingletons* state = of(e);
                 return keptByCpp(state ? state->locale() : nullptr);
             });
         qmlRegisterSingletonType<PrefsController>(
             "Quorin", 1, 0, "PrefsController", [](QQmlEngine* e, QJSEngine*) -> PrefsController* {
-                SharedState* state = of(e);
+                AppSingletons* state = of(e);
                 return keptByCpp(state ? state->prefs() : nullptr);
             });
         qmlRegisterSingletonType<NavigationService>(
             "Quorin", 1, 0, "Navigation", [](QQmlEngine* e, QJSEngine*) -> NavigationService* {
-                SharedState* state = of(e);
+                AppSingletons* state = of(e);
                 return keptByCpp(state ? state->navigation() : nullptr);
             });
-        qmlRegisterSingletonType<SharedState>(
-            "Quorin", 1, 0, "SharedState", [](QQmlEngine* e, QJSEngine*) -> SharedState* { return keptByCpp(of(e)); });
+        qmlRegisterSingletonType<AppSingletons>(
+            "Quorin", 1, 0, "AppSingletons", [](QQmlEngine* e, QJSEngine*) -> AppSingletons* { return keptByCpp(of(e)); });
         return true;
     }();
     (void)registered;

@@ -18,8 +18,7 @@ public:
     QCoro::Task<std::optional<PasswordEntry>> zorrelUpdate(SecretKey key, QString id, EntryChange change) override;
     QCoro::Task<bool> zorrelDelete(SecretKey key, QString id) override;
     QCoro::Task<std::optional<QString>> zorrelReadPassword(SecretKey key, QString id) override;
-    /// A session opened before a reset and a new setup holds the old data key: it must not reach
-    /// the vault that is open now under another key.
+    /// The controller's rule (VaultController::isForeignSessionKey).
     [[nodiscard]] bool isForeignSessionKey(const SecretKey& key) const override;
 
 private:

@@ -1,15 +1,15 @@
 #pragma once
 
-// The long-lived state objects that every screen looks up, attached to one QML engine. QML sees
-// them as the singletons VaultController, ZorrelService, LocaleController, PrefsController,
-// Navigation and SharedState (itself); C++ screen classes find them through of(). The controllers owned by the start-up are
-// never disposed by the view tree; LocaleController and PrefsController are created (and start
-// loading their preferences) at their first lookup and belong to this object.
-
-#include "features/unlock/unlock_screen_state.h"
+// The application's QML singletons and the engine's screen registry. Attached to one engine, it
+// hands the long-lived state objects to QML as the singletons VaultController, ZorrelService,
+// LocaleController, PrefsController, Navigation and AppSingletons (itself), and fills the engine's
+// ScreenServices with them and with the shared UI services (navigation, dialogs) that C++ screen
+// classes look up, among them the engine's DecryptedImageProvider (emptied by ScreenSecrets when
+// the vault closes). The controllers owned by the start-up are never disposed by the view tree;
+// LocaleController and PrefsController are created (and start loading their preferences) at their
+// first lookup and belong to this object.
 
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -24,8 +24,9 @@ class NavigationService;
 class PassphraseDialogService;
 class PreferencesStore;
 class PrefsController;
+class ScreenServices;
 
-class SharedState : public QObject
+class AppSingletons : public QObject
 {
     Q_OBJECT
 
@@ -40,20 +41,18 @@ public:
         std::shared_ptr<PreferencesStore> preferences;
         /// Locks the vault (VaultController::lock).
         std::function<void()> lock;
-        /// The unlock screen's collaborators; the navigation, and the dialogs when none is given,
-        /// are this object's own.
-        UnlockScreenServices unlock;
     };
 
-    /// Attaches to the engine (as its child) and registers the QML singletons once per process.
-    SharedState(QQmlEngine* engine, Objects objects);
-    ~SharedState() override;
+    /// Attaches to the engine (as its child), fills its registry and registers the QML singletons
+    /// once per process. Further services (the vault the screens use, the unlock throttle) are
+    /// set on services() by the caller.
+    AppSingletons(QQmlEngine* engine, Objects objects);
+    ~AppSingletons() override;
 
-    /// The state of the engine, or null for an engine without one.
-    [[nodiscard]] static SharedState* of(const QQmlEngine* engine);
-    /// The state of the engine that created the object.
-    [[nodiscard]] static SharedState* of(const QObject* object);
+    /// The singletons of the engine, or null for an engine without them.
+    [[nodiscard]] static AppSingletons* of(const QQmlEngine* engine);
 
+    [[nodiscard]] ScreenServices& services() const { return *services_; }
     [[nodiscard]] QObject* vault() const { return objects_.vault; }
     [[nodiscard]] QObject* zorrel() const { return objects_.zorrel; }
     /// Created at the first call; its load starts then, without waiting.
@@ -63,7 +62,6 @@ public:
     [[nodiscard]] NavigationService* navigation() const { return navigation_; }
     /// The dialogs every screen's flows await, over the navigation.
     [[nodiscard]] DialogHost* dialogs() const { return dialogs_.get(); }
-    [[nodiscard]] UnlockScreenServices unlockScreenServices() const;
 
     /// The home shell's lock button and the auto-lock.
     Q_INVOKABLE void lockVault();
@@ -72,6 +70,7 @@ private:
     static void registerSingletons();
 
     Objects objects_;
+    ScreenServices* services_;
     NavigationService* navigation_;
     std::unique_ptr<PassphraseDialogService> passphrase_;
     std::unique_ptr<DialogHost> dialogs_;

@@ -1,10 +1,10 @@
 // The browser vault over the real vault controller (temporary data folder, in-memory keychain):
 // sessions opened with the master password, and how a password change or a factory reset ends them.
 
-#include "application/controller_zorrel_operations.h"
+#include "features/zorrel/controller_zorrel_operations.h"
 #include "features/zorrel/zorrel_service.h"
 
-#include "state/vault_controller_fixture.h"
+#include "support/vault_controller_fixture.h"
 #include "support/http_test_client.h"
 
 using namespace quorin;
