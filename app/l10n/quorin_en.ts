@@ -239,9 +239,12 @@
         <source>System default</source>
         <translation>System default</translation>
     </message>
-    <message id="passphrase.minLength">
-        <source>Enter at least %1 characters</source>
-        <translation>Enter at least %1 characters</translation>
+    <message id="passphrase.minLength" numerus="yes">
+        <source>Enter at least %n characters</source>
+        <translation>
+            <numerusform>Enter at least %n character</numerusform>
+            <numerusform>Enter at least %n characters</numerusform>
+        </translation>
     </message>
     <message id="passphrase.enterMasterTitle">
         <source>Enter master password</source>

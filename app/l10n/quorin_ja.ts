@@ -239,9 +239,11 @@
         <source>System default</source>
         <translation>システムのデフォルト</translation>
     </message>
-    <message id="passphrase.minLength">
-        <source>Enter at least %1 characters</source>
-        <translation>%1文字以上入力してください</translation>
+    <message id="passphrase.minLength" numerus="yes">
+        <source>Enter at least %n characters</source>
+        <translation>
+            <numerusform>%n文字以上入力してください</numerusform>
+        </translation>
     </message>
     <message id="passphrase.enterMasterTitle">
         <source>Enter master password</source>

@@ -239,9 +239,11 @@
         <source>System default</source>
         <translation>시스템 기본값</translation>
     </message>
-    <message id="passphrase.minLength">
-        <source>Enter at least %1 characters</source>
-        <translation>%1자 이상 입력하세요</translation>
+    <message id="passphrase.minLength" numerus="yes">
+        <source>Enter at least %n characters</source>
+        <translation>
+            <numerusform>%n자 이상 입력하세요</numerusform>
+        </translation>
     </message>
     <message id="passphrase.enterMasterTitle">
         <source>Enter master password</source>

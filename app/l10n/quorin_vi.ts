@@ -239,9 +239,11 @@
         <source>System default</source>
         <translation>Mặc định hệ thống</translation>
     </message>
-    <message id="passphrase.minLength">
-        <source>Enter at least %1 characters</source>
-        <translation>Nhập ít nhất %1 ký tự</translation>
+    <message id="passphrase.minLength" numerus="yes">
+        <source>Enter at least %n characters</source>
+        <translation>
+            <numerusform>Nhập ít nhất %n ký tự</numerusform>
+        </translation>
     </message>
     <message id="passphrase.enterMasterTitle">
         <source>Enter master password</source>

@@ -26,8 +26,8 @@ std::optional<QString> PassphraseDialogState::check(const QString& password, con
                                                     bool confirm, int minLength)
 {
     if (password.size() < minLength)
-        //% "Enter at least %1 characters"
-        return qtTrId("passphrase.minLength").arg(minLength);
+        //% "Enter at least %n characters"
+        return qtTrId("passphrase.minLength", minLength);
     if (confirm && password != confirmation)
         //% "The passwords don't match."
         return qtTrId("common.passwordsMismatch");

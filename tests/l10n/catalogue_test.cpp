@@ -17,7 +17,10 @@ const QString sourceDir = QStringLiteral(QUORIN_SOURCE_DIR);
 struct Message
 {
     QString source;
+    /// For a text with plural forms: its last form (the one for most counts).
     QString translation;
+    /// The plural forms of a text that depends on a count ("%n"), in the language's order.
+    QStringList numerusForms;
     bool unfinished = false;
 };
 
@@ -28,6 +31,7 @@ QMap<QString, Message> readCatalogue(const QString& language)
     QMap<QString, Message> messages;
     QXmlStreamReader xml(&file);
     QString id;
+    bool numerus = false;
     Message current;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -36,13 +40,18 @@ QMap<QString, Message> readCatalogue(const QString& language)
                 EXPECT_EQ(xml.attributes().value(QLatin1String("language")).toString(), language);
             else if (xml.name() == QLatin1String("message")) {
                 id = xml.attributes().value(QLatin1String("id")).toString();
+                numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
                 current = {};
             } else if (xml.name() == QLatin1String("source"))
                 current.source = xml.readElementText();
             else if (xml.name() == QLatin1String("translation")) {
                 const auto type = xml.attributes().value(QLatin1String("type"));
                 current.unfinished = !type.isEmpty();
-                current.translation = xml.readElementText();
+                if (!numerus) // the forms follow as elements of their own
+                    current.translation = xml.readElementText();
+            } else if (xml.name() == QLatin1String("numerusform")) {
+                current.numerusForms.append(xml.readElementText());
+                current.translation = current.numerusForms.last();
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
             EXPECT_FALSE(messages.contains(id)) << "duplicate id " << id.toStdString() << " in " << language.toStdString();
@@ -55,7 +64,7 @@ QMap<QString, Message> readCatalogue(const QString& language)
 
 QSet<QString> placeholders(const QString& text)
 {
-    static const QRegularExpression marker(QStringLiteral("%\\d+"));
+    static const QRegularExpression marker(QStringLiteral("%L?(?:\\d+|n)"));
     QSet<QString> found;
     for (auto it = marker.globalMatch(text); it.hasNext();)
         found.insert(it.next().captured());
@@ -77,12 +86,15 @@ TEST(Catalogue, everyTextExistsInEveryLanguageWithTheSamePlaceholders)
             EXPECT_FALSE(message.unfinished);
             EXPECT_EQ(message.source, it->source);
             EXPECT_EQ(placeholders(message.translation), placeholders(it->translation));
+            // Korean, Japanese and Vietnamese use one form for every count.
+            EXPECT_EQ(message.numerusForms.size(), it->numerusForms.isEmpty() ? 0 : 1);
         }
     }
     for (auto it = english.begin(); it != english.end(); ++it) {
         SCOPED_TRACE(it.key().toStdString());
         EXPECT_EQ(it->translation, it->source) << "the English text is its own source";
         EXPECT_FALSE(it->unfinished);
+        EXPECT_TRUE(it->numerusForms.isEmpty() || it->numerusForms.size() == 2) << "one and other";
     }
 }
 
@@ -124,7 +136,7 @@ TEST(Catalogue, fixedFormsPerLanguage)
         {"reset.word", "DELETE", "초기화", "初期化", "XÓA"},
         {"reset.instruction", "To continue, type \"%1\" below.", nullptr, nullptr, nullptr},
         {"unlock.retryIn", "Retry in %1s", nullptr, nullptr, nullptr},
-        {"passphrase.minLength", "Enter at least %1 characters", nullptr, nullptr, nullptr},
+        {"passphrase.minLength", "Enter at least %n characters", nullptr, nullptr, nullptr},
     };
     const auto en = readCatalogue(QStringLiteral("en"));
     const auto ko = readCatalogue(QStringLiteral("ko"));

@@ -19,7 +19,7 @@ namespace {
 TEST(PassphraseDialogState, rules)
 {
     (void)AppLocalizations::instance(); // installs the texts, as start-up does
-    const QString tooShort1 = QStringLiteral("Enter at least 1 characters");
+    const QString tooShort1 = QStringLiteral("Enter at least 1 character");
     const QString tooShort8 = QStringLiteral("Enter at least 8 characters");
     const QString mismatch = QStringLiteral("The passwords don't match.");
     struct Case
@@ -53,13 +53,42 @@ TEST(PassphraseDialogState, rules)
     }
 }
 
+TEST(PassphraseDialogState, lengthMessageTakesTheCountsPluralForm)
+{
+    AppLocalizations* l10n = AppLocalizations::instance();
+    const struct
+    {
+        const char* language;
+        int count;
+        const char* text;
+    } cases[] = {
+        {"en", 1, "Enter at least 1 character"},
+        {"en", 2, "Enter at least 2 characters"},
+        {"en", 12, "Enter at least 12 characters"},
+        {"ko", 1, "1자 이상 입력하세요"},
+        {"ko", 8, "8자 이상 입력하세요"},
+        {"ja", 1, "1文字以上入力してください"},
+        {"ja", 8, "8文字以上入力してください"},
+        {"vi", 1, "Nhập ít nhất 1 ký tự"},
+        {"vi", 8, "Nhập ít nhất 8 ký tự"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+        l10n->setSystemLocale(QLocale(QString::fromLatin1(c.language)));
+        ASSERT_EQ(l10n->language(), QString::fromLatin1(c.language));
+        EXPECT_EQ(PassphraseDialogState::check(QString(), QString(), false, c.count),
+                  QString::fromUtf8(c.text));
+    }
+    l10n->setSystemLocale(QLocale(QStringLiteral("en")));
+}
+
 TEST(PassphraseDialogState, finishesOnce)
 {
     (void)AppLocalizations::instance();
     PassphraseDialogState state;
     QSignalSpy finished(&state, &PassphraseDialogState::finished);
     EXPECT_FALSE(state.submit(QString(), QString()));
-    EXPECT_EQ(state.errorText(), QStringLiteral("Enter at least 1 characters"));
+    EXPECT_EQ(state.errorText(), QStringLiteral("Enter at least 1 character"));
     EXPECT_TRUE(state.submit(QStringLiteral(" pw "), QString()));
     state.cancel();
     EXPECT_FALSE(state.submit(QStringLiteral("again"), QString()));
@@ -137,7 +166,7 @@ TEST_F(PassphraseDialogQml, okOnAnEmptyFieldShowsTheLengthMessageAndStays)
 {
     auto task = open(false);
     harness.click(item("passphraseOk"));
-    EXPECT_TRUE(harness.waitFor([&] { return errorText() == QStringLiteral("Enter at least 1 characters"); }));
+    EXPECT_TRUE(harness.waitFor([&] { return errorText() == QStringLiteral("Enter at least 1 character"); }));
     EXPECT_TRUE(dialogObject()->property("visible").toBool());
     harness.click(item("passphraseCancel"));
     EXPECT_EQ(test::await(std::move(task)), std::nullopt);
