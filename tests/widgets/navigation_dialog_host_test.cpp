@@ -598,6 +598,25 @@ TEST_F(PlatformDialogsTest, FileAndFolderDialogsAnswerNoneOnCancelAndLock)
     }
 }
 
+TEST_F(PlatformDialogsTest, SaveDialogProposesTheNameAndAnswersThePath)
+{
+    SaveRequest request{.title = QStringLiteral("Export encrypted backup"),
+                        .proposedName = QStringLiteral("quorin-backup.quorin"),
+                        .extensions = {QStringLiteral("quorin")}};
+    auto outcome = start(host.pickSavePath(request));
+    QObject* impl = shownImpl("QQuickFileDialogImpl");
+    ASSERT_NE(impl, nullptr);
+    auto* dialog = harness.find<QObject>(QStringLiteral("platformFileDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->property("acceptLabel").toString(), QStringLiteral("Save"));
+    EXPECT_EQ(dialog->property("selectedFile").toUrl().fileName(), QStringLiteral("quorin-backup.quorin"));
+    const QString target = folder.filePath(QStringLiteral("quorin-backup.quorin"));
+    impl->setProperty("selectedFile", QUrl::fromLocalFile(target));
+    QMetaObject::invokeMethod(impl, "accept");
+    ASSERT_TRUE(finished(outcome));
+    EXPECT_EQ(outcome->value, std::optional<std::optional<QString>>(target));
+}
+
 TEST_F(PlatformDialogsTest, FolderDialogAnswersTheChosenFolder)
 {
     auto outcome = start(host.pickFolder(folderRequest(QStringLiteral("Backup folder"))));
