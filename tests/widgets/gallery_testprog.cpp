@@ -169,14 +169,19 @@ int main(int argc, char* argv[])
     quorin::NavigationService navigation;
     navigation.setPageLayer(window->contentItem());
     quorin::NavigationDialogHost host(navigation);
-    if (parser.isSet(QStringLiteral("dialog"))
-        && !showDialog(host, parser.value(QStringLiteral("dialog")),
-                       Sample{parser.value(QStringLiteral("language")) == QLatin1String("ko")})) {
-        std::fprintf(stderr, "gallery: no dialog %s\n", qPrintable(parser.value(QStringLiteral("dialog"))));
-        return 1;
+    // Dialogs open over a window that is on screen, as in the application.
+    int status = 0;
+    if (parser.isSet(QStringLiteral("dialog"))) {
+        QTimer::singleShot(300, &app, [&] {
+            if (!showDialog(host, parser.value(QStringLiteral("dialog")),
+                            Sample{parser.value(QStringLiteral("language")) == QLatin1String("ko")})) {
+                std::fprintf(stderr, "gallery: no dialog %s\n", qPrintable(parser.value(QStringLiteral("dialog"))));
+                status = 1;
+                QCoreApplication::exit(status);
+            }
+        });
     }
 
-    int status = 0;
     QTimer::singleShot(parser.value(QStringLiteral("delay")).toInt(), &app, [&] {
         const QImage image = window->grabWindow();
         if (image.isNull() || !image.save(out)) {

@@ -265,6 +265,11 @@ TEST_F(NavigationDialogHostTest, ChoiceSheetMarksTheCurrentRowAndAnswersTheTappe
     ASSERT_NE(opened("choiceSheet"), nullptr);
     EXPECT_TRUE(item("choiceRow2")->findChild<QQuickItem*>(QStringLiteral("choiceCheck"))->isVisible());
     EXPECT_FALSE(item("choiceRow1")->findChild<QQuickItem*>(QStringLiteral("choiceCheck"))->isVisible());
+    // The whole sheet, its last row included, sits inside the window.
+    QQuickItem* last = item("choiceRow3");
+    EXPECT_TRUE(test::QmlHarness::waitFor([&] {
+        return last->mapToScene(QPointF(0, last->height())).y() <= window->height() && last->height() >= 56;
+    })) << last->mapToScene(QPointF(0, last->height())).y() << " " << last->height() << " sheet h " << harness.find<QObject>(QStringLiteral("choiceSheet"))->property("height").toDouble();
     harness.click(item("choiceRow3"));
     ASSERT_TRUE(finished(outcome));
     EXPECT_EQ(outcome->value, std::optional<int>(3));
