@@ -269,7 +269,7 @@ TEST_F(NavigationDialogHostTest, ChoiceSheetMarksTheCurrentRowAndAnswersTheTappe
     QQuickItem* last = item("choiceRow3");
     EXPECT_TRUE(test::QmlHarness::waitFor([&] {
         return last->mapToScene(QPointF(0, last->height())).y() <= window->height() && last->height() >= 56;
-    })) << last->mapToScene(QPointF(0, last->height())).y() << " " << last->height() << " sheet h " << harness.find<QObject>(QStringLiteral("choiceSheet"))->property("height").toDouble();
+    }));
     harness.click(item("choiceRow3"));
     ASSERT_TRUE(finished(outcome));
     EXPECT_EQ(outcome->value, std::optional<int>(3));
