@@ -2,6 +2,7 @@
 
 #include "l10n/language_choice.h"
 #include "l10n/localized_dates.h"
+#include "l10n/qt_dialog_texts.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -207,6 +208,9 @@ void AppLocalizations::apply()
                 qtCatalogues_.push_back(std::move(catalogue));
             }
         }
+        auto dialogTexts = std::make_unique<QtDialogTexts>(language_);
+        QCoreApplication::installTranslator(dialogTexts.get());
+        qtCatalogues_.push_back(std::move(dialogTexts));
     }
     // Sizes and dates that Qt writes itself (the file dialog's list) follow the language too.
     QLocale::setDefault(QLocale(language_));

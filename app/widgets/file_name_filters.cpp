@@ -30,4 +30,14 @@ QStringList fileNameFilters(const QString& label, const QStringList& extensions)
     return {QStringLiteral("%1 (%2)").arg(label, patterns.join(QLatin1Char(' ')))};
 }
 
+QStringList saveNameFilters(const QString& label, const QStringList& extensions)
+{
+    if (extensions.isEmpty())
+        return {};
+    QStringList patterns;
+    for (const QString& extension : extensions)
+        patterns.append(QStringLiteral("*.") + extension);
+    return {QStringLiteral("%1 (%2)").arg(label, patterns.join(QLatin1Char(' ')))};
+}
+
 } // namespace quorin

@@ -15,4 +15,8 @@ namespace quorin {
 /// The dialog's filter list: one filter of every extension under the label; empty for none.
 [[nodiscard]] QStringList fileNameFilters(const QString& label, const QStringList& extensions);
 
+/// A save dialog's filter: the extensions as written ("Label (*.quorin)"). The name is the user's
+/// to type, and the dialog adds the first extension when it is missing.
+[[nodiscard]] QStringList saveNameFilters(const QString& label, const QStringList& extensions);
+
 } // namespace quorin

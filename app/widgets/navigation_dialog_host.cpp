@@ -4,6 +4,9 @@
 #include "widgets/navigation_service.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -42,6 +45,14 @@ std::optional<QStringList> localPaths(const QVariant& answer)
     if (paths.isEmpty())
         return std::nullopt;
     return paths;
+}
+
+// Where the file dialogs open: the documents folder, or the home folder where there is none.
+QString startFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return QUrl::fromLocalFile(folder).toString();
 }
 
 } // namespace
@@ -167,7 +178,8 @@ QCoro::Task<std::optional<QDate>> NavigationDialogHost::pickDate(DateRequest req
 QCoro::Task<std::optional<QString>> NavigationDialogHost::pickFolder(FolderRequest request)
 {
     requirePlatformDialogs();
-    const QVariantMap properties{{QStringLiteral("title"), request.title}};
+    const QVariantMap properties{{QStringLiteral("title"), request.title},
+        {QStringLiteral("folder"), startFolder()}};
     const QVariant answer = co_await show(QStringLiteral("FolderPicker.qml"), properties, Kind::page);
     const std::optional<QStringList> paths = localPaths(answer);
     if (!paths)
@@ -180,6 +192,7 @@ QCoro::Task<std::optional<QStringList>> NavigationDialogHost::pickOpenFiles(Open
     requirePlatformDialogs();
     const QVariantMap properties{{QStringLiteral("title"), request.title},
         {QStringLiteral("mode"), request.multiple ? QStringLiteral("openMany") : QStringLiteral("open")},
+        {QStringLiteral("folder"), startFolder()},
         {QStringLiteral("nameFilters"), fileNameFilters(qtTrId("dialogs.file.supported"), request.extensions)}};
     const QVariant answer = co_await show(QStringLiteral("PlatformFileDialog.qml"), properties, Kind::page);
     std::optional<QStringList> paths = localPaths(answer);
@@ -193,8 +206,9 @@ QCoro::Task<std::optional<QString>> NavigationDialogHost::pickSavePath(SaveReque
     requirePlatformDialogs();
     const QVariantMap properties{{QStringLiteral("title"), request.title},
         {QStringLiteral("mode"), QStringLiteral("save")},
+        {QStringLiteral("folder"), startFolder()},
         {QStringLiteral("proposedName"), request.proposedName},
-        {QStringLiteral("nameFilters"), fileNameFilters(qtTrId("dialogs.file.supported"), request.extensions)}};
+        {QStringLiteral("nameFilters"), saveNameFilters(qtTrId("dialogs.file.supported"), request.extensions)}};
     const QVariant answer = co_await show(QStringLiteral("PlatformFileDialog.qml"), properties, Kind::page);
     const std::optional<QStringList> paths = localPaths(answer);
     if (!paths)

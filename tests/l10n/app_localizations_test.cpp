@@ -148,6 +148,7 @@ TEST_F(LiveSwitch, qtsOwnCataloguesAndLocaleSwitchWithOurs)
     choice.choose(QStringLiteral("ko"));
     EXPECT_EQ(qtText("QPlatformTheme", "Cancel"), QStringLiteral("취소"));
     EXPECT_EQ(qtText("QPlatformTheme", "Open"), QStringLiteral("열기"));
+    EXPECT_EQ(qtText("FileDialog", "Filter"), QStringLiteral("필터"));
     EXPECT_EQ(QLocale().language(), QLocale::Korean);
 
     choice.choose(QStringLiteral("ja"));
@@ -161,6 +162,7 @@ TEST_F(LiveSwitch, qtsOwnCataloguesAndLocaleSwitchWithOurs)
 
     choice.choose(std::nullopt);
     EXPECT_EQ(qtText("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_EQ(qtText("FileDialog", "Filter"), QStringLiteral("Filter"));
     EXPECT_EQ(QLocale().language(), QLocale::English);
 }
 

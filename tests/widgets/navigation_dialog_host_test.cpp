@@ -265,6 +265,11 @@ TEST_F(NavigationDialogHostTest, ChoiceSheetMarksTheCurrentRowAndAnswersTheTappe
     ASSERT_NE(opened("choiceSheet"), nullptr);
     EXPECT_TRUE(item("choiceRow2")->findChild<QQuickItem*>(QStringLiteral("choiceCheck"))->isVisible());
     EXPECT_FALSE(item("choiceRow1")->findChild<QQuickItem*>(QStringLiteral("choiceCheck"))->isVisible());
+    // The whole sheet, its last row included, sits inside the window.
+    QQuickItem* last = item("choiceRow3");
+    EXPECT_TRUE(test::QmlHarness::waitFor([&] {
+        return last->mapToScene(QPointF(0, last->height())).y() <= window->height() && last->height() >= 56;
+    }));
     harness.click(item("choiceRow3"));
     ASSERT_TRUE(finished(outcome));
     EXPECT_EQ(outcome->value, std::optional<int>(3));
@@ -596,6 +601,25 @@ TEST_F(PlatformDialogsTest, FileAndFolderDialogsAnswerNoneOnCancelAndLock)
             EXPECT_TRUE(test::QmlHarness::waitFor([&] { return !findByClass(rootItem(), c.impl); }));
         }
     }
+}
+
+TEST_F(PlatformDialogsTest, SaveDialogProposesTheNameAndAnswersThePath)
+{
+    SaveRequest request{.title = QStringLiteral("Export encrypted backup"),
+                        .proposedName = QStringLiteral("quorin-backup.quorin"),
+                        .extensions = {QStringLiteral("quorin")}};
+    auto outcome = start(host.pickSavePath(request));
+    QObject* impl = shownImpl("QQuickFileDialogImpl");
+    ASSERT_NE(impl, nullptr);
+    auto* dialog = harness.find<QObject>(QStringLiteral("platformFileDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->property("acceptLabel").toString(), QStringLiteral("Save"));
+    EXPECT_EQ(dialog->property("selectedFile").toUrl().fileName(), QStringLiteral("quorin-backup.quorin"));
+    const QString target = folder.filePath(QStringLiteral("quorin-backup.quorin"));
+    impl->setProperty("selectedFile", QUrl::fromLocalFile(target));
+    QMetaObject::invokeMethod(impl, "accept");
+    ASSERT_TRUE(finished(outcome));
+    EXPECT_EQ(outcome->value, std::optional<std::optional<QString>>(target));
 }
 
 TEST_F(PlatformDialogsTest, FolderDialogAnswersTheChosenFolder)

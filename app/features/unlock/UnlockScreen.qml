@@ -316,18 +316,12 @@ Rectangle {
                         }
                     }
                 }
-                QQC2.AbstractButton {
+                LinkButton {
                     objectName: "resetLink"
                     visible: !root.setup && screenState.resetOffered
                     enabled: !screenState.busy
                     Layout.alignment: Qt.AlignHCenter
-                    contentItem: QQC2.Label {
-                        text: qsTrId("unlock.resetLink")
-                        font.family: QuorinTheme.fontFamily
-                        font.pixelSize: 12
-                        font.underline: true
-                        color: QuorinTheme.secondaryText
-                    }
+                    text: qsTrId("unlock.resetLink")
                     onClicked: screenState.confirmReset()
                 }
             }

@@ -10,12 +10,15 @@ Item {
     objectName: "folderPicker"
     property QtObject navigation
     property string title
+    /// The folder it opens in (a file URL).
+    property string folder: ""
     readonly property alias dialog: dialog
 
     FolderDialog {
         id: dialog
         objectName: "platformFolderDialog"
         title: root.title
+        currentFolder: root.folder
         onAccepted: root.navigation.finish(root, [dialog.selectedFolder.toString()])
         onRejected: root.navigation.finish(root)
     }

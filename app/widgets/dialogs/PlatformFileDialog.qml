@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Dialogs
-import QtCore
 import Quorin
 
 // The platform's open or save dialog, shown through the navigation so that a lock closes it like
@@ -15,8 +14,9 @@ Item {
     property string mode: "open"
     property var nameFilters: []
     property string proposedName: ""
+    /// The folder it opens in (a file URL).
+    property string folder: ""
     readonly property alias dialog: dialog
-    readonly property url documents: StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
 
     FileDialog {
         id: dialog
@@ -25,7 +25,10 @@ Item {
         fileMode: root.mode === "save" ? FileDialog.SaveFile
                                        : (root.mode === "openMany" ? FileDialog.OpenFiles : FileDialog.OpenFile)
         nameFilters: root.nameFilters
-        currentFolder: root.documents
+        currentFolder: root.folder
+        // Qt's own dialog says "Open" in every mode; a save says "Save", in Qt's own words.
+        acceptLabel: root.mode === "save" ? qsTranslate("QPlatformTheme", "Save") : ""
+        defaultSuffix: root.mode === "save" && root.nameFilters.length > 0 ? root.firstSuffix() : ""
         onAccepted: {
             const chosen = []
             for (let i = 0; i < dialog.selectedFiles.length; ++i)
@@ -37,13 +40,19 @@ Item {
         onRejected: root.navigation.finish(root)
     }
 
+    // "Label (*.quorin *.bak)" gives "quorin".
+    function firstSuffix() {
+        const found = /\*\.([^\s)]+)/.exec(root.nameFilters[0])
+        return found ? found[1] : ""
+    }
+
     // Closed from outside (a lock removes the page): Qt's dialog must not stay over the screen.
     onVisibleChanged: if (!visible) dialog.close()
     Component.onDestruction: dialog.close()
 
     Component.onCompleted: {
         if (root.mode === "save" && root.proposedName !== "")
-            dialog.selectedFile = root.documents + "/" + encodeURIComponent(root.proposedName)
+            dialog.selectedFile = root.folder + "/" + encodeURIComponent(root.proposedName)
         dialog.open()
     }
 }
