@@ -2,9 +2,10 @@
 # A file belongs to the layer of its first folder below app/; the files directly in app/ are the
 # start-up. A file includes only its own layer and those below it:
 #
-#   data < core < state, l10n, widgets < features < application < start-up
+#   data < core < l10n < widgets, state < features < application < start-up
 #
-# state, l10n and widgets stand side by side and do not include one another. The one upward use
+# Shared components show localised texts and dates, so l10n lies beneath widgets; state and widgets
+# stand side by side and do not include one another. The one upward use
 # allowed: data's event dates use core/util/lunar_util (they need the lunar calendar).
 #
 # Expects APP_DIR (the app/ folder) and STAMP (touched when every file keeps the rules).
@@ -14,7 +15,7 @@ set(allowed_data data)
 set(allowed_core data core)
 set(allowed_state data core state)
 set(allowed_l10n data core l10n)
-set(allowed_widgets data core widgets)
+set(allowed_widgets data core l10n widgets)
 set(allowed_features data core state l10n widgets features)
 set(allowed_application data core state l10n widgets features application)
 set(allowed_startup data core state l10n widgets features application)
