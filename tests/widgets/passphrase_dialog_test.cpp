@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "widgets/passphrase_dialog.h"
+#include "application/app_singletons.h"
 #include "widgets/navigation_dialogs.h"
 #include "widgets/navigation_service.h"
 
@@ -102,6 +103,8 @@ class PassphraseDialogQml : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The app's navigation, which the dialog's QML finishes through (the Navigation singleton).
+        navigation = (new AppSingletons(harness.engine(), {}))->navigation();
         window = harness.load(R"(
             import QtQuick
             import QtQuick.Controls as QQC2
@@ -110,8 +113,8 @@ protected:
         )");
         ASSERT_NE(window, nullptr);
         // As the app opens it: through the navigation, over the window's content.
-        navigation.setPageLayer(window->contentItem());
-        service = std::make_unique<NavigationPassphraseDialogService>(navigation);
+        navigation->setPageLayer(window->contentItem());
+        service = std::make_unique<NavigationPassphraseDialogService>(*navigation);
     }
 
     QCoro::Task<std::optional<QString>> open(bool confirm, int minLength = 1)
@@ -146,7 +149,7 @@ protected:
 
     test::QmlHarness harness;
     QQuickWindow* window = nullptr;
-    NavigationService navigation;
+    NavigationService* navigation = nullptr;
     std::unique_ptr<NavigationPassphraseDialogService> service;
 };
 
