@@ -52,15 +52,15 @@ QCoro::Task<Vault> VaultController::loadForSession(const SecretKey& sessionKey)
     co_return co_await loadQueued(sessionKey);
 }
 
-QCoro::Task<> VaultController::saveChosen(bool unlocked, Vault vault, const SecretKey& sessionKey)
+QCoro::Task<QList<PasswordEntry>> VaultController::saveChosen(bool unlocked, Vault vault, const SecretKey& sessionKey)
 {
-    if (unlocked) {
-        co_await persist();
-        co_return;
-    }
+    if (unlocked)
+        co_return co_await persist();
     // Locked: the file alone changes; neither the cloud controller nor the listeners are told.
+    QList<PasswordEntry> saved = vault.passwords;
     auto produce = [vault = std::move(vault), key = sessionKey] { return std::make_pair(vault, key); };
     co_await saveQueued(std::move(produce));
+    co_return saved;
 }
 
 QCoro::Task<QList<PasswordEntry>> VaultController::zorrelList(SecretKey sessionKey)
@@ -99,9 +99,8 @@ QCoro::Task<> VaultController::zorrelCreate(SecretKey sessionKey, PasswordEntry 
         PasswordEntryChanges changes;
         changes.categoryId = ensureZorrelCategory(vault);
         const Upserted upserted = applyUpsert(vault.passwords, entry.copyWith(changes));
-        co_await saveChosen(unlocked, vault, sessionKey);
-        // The list as saved: a lock from here on must not reach the reminders as an empty list.
-        const QList<PasswordEntry> memos = vault.passwords;
+        // The list as saved: a lock during the save must not reach the reminders as an empty list.
+        const QList<PasswordEntry> memos = co_await saveChosen(unlocked, vault, sessionKey);
         co_await deleteAttachmentFiles(upserted.droppedAttachments);
         co_await syncReminders(memos);
     };
@@ -122,9 +121,8 @@ QCoro::Task<std::optional<PasswordEntry>> VaultController::zorrelUpdate(SecretKe
             co_return std::nullopt;
         const Upserted upserted = applyUpsert(vault.passwords, change(vault.passwords[index]));
         const PasswordEntry stored = vault.passwords[indexOfEntry(vault.passwords, id)];
-        co_await saveChosen(unlocked, vault, sessionKey);
-        // The list as saved: a lock from here on must not reach the reminders as an empty list.
-        const QList<PasswordEntry> memos = vault.passwords;
+        // The list as saved: a lock during the save must not reach the reminders as an empty list.
+        const QList<PasswordEntry> memos = co_await saveChosen(unlocked, vault, sessionKey);
         co_await deleteAttachmentFiles(upserted.droppedAttachments);
         co_await syncReminders(memos);
         co_return stored;
@@ -145,9 +143,8 @@ QCoro::Task<bool> VaultController::zorrelDelete(SecretKey sessionKey, QString id
             co_return false;
         const QStringList attachmentIds = vault.passwords[index].attachmentIds();
         vault.passwords.removeIf([&id](const PasswordEntry& entry) { return entry.id == id; });
-        co_await saveChosen(unlocked, vault, sessionKey);
-        // The list as saved: a lock from here on must not reach the reminders as an empty list.
-        const QList<PasswordEntry> memos = vault.passwords;
+        // The list as saved: a lock during the save must not reach the reminders as an empty list.
+        const QList<PasswordEntry> memos = co_await saveChosen(unlocked, vault, sessionKey);
         co_await deleteAttachmentFiles(attachmentIds);
         co_await syncReminders(memos);
         co_return true;
