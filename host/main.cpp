@@ -1,8 +1,15 @@
 #include "desktop_identity.h"
 #include "main_window.h"
+#include "reminder_agent_mode.h"
 
+#include "core/notifications/notification_service.h"
+#include "core/notifications/reminder_hand_over.h"
+#include "core/platform/secret_store.h"
+
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QCoroTask>
 
 #include <cstdio>
 #include <exception>
@@ -20,10 +27,20 @@ QCoro::Task<> startOrExit(quorin::host::MainWindow& mainWindow)
     }
 }
 
+// The app is the one scheduler while it runs: a running reminder agent hands the schedule back.
+QCoro::Task<> takeOverReminders(quorin::ReminderHandOver& reminders)
+{
+    co_await quorin::NotificationService::instance().init();
+    co_await reminders.takeOver();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (quorin::host::wantsReminderAgent(argc, argv))
+        return quorin::host::runReminderAgent(argc, argv);
+
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("quorin"));
     QGuiApplication::setApplicationName(QStringLiteral("quorin"));
@@ -32,7 +49,15 @@ int main(int argc, char* argv[])
     QGuiApplication::setQuitOnLastWindowClosed(true);
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
+    quorin::ReminderScheduleStore reminderStore(quorin::SecretStore::platform());
+    quorin::ReminderHandOver reminders(QDBusConnection::sessionBus(), quorin::NotificationService::instance().scheduler(),
+                                       reminderStore, quorin::WallClock::system());
+    QCoro::Task<> tookOver = takeOverReminders(reminders);
+
     quorin::host::MainWindow mainWindow;
     QCoro::Task<> started = startOrExit(mainWindow);
-    return QGuiApplication::exec();
+    const int code = QGuiApplication::exec();
+    // After the event loop, not inside it: the schedule is written and the agent takes over.
+    QCoro::waitFor(reminders.handBack(&quorin::ReminderHandOver::startAgentProcess));
+    return code;
 }

@@ -2,8 +2,8 @@
 
 #include "state/vault_controller.h"
 
+#include "core/notifications/reminder_schedule_store.h"
 #include "core/util/start_detached.h"
-
 #include "core/platform/user_folder_picker.h"
 #include "core/storage/app_paths.h"
 #include "core/storage/file_ops.h"
@@ -55,7 +55,7 @@ const QString lockedWhileOpening = QStringLiteral("The vault was locked while it
 const QStringList VaultController::appKeychainItems{
     QString::fromLatin1(KeyManager::biometricItem), QString::fromLatin1(KeyManager::patternItem),
     QStringLiteral("auto_backup_passphrase"), QStringLiteral("cloud_backup_passphrase"),
-    QStringLiteral("gdrive_desktop_credentials")};
+    QStringLiteral("gdrive_desktop_credentials"), ReminderScheduleStore::keyItem};
 
 const QString VaultController::lockedBackupMessage =
     QStringLiteral("볼트가 잠겨 있어 백업을 만들 수 없습니다");

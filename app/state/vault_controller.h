@@ -197,7 +197,8 @@ private:
     QCoro::Task<> openVault();
     /// Throws StateError unless the vault is open.
     void requireOpen() const;
-    QCoro::Task<> persist();
+    /// Seals the open vault; gives the memo list that was saved.
+    QCoro::Task<QList<PasswordEntry>> persist();
     /// Seals a vault to the vault file, one save at a time in the order begun. produce gives the
     /// vault and key when the save's turn has come; committed runs right after a successful
     /// write, before the next queued save starts.

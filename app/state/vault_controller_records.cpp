@@ -137,18 +137,22 @@ QCoro::Task<Vault> VaultController::loadQueued(SecretKey key)
     co_return co_await saveQueue_.run(std::move(load));
 }
 
-QCoro::Task<> VaultController::persist()
+QCoro::Task<QList<PasswordEntry>> VaultController::persist()
 {
     requireOpen();
     // The vault is taken when the save's turn comes, so it holds every change made before.
-    auto produce = [this] {
+    // The memo list saved is kept for the reminder pass: a lock during the save empties vault_.
+    QList<PasswordEntry> saved;
+    auto produce = [this, &saved] {
         requireOpen();
+        saved = vault_.passwords;
         return std::make_pair(vault_, *key_);
     };
     co_await saveQueued(std::move(produce));
     if (cloud_)
         cloud_->onDataChanged();
     Q_EMIT changed();
+    co_return saved;
 }
 
 QCoro::Task<> VaultController::syncReminders(QList<PasswordEntry> memos)
@@ -235,8 +239,7 @@ QCoro::Task<> VaultController::upsertPassword(PasswordEntry entry)
 {
     requireOpen();
     const Upserted upserted = applyUpsert(vault_.passwords, std::move(entry));
-    co_await persist();
-    const QList<PasswordEntry> memos = vault_.passwords;
+    const QList<PasswordEntry> memos = co_await persist();
     // Dropped files go only once the saved vault no longer refers to them.
     co_await deleteAttachmentFiles(upserted.droppedAttachments);
     co_await syncReminders(memos);
@@ -247,8 +250,7 @@ QCoro::Task<> VaultController::deletePassword(QString id)
     requireOpen();
     const std::optional<PasswordEntry> found = passwordById(id);
     vault_.passwords.removeIf([&id](const PasswordEntry& entry) { return entry.id == id; });
-    co_await persist();
-    const QList<PasswordEntry> memos = vault_.passwords;
+    const QList<PasswordEntry> memos = co_await persist();
     if (found)
         co_await deleteAttachmentFiles(found->attachmentIds());
     co_await syncReminders(memos);
@@ -261,8 +263,8 @@ QCoro::Task<int> VaultController::importPasswords(QList<PasswordEntry> entries)
     requireOpen();
     const int added = int(entries.size());
     vault_.passwords.append(std::move(entries));
-    co_await persist();
-    co_await syncReminders(vault_.passwords);
+    const QList<PasswordEntry> memos = co_await persist();
+    co_await syncReminders(memos);
     co_return added;
 }
 

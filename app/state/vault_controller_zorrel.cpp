@@ -60,15 +60,16 @@ QCoro::Task<Vault> VaultController::loadForSession(const SecretKey& sessionKey)
 QCoro::Task<> VaultController::saveChosen(bool unlocked, Vault& vault, const SecretKey& sessionKey,
                                           QStringList droppedAttachments)
 {
+    // The list as saved: a lock from here on must not reach the reminders as an empty list.
+    QList<PasswordEntry> memos;
     if (unlocked) {
-        co_await persist();
+        memos = co_await persist();
     } else {
         // Locked: the file alone changes; neither the cloud controller nor the listeners are told.
+        memos = vault.passwords;
         auto produce = [vault, key = sessionKey] { return std::make_pair(vault, key); };
         co_await saveQueued(std::move(produce));
     }
-    // The list as saved: a lock from here on must not reach the reminders as an empty list.
-    const QList<PasswordEntry> memos = vault.passwords;
     co_await deleteAttachmentFiles(std::move(droppedAttachments));
     co_await syncReminders(memos);
 }

@@ -8,6 +8,7 @@
 
 #include <QHash>
 
+#include <functional>
 #include <mutex>
 
 using namespace quorin;
@@ -55,6 +56,12 @@ public:
 private:
     QHash<int, QByteArray> open_;
 };
+
+template <typename T>
+QCoro::Task<> ignoreResult(QCoro::Task<T> task)
+{
+    co_await std::move(task);
+}
 
 class VaultControllerZorrelTest : public VaultControllerFixture
 {
@@ -255,6 +262,51 @@ TEST_F(VaultControllerZorrelTest, SavesNeverOverlapAndReachTheFileInTheOrderThey
         EXPECT_EQ(sequence[i].mid(0, sequence[i - 1].size()), sequence[i - 1]) << "save " << i;
     EXPECT_EQ(sequence.last(), (QStringList{"a", "b", "c", "d", "e"}));
     EXPECT_EQ(fileTitles(), sequence.last());
+}
+
+TEST_F(VaultControllerZorrelTest, ALockRightAfterTheSaveLeavesTheReminderPassWithTheListSaved)
+{
+    const PasswordEntry dated("Dentist", "Room 4", QString(), {.eventDate = EventDate(5, 1)});
+    await(controller->upsertPassword(dated));
+    using Operation = std::function<QCoro::Task<>(VaultController&, const SecretKey&, const QString& extraId)>;
+    struct Case
+    {
+        const char* what;
+        Operation run;
+    };
+    const Case cases[] = {
+        {"upsertPassword", [](VaultController& c, const SecretKey&, const QString&) { return c.upsertPassword(signIn("new")); }},
+        {"deletePassword", [](VaultController& c, const SecretKey&, const QString& id) { return c.deletePassword(id); }},
+        {"importPasswords",
+         [](VaultController& c, const SecretKey&, const QString&) { return ignoreResult(c.importPasswords({signIn("imported")})); }},
+        {"zorrelCreate", [](VaultController& c, const SecretKey& k, const QString&) { return c.zorrelCreate(k, signIn("web")); }},
+        {"zorrelDelete",
+         [](VaultController& c, const SecretKey& k, const QString& id) { return ignoreResult(c.zorrelDelete(k, id)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (controller->status() != AppStatus::unlocked) {
+            ASSERT_TRUE(await(controller->unlockWithPassword(masterPassword)));
+        }
+        const PasswordEntry extra = signIn("extra");
+        await(controller->upsertPassword(extra));
+        reminders->passes.clear();
+        // The lock lands after the vault file is written, before the reminders are handed the list.
+        QMetaObject::Connection locker;
+        locker = QObject::connect(controller.get(), &VaultController::changed, controller.get(), [&] {
+            QObject::disconnect(locker);
+            controller->lock();
+        });
+        await(c.run(*controller, *sessionKey, extra.id));
+        QObject::disconnect(locker);
+        ASSERT_EQ(controller->status(), AppStatus::locked);
+        ASSERT_FALSE(reminders->passes.isEmpty());
+        QStringList handed;
+        for (const PasswordEntry& e : reminders->passes.last())
+            handed.append(e.title);
+        EXPECT_TRUE(handed.contains("Dentist"));
+        EXPECT_EQ(handed.join(u','), fileTitles().join(u','));
+    }
 }
 
 } // namespace

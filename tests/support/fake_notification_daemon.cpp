@@ -57,19 +57,38 @@ FakeNotificationDaemon::FakeNotificationDaemon(std::optional<QStringList> capabi
     address = address.trimmed();
     if (address.isEmpty())
         throw std::runtime_error("dbus-daemon printed no address");
+    address_ = QString::fromUtf8(address);
+    startDaemon(std::move(capabilities));
+}
 
+FakeNotificationDaemon::FakeNotificationDaemon(SessionBus)
+    : connectionName_(QStringLiteral("fake-notifications-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    address_ = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (address_.isEmpty())
+        throw std::runtime_error("no session bus");
+    startDaemon(std::nullopt);
+}
+
+std::unique_ptr<FakeNotificationDaemon> FakeNotificationDaemon::onSessionBus()
+{
+    return std::unique_ptr<FakeNotificationDaemon>(new FakeNotificationDaemon(SessionBus{}));
+}
+
+void FakeNotificationDaemon::startDaemon(std::optional<QStringList> capabilities)
+{
     QStringList arguments{"-m", "dbusmock", "--template", "notification_daemon"};
     if (capabilities)
         arguments << "-p" << QString::fromUtf8(QJsonDocument(QJsonObject{{"capabilities", capabilities->join(' ')}}).toJson(QJsonDocument::Compact));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromUtf8(address));
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", address_);
     daemon_.setProcessEnvironment(environment);
     daemon_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     daemon_.start(systemPython(), arguments);
     if (!daemon_.waitForStarted(10'000))
         throw std::runtime_error("dbusmock did not start");
 
-    const QDBusConnection bus = QDBusConnection::connectToBus(QString::fromUtf8(address), connectionName_);
+    const QDBusConnection bus = QDBusConnection::connectToBus(address_, connectionName_);
     if (!bus.isConnected())
         throw std::runtime_error("cannot connect to the private bus");
     const QDeadlineTimer deadline(20'000);

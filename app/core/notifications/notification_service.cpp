@@ -2,7 +2,6 @@
 
 #include "core/platform/dbus_notification_presenter.h"
 #include "data/models/enum_names.h"
-#include "data/models/time_text.h"
 
 #include <QElapsedTimer>
 #include <QHashFunctions>
@@ -30,17 +29,6 @@ QString escaped(const QString& text)
     out.replace(u'\\', QStringLiteral("\\\\"));
     out.replace(u'|', QStringLiteral("\\|"));
     return out;
-}
-
-// The pre-alarm at the event's wall-clock time: a lead time of days that spans a change of the
-// clocks would otherwise land an hour early or late (08:00 for a 09:00 event).
-QDateTime preAlarmTime(PreAlarm alarm, const QDateTime& base)
-{
-    const QDateTime t = PreAlarmDuration::before(alarm, base).toLocalTime();
-    const QTime wall = base.toLocalTime().time();
-    if (!t.isValid() || t.time() == wall)
-        return t;
-    return localDateTime(t.date(), wall);
 }
 
 } // namespace
@@ -195,10 +183,12 @@ void NotificationService::scheduleMemo(const PasswordEntry& memo)
                                 || date.repeatYearly);
     // Three pre-alarm slots; a longer list (duplicates) has no ids for the rest.
     const qsizetype alarms = std::min<qsizetype>(date.preAlarms.size(), slotCount - 1);
+    // One day and one week ahead are spans of the time line: across a change of the clocks the
+    // pre-alarm's clock time differs from the event's by the change.
     if (yearlyMode) {
         yearlyAt(memo, 0, base, now);
         for (qsizetype i = 0; i < alarms; ++i) {
-            QDateTime t = preAlarmTime(date.preAlarms[i], base);
+            QDateTime t = PreAlarmDuration::before(date.preAlarms[i], base);
             if (!(t > now))
                 t = ReminderScheduler::nextYearlyMatch(t, now, scheduler_.timeZone());
             yearlyAt(memo, static_cast<int>(i) + 1, t, now);
@@ -206,7 +196,7 @@ void NotificationService::scheduleMemo(const PasswordEntry& memo)
     } else {
         oneShotAt(memo, 0, base, now);
         for (qsizetype i = 0; i < alarms; ++i)
-            oneShotAt(memo, static_cast<int>(i) + 1, preAlarmTime(date.preAlarms[i], base), now);
+            oneShotAt(memo, static_cast<int>(i) + 1, PreAlarmDuration::before(date.preAlarms[i], base), now);
     }
 }
 

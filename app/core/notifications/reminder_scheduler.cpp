@@ -66,12 +66,14 @@ void ReminderScheduler::schedule(ScheduledReminder reminder, const QDateTime& no
         throw std::invalid_argument("reminder time is invalid");
     if (reminder.slot < 0 || reminder.slot > 3)
         throw std::invalid_argument("reminder slot out of range");
+    touched_ = true;
     if (const auto old = entries_.find(Key(reminder.memoId, reminder.slot)); old != entries_.end())
         erase(old);
     Entry entry{reminder, reminder.at};
     if (reminder.at <= now) {
         if (!reminder.yearly) {
             rearm(now);
+            emit changed();
             return;
         }
         entry.reminder.at = nextYearlyMatch(entry.pattern, now, zone_);
@@ -79,6 +81,49 @@ void ReminderScheduler::schedule(ScheduledReminder reminder, const QDateTime& no
     entry.reminder.at = entry.reminder.at.toTimeZone(zone_);
     insert(std::move(entry));
     rearm(now);
+    emit changed();
+}
+
+QList<SavedReminder> ReminderScheduler::saved() const
+{
+    QList<SavedReminder> list;
+    list.reserve(static_cast<qsizetype>(byTime_.size()));
+    for (const auto& [time, key] : byTime_) {
+        const Entry& entry = entries_.at(key);
+        list.append({entry.reminder, entry.pattern});
+    }
+    return list;
+}
+
+void ReminderScheduler::restore(const QList<SavedReminder>& reminders, const QDateTime& since)
+{
+    const QDateTime now = clock_.now();
+    for (const SavedReminder& saved : reminders) {
+        const ScheduledReminder& reminder = saved.reminder;
+        if (!reminder.at.isValid() || reminder.slot < 0 || reminder.slot > 3)
+            continue;
+        if (const auto old = entries_.find(Key(reminder.memoId, reminder.slot)); old != entries_.end())
+            erase(old);
+        Entry entry{reminder, saved.pattern.isValid() ? saved.pattern : reminder.at};
+        if (!(reminder.at > since)) {
+            if (!reminder.yearly)
+                continue;
+            entry.reminder.at = nextYearlyMatch(entry.pattern, now, zone_);
+            if (!entry.reminder.at.isValid())
+                continue;
+        }
+        entry.reminder.at = entry.reminder.at.toTimeZone(zone_);
+        insert(std::move(entry));
+    }
+    emit changed();
+    checkDue();
+}
+
+void ReminderScheduler::setPaused(bool paused)
+{
+    paused_ = paused;
+    armedFor_.reset();
+    rearm(clock_.now());
 }
 
 void ReminderScheduler::cancel(const QString& memoId, int slot)
@@ -86,15 +131,19 @@ void ReminderScheduler::cancel(const QString& memoId, int slot)
     const auto found = entries_.find(Key(memoId, slot));
     if (found == entries_.end())
         return;
+    touched_ = true;
     erase(found);
     rearm(clock_.now());
+    emit changed();
 }
 
 void ReminderScheduler::cancelAll()
 {
+    touched_ = true;
     entries_.clear();
     byTime_.clear();
     rearm(clock_.now());
+    emit changed();
 }
 
 QList<ScheduledReminder> ReminderScheduler::pending() const
@@ -108,8 +157,11 @@ QList<ScheduledReminder> ReminderScheduler::pending() const
 
 void ReminderScheduler::checkDue()
 {
+    if (paused_)
+        return;
     const QDateTime now = clock_.now();
     const qint64 nowMs = now.toMSecsSinceEpoch();
+    bool shownAny = false;
     while (!byTime_.empty() && byTime_.begin()->first <= nowMs) {
         const auto found = entries_.find(byTime_.begin()->second);
         Entry entry = found->second;
@@ -117,6 +169,7 @@ void ReminderScheduler::checkDue()
         const ScheduledReminder& due = entry.reminder;
         shown_.append({due.id, due.memoId, due.title, due.body, due.at});
         presenter_.present({due.id, due.memoId, due.title, due.body});
+        shownAny = true;
         if (due.yearly) {
             entry.reminder.at = nextYearlyMatch(entry.pattern, std::max(now, due.at), zone_);
             if (entry.reminder.at.isValid())
@@ -125,6 +178,8 @@ void ReminderScheduler::checkDue()
     }
     armedFor_.reset();
     rearm(now);
+    if (shownAny)
+        emit changed();
 }
 
 int ReminderScheduler::msecsUntilNextCheck() const
@@ -147,7 +202,7 @@ void ReminderScheduler::erase(std::map<Key, Entry>::iterator found)
 
 void ReminderScheduler::rearm(const QDateTime& now)
 {
-    if (byTime_.empty()) {
+    if (byTime_.empty() || paused_) {
         timer_.stop();
         armedFor_.reset();
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
-// The application's own schedule of reminders: it shows each one through the presenter when the
-// wall clock reaches its time, and repeats yearly ones. The schedule lives in memory only (titles
-// and notes are never written out in the clear); every run rebuilds it from the vault.
+// The schedule of reminders: it shows each one through the presenter when the wall clock reaches
+// its time, and repeats yearly ones. The application rebuilds it from the vault; between runs it
+// is kept sealed (ReminderScheduleStore) and fired by the reminder agent.
 
 #include "core/notifications/scheduled_reminder.h"
 #include "core/platform/notification_presenter.h"
@@ -49,8 +49,20 @@ public:
     /// Every reminder shown in this run, oldest first.
     [[nodiscard]] const QList<ShownReminder>& shown() const { return shown_; }
 
-    /// Shows every reminder that is due by the clock and re-arms the timer.
+    /// Shows every reminder that is due by the clock and re-arms the timer (nothing while paused).
     void checkDue();
+
+    /// The pending reminders with their yearly patterns, soonest first.
+    [[nodiscard]] QList<SavedReminder> saved() const;
+    /// Adds reminders kept from another scheduler. One that fell due after since is still shown
+    /// (at once when it is already due); one missed before since is handled as at scheduling:
+    /// dropped when one-time, moved to its next match when yearly. Replaces same memo and slot.
+    void restore(const QList<SavedReminder>& reminders, const QDateTime& since);
+    /// Whether anything was scheduled or cancelled since construction.
+    [[nodiscard]] bool touched() const { return touched_; }
+    /// A paused scheduler keeps its reminders but shows none: another scheduler has taken over.
+    void setPaused(bool paused);
+    [[nodiscard]] bool paused() const { return paused_; }
     /// Milliseconds until the timer next reads the clock; -1 when nothing is pending.
     [[nodiscard]] int msecsUntilNextCheck() const;
 
@@ -58,6 +70,10 @@ public:
     /// zone (a 29 February pattern matches leap years only). Invalid when pattern is.
     [[nodiscard]] static QDateTime nextYearlyMatch(const QDateTime& pattern, const QDateTime& after,
                                                    const QTimeZone& zone);
+
+signals:
+    /// The pending reminders changed (scheduled, cancelled, shown or moved on).
+    void changed();
 
 private:
     using Key = std::pair<QString, int>;
@@ -79,6 +95,8 @@ private:
     QList<ShownReminder> shown_;
     QTimer timer_;
     std::optional<qint64> armedFor_; // the soonest time when the timer was last started
+    bool touched_ = false;
+    bool paused_ = false;
 };
 
 } // namespace quorin

@@ -23,6 +23,16 @@ struct ScheduledReminder
     bool operator==(const ScheduledReminder&) const = default;
 };
 
+/// A pending reminder as it is kept across runs: the reminder and, for a yearly one, the month,
+/// day and time it repeats on (its time as first asked).
+struct SavedReminder
+{
+    ScheduledReminder reminder;
+    QDateTime pattern;
+
+    bool operator==(const SavedReminder&) const = default;
+};
+
 /// A reminder that was shown, as the application records it.
 struct ShownReminder
 {

@@ -275,6 +275,12 @@ QCoro::Task<QString> AppPaths::keyfile()
     co_return child(folder, keyfileName);
 }
 
+QCoro::Task<QString> AppPaths::reminderScheduleFile()
+{
+    const QString folder = co_await root();
+    co_return child(folder, reminderScheduleName);
+}
+
 QCoro::Task<QString> AppPaths::attachmentsDir()
 {
     const QString base = co_await root();

@@ -17,6 +17,7 @@ public:
     static inline const QString vaultFileName = QStringLiteral("vault.enc");
     static inline const QString keyfileName = QStringLiteral("keyfile.json");
     static inline const QString attachmentsName = QStringLiteral("attachments");
+    static inline const QString reminderScheduleName = QStringLiteral("reminders.enc");
     static inline const QString markerName = QStringLiteral(".migrated");
     static inline const QByteArray markerText = QByteArrayLiteral("REQ-260804");
 
@@ -27,6 +28,8 @@ public:
     static QCoro::Task<QString> legacyRoot();
     static QCoro::Task<QString> vaultFile();
     static QCoro::Task<QString> keyfile();
+    /// The sealed reminder schedule that the reminder agent fires while the app is closed.
+    static QCoro::Task<QString> reminderScheduleFile();
     /// Created (mode 0700) with any missing parents when it does not exist.
     static QCoro::Task<QString> attachmentsDir();
     /// `<id>.enc` in attachmentsDir(); an unsafe id is refused (checkAttachmentId).

@@ -201,7 +201,7 @@ TEST_F(NotificationServiceTest, YearlyDatesAndTheirPreAlarms)
                    {.kind = EventKind::birthday, .preAlarms = {PreAlarm::oneMonth, PreAlarm::oneWeek, PreAlarm::oneDay}}),
          {{"m", 0, local(2026, 4, 1), true},
           {"m", 1, local(2027, 3, 1), true},
-          {"m", 2, local(2026, 3, 25), true},
+          {"m", 2, local(2026, 3, 25, 8, 0), true}, // 168 hours across the change to summer time
           {"m", 3, local(2026, 3, 31), true}}},
         {"anniversary later today", EventDate(3, 15, std::nullopt, {.kind = EventKind::anniversary}),
          {{"m", 0, local(2027, 3, 15), true}}},
@@ -349,9 +349,10 @@ TEST_F(NotificationServiceTest, OnADaylightSavingDayRemindersKeepTheirWallClockT
     clock.set(local(2026, 3, 28, 21, 0));
     sync({memo("spring", EventDate(3, 29, 1990, {.kind = EventKind::birthday, .preAlarms = {PreAlarm::oneDay}})),
           memo("autumn", EventDate(10, 25, 1990, {.kind = EventKind::birthday}))});
-    // The day before is still on winter time: the reminder keeps 09:00 on the wall clock.
+    // The event keeps 09:00 on the wall clock; the day before is 24 hours earlier, 08:00 winter
+    // time, already past, so next year's.
     EXPECT_EQ(pendingOf("spring"), (std::vector<Slot>{{"spring", 0, local(2026, 3, 29), true},
-                                                      {"spring", 1, local(2027, 3, 28), true}}));
+                                                      {"spring", 1, local(2027, 3, 28, 8, 0), true}}));
     const QList<ScheduledReminder> all = service.scheduler().pending();
     ASSERT_EQ(all.size(), 3);
     EXPECT_EQ(all[0].at.toLocalTime(), local(2026, 3, 29));
@@ -364,12 +365,61 @@ TEST_F(NotificationServiceTest, OnADaylightSavingDayRemindersKeepTheirWallClockT
     EXPECT_EQ(presenter.notices.size(), 1);
     // Next year it is 09:00 again, though the offset at the time of showing was another.
     EXPECT_EQ(pendingOf("spring"), (std::vector<Slot>{{"spring", 0, local(2027, 3, 29), true},
-                                                      {"spring", 1, local(2027, 3, 28), true}}));
+                                                      {"spring", 1, local(2027, 3, 28, 8, 0), true}}));
 
     clock.set(local(2026, 10, 25, 9, 0));
     EXPECT_EQ(presenter.notices.size(), 2);
     EXPECT_EQ(service.scheduler().shown()[1].dueAt.offsetFromUtc(), 3600);
     EXPECT_EQ(pendingOf("autumn"), (std::vector<Slot>{{"autumn", 0, local(2027, 10, 25), true}}));
+}
+
+TEST_F(NotificationServiceTest, DayAndWeekPreAlarmsAreFixedSpansAcrossADaylightSavingChange)
+{
+    // Berlin: 29 March 2026 02:00 CET -> 03:00 CEST; 25 October 2026 03:00 CEST -> 02:00 CET.
+    struct Case
+    {
+        const char* what;
+        EventDate date;
+        std::vector<Slot> expected;
+    };
+    const Case cases[] = {
+        {"spring, one-time: one day and one week ahead cross into winter time",
+         EventDate(3, 29, 2026, {.kind = EventKind::expiry, .preAlarms = {PreAlarm::oneDay, PreAlarm::oneWeek}}),
+         {{"m", 0, local(2026, 3, 29), false}, {"m", 1, local(2026, 3, 28, 8, 0), false},
+          {"m", 2, local(2026, 3, 22, 8, 0), false}}},
+        {"spring, yearly: the week ahead is 168 hours earlier",
+         EventDate(4, 2, 1990, {.kind = EventKind::birthday, .preAlarms = {PreAlarm::oneWeek, PreAlarm::oneDay}}),
+         {{"m", 0, local(2026, 4, 2), true}, {"m", 1, local(2026, 3, 26, 8, 0), true},
+          {"m", 2, local(2026, 4, 1), true}}},
+        {"autumn, one-time: ahead of the change it is summer time, an hour later on the clock",
+         EventDate(10, 25, 2026, {.kind = EventKind::expiry, .preAlarms = {PreAlarm::oneDay, PreAlarm::oneWeek}}),
+         {{"m", 0, local(2026, 10, 25), false}, {"m", 1, local(2026, 10, 24, 10, 0), false},
+          {"m", 2, local(2026, 10, 18, 10, 0), false}}},
+        {"autumn, yearly anniversary",
+         EventDate(10, 30, 2000, {.kind = EventKind::anniversary, .preAlarms = {PreAlarm::oneWeek}}),
+         {{"m", 0, local(2026, 10, 30), true}, {"m", 1, local(2026, 10, 23, 10, 0), true}}},
+        {"one month ahead stays calendar arithmetic",
+         EventDate(4, 15, 2026, {.kind = EventKind::expiry, .preAlarms = {PreAlarm::oneMonth}}),
+         {{"m", 0, local(2026, 4, 15), false}, {"m", 1, local(2026, 3, 15, 9, 0), false}}},
+    };
+    clock.set(local(2026, 3, 14, 12, 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NotificationService fresh(clock, presenter);
+        await(fresh.syncAll({memo("m", c.date)}));
+        std::vector<Slot> found;
+        for (const ScheduledReminder& r : fresh.scheduler().pending())
+            found.push_back({r.memoId, r.slot, r.at.toLocalTime(), r.yearly});
+        std::sort(found.begin(), found.end(), [](const Slot& a, const Slot& b) { return a.slot < b.slot; });
+        EXPECT_EQ(found, c.expected);
+        const QDateTime event = c.expected.front().at;
+        for (const ScheduledReminder& r : fresh.scheduler().pending()) {
+            if (r.slot == 0 || c.date.preAlarms[r.slot - 1] == PreAlarm::oneMonth)
+                continue;
+            const qint64 hours = c.date.preAlarms[r.slot - 1] == PreAlarm::oneDay ? 24 : 168;
+            EXPECT_EQ(r.at.secsTo(event), hours * 3600) << "slot " << r.slot;
+        }
+    }
 }
 
 TEST_F(NotificationServiceTest, ScheduleUsesTheSystemZoneOrUtc)

@@ -1,0 +1,76 @@
+#include "core/notifications/reminder_schedule_keeper.h"
+
+#include <QCoroSignal>
+
+#include <cstdio>
+#include <exception>
+
+namespace quorin {
+
+ReminderScheduleKeeper::ReminderScheduleKeeper(ReminderScheduler& scheduler, ReminderScheduleStore& store,
+                                               WallClock& clock, QObject* parent)
+    : QObject(parent)
+    , scheduler_(scheduler)
+    , store_(store)
+    , clock_(clock)
+{
+    delay_.setSingleShot(true);
+    delay_.setInterval(std::chrono::milliseconds(200));
+    connect(&delay_, &QTimer::timeout, this, &ReminderScheduleKeeper::startWriting);
+    connect(&scheduler_, &ReminderScheduler::changed, this, [this] {
+        if (running_)
+            delay_.start();
+    });
+}
+
+void ReminderScheduleKeeper::start()
+{
+    running_ = true;
+}
+
+void ReminderScheduleKeeper::stop()
+{
+    running_ = false;
+    delay_.stop();
+}
+
+void ReminderScheduleKeeper::startWriting()
+{
+    dirty_ = true;
+    if (!writing_) {
+        QCoro::Task<> task = writeWhileDirty();
+        Q_UNUSED(task);
+    }
+}
+
+QCoro::Task<> ReminderScheduleKeeper::flush()
+{
+    delay_.stop();
+    dirty_ = true;
+    if (writing_) {
+        // The running write picks the change up; wait until it has written everything.
+        while (writing_)
+            co_await qCoro(this, &ReminderScheduleKeeper::written);
+        co_return;
+    }
+    co_await writeWhileDirty();
+}
+
+QCoro::Task<> ReminderScheduleKeeper::writeWhileDirty()
+{
+    writing_ = true;
+    while (dirty_) {
+        dirty_ = false;
+        try {
+            co_await store_.save(scheduler_.saved(), clock_.now());
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "quorin: the reminder schedule was not saved: %s\n", failure.what());
+        } catch (...) {
+            std::fprintf(stderr, "quorin: the reminder schedule was not saved\n");
+        }
+    }
+    writing_ = false;
+    emit written();
+}
+
+} // namespace quorin
