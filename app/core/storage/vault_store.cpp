@@ -36,7 +36,7 @@ QCoro::Task<void> VaultStore::save(Vault vault, SecretKey key)
     const QString path = co_await AppPaths::vaultFile();
     CryptoService* crypto = &crypto_;
     auto work = [vault, key, path, crypto] {
-        std::string text = vault.toJson().dump();
+        std::string text = vault.toJsonText();
         QByteArray plaintext(text.data(), static_cast<qsizetype>(text.size()));
         OPENSSL_cleanse(text.data(), text.size());
         const QByteArray sealed = crypto->encryptNow(plaintext, key);
