@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "core/platform/local_zone_pin.h"
+
 #include <QGuiApplication>
 #include <QQuickStyle>
 
@@ -23,6 +25,8 @@ QCoro::Task<> startOrExit(quorin::host::MainWindow& mainWindow)
 
 int main(int argc, char* argv[])
 {
+    // First, while this is the only thread.
+    quorin::LocalZonePin::pinAtStartup();
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("quorin"));
     QGuiApplication::setApplicationName(QStringLiteral("quorin"));

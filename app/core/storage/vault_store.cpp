@@ -1,5 +1,6 @@
 #include "core/storage/vault_store.h"
 
+#include "core/platform/local_zone_pin.h"
 #include "core/storage/app_paths.h"
 #include "core/storage/durable_file.h"
 #include "core/storage/file_system_exception.h"
@@ -51,6 +52,7 @@ QCoro::Task<void> VaultStore::save(Vault vault, SecretKey key)
 
 QCoro::Task<Vault> VaultStore::load(SecretKey key)
 {
+    LocalZonePin::follow();
     const QString path = co_await AppPaths::vaultFile();
     CryptoService* crypto = &crypto_;
     auto work = [key, path, crypto] {

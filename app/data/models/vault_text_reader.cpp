@@ -277,10 +277,6 @@ EventDate readEventDateObject(const Element& value)
     const Fields fields(requireObject(value, "eventDate"), names);
     const int month = requireInt32(fields[0], "month");
     const int day = requireInt32(fields[1], "day");
-    if (month < 1 || month > 12)
-        throw FormatException("\"month\": out of range");
-    if (day < 1 || day > 31)
-        throw FormatException("\"day\": out of range");
 
     EventDateOptions options;
     options.kind = enumOr(fields[3], "kind", EventKind::anniversary);
@@ -297,7 +293,7 @@ EventDate readEventDateObject(const Element& value)
             options.preAlarms.append(*alarm);
         }
     }
-    return EventDate(month, day, optionalInt32(fields[2], "year"), std::move(options));
+    return EventDate::stored(month, day, optionalInt32(fields[2], "year"), std::move(options));
 }
 
 PasswordEntry readEntry(const Element& value)
@@ -339,11 +335,8 @@ PasswordEntry readEntry(const Element& value)
         // Older vaults kept a bare month and day (and maybe a year) as an anniversary.
         const auto month = optionalInt32(fields[eventMonth], "eventMonth");
         const auto day = optionalInt32(fields[eventDay], "eventDay");
-        if (month && day) {
-            if (*month < 1 || *month > 12 || *day < 1 || *day > 31)
-                throw FormatException("\"eventMonth\"/\"eventDay\": out of range");
-            entryEventDate = EventDate(*month, *day, optionalInt32(fields[eventYear], "eventYear"));
-        }
+        if (month && day)
+            entryEventDate = EventDate::stored(*month, *day, optionalInt32(fields[eventYear], "eventYear"));
     }
 
     const auto entryRuleYear = optionalInt32(fields[ruleYear], "ruleYear");

@@ -269,6 +269,10 @@ TEST(VaultTextIo, ReaderMatchesTheReferenceOnEveryInput)
         entry(R"("eventDate":{"month":1,"day":2,"preAlarms":"oneDay"})"),
         entry(R"("eventDate":{"month":1,"day":2,"year":3000000000})"),
         entry(R"("eventDate":[1,2])"),
+        entry(R"("eventDate":{"month":0,"day":5})"),
+        entry(R"("eventDate":{"month":13,"day":40,"year":null})"),
+        entry(R"("eventMonth":13,"eventDay":1)"),
+        entry(R"("eventMonth":0,"eventDay":0,"eventYear":2000)"),
         entry(R"("ruleYear":2025.0)"),
         entry(R"("ruleMonth":true)"),
         entry(R"("categoryId":7)"),
@@ -322,5 +326,32 @@ TEST(VaultTextIo, ReaderMatchesTheReferenceOnEveryInput)
         if (text.empty())
             json = false;
         expectSameReading(text, json);
+    }
+}
+
+TEST(VaultTextIo, OutOfRangeEventDatesOpenAndAreKept)
+{
+    const auto entry = [](const std::string& fields) {
+        return R"({"passwords":[{"id":"p","title":"t",)" + fields +
+               R"(,"createdAt":"2026-01-01T00:00:00.000","updatedAt":"2026-01-01T00:00:00.000"}]})";
+    };
+    const struct
+    {
+        std::string text;
+        int month;
+        int day;
+    } cases[] = {
+        {entry(R"("eventDate":{"month":0,"day":5})"), 0, 5},
+        {entry(R"("eventMonth":13,"eventDay":1)"), 13, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Vault vault = Vault::fromJsonText(c.text);
+        ASSERT_EQ(vault.passwords.size(), 1);
+        const EventDate& date = *vault.passwords[0].eventDate;
+        EXPECT_EQ(date.month, c.month);
+        EXPECT_EQ(date.day, c.day);
+        EXPECT_FALSE(date.hasOccurrence());
+        EXPECT_EQ(Vault::fromJsonText(vault.toJsonText()), vault);
     }
 }
