@@ -38,10 +38,14 @@ QCoro::Task<void> VaultStore::save(Vault vault, SecretKey key)
     CryptoService* crypto = &crypto_;
     auto work = [vault, key, path, crypto] {
         std::string text = vault.toJsonText();
-        QByteArray plaintext(text.data(), static_cast<qsizetype>(text.size()));
-        OPENSSL_cleanse(text.data(), text.size());
-        const QByteArray sealed = crypto->encryptNow(plaintext, key);
-        wipeBytes(plaintext);
+        struct Wipe
+        {
+            std::string& text;
+            ~Wipe() { OPENSSL_cleanse(text.data(), text.size()); }
+        } wipe{text};
+        // Sealed from the text itself: no second copy of the plaintext to take and wipe.
+        const QByteArray sealed =
+            crypto->encryptNow(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())), key);
         if (sealed.size() > maxFileSize)
             throw FileSystemException(
                 QStringLiteral("Vault is larger than %1 bytes").arg(maxFileSize), path, EFBIG);
