@@ -1,6 +1,7 @@
 // upsertPassword end to end in a vault of 10,000 memos (a tenth of them dated): history record,
-// seal and durable save of the vault file, reminder pass. Target: under 60 ms per edit.
+// seal and durable save of the vault file, reminder pass. Target: under 50 ms per edit.
 
+#include "core/platform/local_zone_pin.h"
 #include "core/notifications/notification_service.h"
 #include "core/platform/memory_secret_store.h"
 #include "core/platform/wall_clock.h"
@@ -15,6 +16,9 @@
 using namespace quorin;
 
 namespace {
+
+// As the app's start-up does, before any thread starts: local times without a zone-file check each.
+const bool zonePinned = (quorin::LocalZonePin::pinAtStartup(), true);
 
 class NullPresenter final : public NotificationPresenter
 {

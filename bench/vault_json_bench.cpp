@@ -1,15 +1,21 @@
 // The vault's JSON form at a realistic size: 10,000 entries through toJson, compact UTF-8 text,
-// parsing and fromJson (as a tree, and streamed by fromJsonText). The whole round trip is meant
-// to stay under 100 ms.
+// parsing and fromJson (as a tree, streamed through the tree reader, and read directly by
+// fromJsonText), and the direct writer toJsonText. The direct round trip (toJsonText, then
+// fromJsonText) is meant to stay under 60 ms.
 
+#include "core/platform/local_zone_pin.h"
 #include "data/models/record_id.h"
 #include "data/models/vault.h"
+#include "data/models/vault_sax_reader.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDateTime>
 
 namespace {
+
+// As the app's start-up does, before any thread starts: local times without a zone-file check each.
+const bool zonePinned = (quorin::LocalZonePin::pinAtStartup(), true);
 
 using namespace quorin;
 
@@ -114,7 +120,15 @@ void BM_RoundTrip(benchmark::State& state)
     state.counters["entries"] = kEntries;
 }
 
-// The text reader streams the record lists: parsing and reading in one pass.
+// The streaming tree reader: parsing and the records' own fromJson in one pass.
+void BM_VaultFromJsonTextSax(benchmark::State& state)
+{
+    const std::string& text = sampleText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readVaultTextSax(text));
+}
+
+// The direct reader: parsed whole, read straight into the records.
 void BM_VaultFromJsonText(benchmark::State& state)
 {
     const std::string& text = sampleText();
@@ -122,11 +136,20 @@ void BM_VaultFromJsonText(benchmark::State& state)
         benchmark::DoNotOptimize(Vault::fromJsonText(text));
 }
 
+void BM_VaultToJsonText(benchmark::State& state)
+{
+    const Vault& vault = sampleVault();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vault.toJsonText());
+    state.counters["bytes"] = static_cast<double>(sampleText().size());
+}
+
+// What a save and the next load cost in JSON: the goal's figure.
 void BM_RoundTripText(benchmark::State& state)
 {
     const Vault& vault = sampleVault();
     for (auto _ : state) {
-        const std::string text = vault.toJson().dump();
+        const std::string text = vault.toJsonText();
         benchmark::DoNotOptimize(Vault::fromJsonText(text));
     }
     state.counters["entries"] = kEntries;
@@ -139,5 +162,7 @@ BENCHMARK(BM_Serialise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VaultFromJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoundTrip)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VaultFromJsonTextSax)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VaultFromJsonText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VaultToJsonText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoundTripText)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // VaultStore::save and load of a 10,000-entry vault in a temporary data folder: serialising,
-// sealing and the durable replace (with its fsyncs), and reading it back. Save aims at under 50 ms.
+// sealing and the durable replace (with its fsyncs), and reading it back. Save aims at under 40 ms.
 
+#include "core/platform/local_zone_pin.h"
 #include "core/crypto/crypto_service.h"
 #include "core/storage/app_paths.h"
 #include "core/storage/durable_file.h"
@@ -12,6 +13,9 @@
 #include <QTemporaryDir>
 
 namespace {
+
+// As the app's start-up does, before any thread starts: local times without a zone-file check each.
+const bool zonePinned = (quorin::LocalZonePin::pinAtStartup(), true);
 
 using namespace quorin;
 

@@ -4,6 +4,7 @@
 
 #include "core/notifications/notification_service.h"
 #include "core/notifications/reminder_hand_over.h"
+#include "core/platform/local_zone_pin.h"
 #include "core/platform/secret_store.h"
 
 #include <QDBusConnection>
@@ -38,6 +39,8 @@ QCoro::Task<> takeOverReminders(quorin::ReminderHandOver& reminders)
 
 int main(int argc, char* argv[])
 {
+    // First, while this is the only thread; the reminder agent reads local times too.
+    quorin::LocalZonePin::pinAtStartup();
     if (quorin::host::wantsReminderAgent(argc, argv))
         return quorin::host::runReminderAgent(argc, argv);
 

@@ -52,7 +52,8 @@ QList<ScheduleItem> VaultController::scheduleItems() const
 {
     QList<ScheduleItem> items;
     for (const PasswordEntry& entry : vault_.passwords) {
-        if (!entry.eventDate)
+        // A stored date out of range has no occurrence: it is not on the schedule.
+        if (!entry.eventDate || !entry.eventDate->hasOccurrence())
             continue;
         const EventDate& date = *entry.eventDate;
         items.append(ScheduleItem{entry.id, entry.title, date.baseOccurrence(), date.kind,

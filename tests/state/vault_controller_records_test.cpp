@@ -186,7 +186,8 @@ TEST_F(VaultControllerRecordsTest, ReadersListMemosScheduleAndAttachments)
                                                                          {.kind = EventKind::anniversary})});
     const PasswordEntry birthday = entry("birthday", {.eventDate = EventDate(passed.month(), passed.day(), std::nullopt,
                                                                                {.kind = EventKind::birthday})});
-    await(controller->importPasswords({birthday, memo, later}));
+    const PasswordEntry outOfRange = entry("stored month 0", {.eventDate = EventDate::stored(0, 5)});
+    await(controller->importPasswords({birthday, memo, later, outOfRange}));
 
     ASSERT_EQ(controller->memosForList().size(), 1);
     EXPECT_EQ(controller->memosForList()[0].id, memo.id);

@@ -7,8 +7,11 @@
 #include "core/storage/file_system_exception.h"
 #include "data/models/json_fields.h"
 #include "data/models/time_text.h"
+#include "data/models/vault_text_writer.h"
 
 #include <QHash>
+
+#include <openssl/crypto.h>
 
 #include <string>
 #include <string_view>
@@ -181,7 +184,7 @@ BackupHeader BackupFormat::readHeader(QByteArrayView file)
 
 QByteArray BackupFormat::writePayload(const Vault& vault, const AttachmentBytes& attachments)
 {
-    const std::string vaultText = vault.toJson().dump();
+    std::string vaultText = vault.toJsonText();
 
     QHash<QString, bool> written;
     std::vector<std::pair<std::string, const QByteArray*>> unique;
@@ -191,7 +194,8 @@ QByteArray BackupFormat::writePayload(const Vault& vault, const AttachmentBytes&
         if (written.contains(id))
             continue;
         written.insert(id, true);
-        std::string key = Json(json::toUtf8(id)).dump();
+        std::string key;
+        json::appendQuoted(key, id);
         size += static_cast<qsizetype>(key.size()) + 4 + base64::encodedSize(bytes.size());
         unique.emplace_back(std::move(key), &bytes);
     }
@@ -212,6 +216,7 @@ QByteArray BackupFormat::writePayload(const Vault& vault, const AttachmentBytes&
         plaintext.append('"');
     }
     plaintext.append("}}");
+    OPENSSL_cleanse(vaultText.data(), vaultText.size());
     return plaintext;
 }
 
@@ -232,15 +237,14 @@ RestoreResult BackupFormat::readPayload(QByteArrayView plaintext)
         result.attachments = readAttachments(*attachmentsMember);
 
     const JsonMember* vaultMember = findMember(*members, "vault");
-    Json vaultJson;
     if (isAbsent(vaultMember)) {
-        vaultJson = wholeObjectWithout(*members, "attachments");
+        // The older form: the payload is the vault object itself.
+        result.vault = Vault::fromJson(wholeObjectWithout(*members, "attachments"));
     } else {
         if (vaultMember->kind != JsonKind::object)
             formatError("vault", "expected an object");
-        vaultJson = parseSpan(vaultMember->raw);
+        result.vault = Vault::fromJsonText(vaultMember->raw);
     }
-    result.vault = Vault::fromJson(vaultJson);
     checkRecordAttachmentIds(result.vault);
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "core/backup/backup_format.h"
 #include "core/crypto/crypto_service.h"
+#include "core/platform/local_zone_pin.h"
 #include "core/storage/run_in_background.h"
 
 #include <utility>
@@ -34,6 +35,7 @@ QCoro::Task<QByteArray> BackupService::exportBackup(AttachmentBytes attachments,
 
 QCoro::Task<RestoreResult> BackupService::restore(QByteArray file, QString password)
 {
+    LocalZonePin::follow();
     auto readHeader = [file = std::move(file)] { return BackupFormat::readHeader(file); };
     BackupHeader header = co_await runInBackground(std::move(readHeader));
     const SecretKey key =

@@ -1,5 +1,6 @@
 #include "core/storage/vault_store.h"
 
+#include "core/platform/local_zone_pin.h"
 #include "core/storage/app_paths.h"
 #include "core/storage/durable_file.h"
 #include "core/storage/file_system_exception.h"
@@ -36,11 +37,15 @@ QCoro::Task<void> VaultStore::save(Vault vault, SecretKey key)
     const QString path = co_await AppPaths::vaultFile();
     CryptoService* crypto = &crypto_;
     auto work = [vault, key, path, crypto] {
-        std::string text = vault.toJson().dump();
-        QByteArray plaintext(text.data(), static_cast<qsizetype>(text.size()));
-        OPENSSL_cleanse(text.data(), text.size());
-        const QByteArray sealed = crypto->encryptNow(plaintext, key);
-        wipeBytes(plaintext);
+        std::string text = vault.toJsonText();
+        struct Wipe
+        {
+            std::string& text;
+            ~Wipe() { OPENSSL_cleanse(text.data(), text.size()); }
+        } wipe{text};
+        // Sealed from the text itself: no second copy of the plaintext to take and wipe.
+        const QByteArray sealed =
+            crypto->encryptNow(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())), key);
         if (sealed.size() > maxFileSize)
             throw FileSystemException(
                 QStringLiteral("Vault is larger than %1 bytes").arg(maxFileSize), path, EFBIG);
@@ -51,6 +56,7 @@ QCoro::Task<void> VaultStore::save(Vault vault, SecretKey key)
 
 QCoro::Task<Vault> VaultStore::load(SecretKey key)
 {
+    LocalZonePin::follow();
     const QString path = co_await AppPaths::vaultFile();
     CryptoService* crypto = &crypto_;
     auto work = [key, path, crypto] {

@@ -24,6 +24,15 @@ QDateTime atNine(int year, int month, int day)
 } // namespace
 
 EventDate::EventDate(int month, int day, std::optional<int> year, EventDateOptions options)
+    : EventDate(Unchecked{}, month, day, year, std::move(options))
+{
+    if (month < 1 || month > 12)
+        throw std::invalid_argument("event month out of range");
+    if (day < 1 || day > 31)
+        throw std::invalid_argument("event day out of range");
+}
+
+EventDate::EventDate(Unchecked, int month, int day, std::optional<int> year, EventDateOptions options)
     : month(month)
     , day(day)
     , year(year)
@@ -32,10 +41,16 @@ EventDate::EventDate(int month, int day, std::optional<int> year, EventDateOptio
     , repeatYearly(options.repeatYearly && options.kind == EventKind::expiry)
     , preAlarms(std::move(options.preAlarms))
 {
-    if (month < 1 || month > 12)
-        throw std::invalid_argument("event month out of range");
-    if (day < 1 || day > 31)
-        throw std::invalid_argument("event day out of range");
+}
+
+EventDate EventDate::stored(int month, int day, std::optional<int> year, EventDateOptions options)
+{
+    return EventDate(Unchecked{}, month, day, year, std::move(options));
+}
+
+bool EventDate::hasOccurrence() const
+{
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
 QDateTime EventDate::baseOccurrence() const
@@ -45,6 +60,8 @@ QDateTime EventDate::baseOccurrence() const
 
 QDateTime EventDate::baseOccurrence(const QDateTime& now) const
 {
+    if (!hasOccurrence())
+        return {};
     const QDateTime localNow = now.toLocalTime();
     const bool recurring = kind != EventKind::expiry || repeatYearly;
     if (!recurring) {
@@ -82,10 +99,6 @@ EventDate EventDate::fromJson(const Json& json)
     json::requireObject(json, "eventDate");
     const int month = json::requireInt32(json, "month");
     const int day = json::requireInt32(json, "day");
-    if (month < 1 || month > 12)
-        throw FormatException("\"month\": out of range");
-    if (day < 1 || day > 31)
-        throw FormatException("\"day\": out of range");
 
     EventDateOptions options;
     options.kind = json::enumOr(json, "kind", EventKind::anniversary);
@@ -102,7 +115,7 @@ EventDate EventDate::fromJson(const Json& json)
             options.preAlarms.append(*alarm);
         }
     }
-    return EventDate(month, day, json::optionalInt32(json, "year"), std::move(options));
+    return stored(month, day, json::optionalInt32(json, "year"), std::move(options));
 }
 
 QDateTime PreAlarmDuration::before(PreAlarm alarm, const QDateTime& instant)

@@ -49,6 +49,11 @@ struct EventDate
     /// only for expiry dates.
     EventDate(int month, int day, std::optional<int> year = std::nullopt, EventDateOptions options = {});
 
+    /// A date as a record stores it, without the range check: a month or day out of range (a
+    /// record another writer made) still opens, is written back as it was, and has no occurrence.
+    [[nodiscard]] static EventDate stored(int month, int day, std::optional<int> year = std::nullopt,
+                                          EventDateOptions options = {});
+
     int month;
     int day;
     std::optional<int> year{};
@@ -58,7 +63,11 @@ struct EventDate
     /// In the order chosen; duplicates are kept.
     QList<PreAlarm> preAlarms;
 
-    /// The local date-time at which the event falls next, evaluated now.
+    /// Month 1..12 and day 1..31. A date without occurrence is on no schedule and has no reminders.
+    [[nodiscard]] bool hasOccurrence() const;
+
+    /// The local date-time at which the event falls next, evaluated now; invalid when the date
+    /// has no occurrence.
     [[nodiscard]] QDateTime baseOccurrence() const;
     /// The same, evaluated at the given moment (tests and callers with their own clock).
     [[nodiscard]] QDateTime baseOccurrence(const QDateTime& now) const;
@@ -67,6 +76,12 @@ struct EventDate
     [[nodiscard]] static EventDate fromJson(const Json& json);
 
     bool operator==(const EventDate&) const = default;
+
+private:
+    struct Unchecked
+    {
+    };
+    EventDate(Unchecked, int month, int day, std::optional<int> year, EventDateOptions options);
 };
 
 struct PreAlarmDuration

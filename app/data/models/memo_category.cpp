@@ -26,7 +26,10 @@ Json MemoCategory::toJson() const
 MemoCategory MemoCategory::fromJson(const Json& json)
 {
     json::requireObject(json, "category");
-    return MemoCategory(json::requireString(json, "id"), json::requireString(json, "name"));
+    // In key order (argument order is unspecified), so the first bad key is the one reported.
+    QString id = json::requireString(json, "id");
+    QString name = json::requireString(json, "name");
+    return MemoCategory(std::move(id), std::move(name));
 }
 
 } // namespace quorin

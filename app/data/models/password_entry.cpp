@@ -42,9 +42,7 @@ std::optional<EventDate> readEventDate(const Json& json)
     const auto day = json::optionalInt32(json, "eventDay");
     if (!month || !day)
         return std::nullopt;
-    if (*month < 1 || *month > 12 || *day < 1 || *day > 31)
-        throw FormatException("\"eventMonth\"/\"eventDay\": out of range");
-    return EventDate(*month, *day, json::optionalInt32(json, "eventYear"));
+    return EventDate::stored(*month, *day, json::optionalInt32(json, "eventYear"));
 }
 
 } // namespace

@@ -1,59 +1,9 @@
 #include "data/models/time_text.h"
 
-#include <QHash>
-
 namespace quorin {
-
-namespace {
-
-// Per local day (Julian day number): its UTC offset in seconds, or none when the offset changes
-// during that day. Only while a LocalTimeBatch is alive on the thread.
-thread_local QHash<qint64, std::optional<int>>* dayOffsets = nullptr;
-
-std::optional<int> uniformOffsetOf(const QDate& date)
-{
-    const QDateTime start(date, QTime(0, 0), Qt::LocalTime);
-    const QDateTime noon(date, QTime(12, 0), Qt::LocalTime);
-    const QDateTime end(date, QTime(23, 59, 59, 999), Qt::LocalTime);
-    if (!start.isValid() || !noon.isValid() || !end.isValid())
-        return std::nullopt;
-    const int offset = start.offsetFromUtc();
-    if (noon.offsetFromUtc() != offset || end.offsetFromUtc() != offset
-        || start.msecsTo(end) != 24 * 3600 * 1000 - 1)
-        return std::nullopt;
-    return offset;
-}
-
-} // namespace
-
-LocalTimeBatch::LocalTimeBatch()
-{
-    if (dayOffsets)
-        return;
-    dayOffsets = new QHash<qint64, std::optional<int>>;
-    outermost_ = true;
-}
-
-LocalTimeBatch::~LocalTimeBatch()
-{
-    if (!outermost_)
-        return;
-    delete dayOffsets;
-    dayOffsets = nullptr;
-}
 
 QDateTime localDateTime(const QDate& date, const QTime& time)
 {
-    if (dayOffsets && date.isValid() && time.isValid()) {
-        auto found = dayOffsets->constFind(date.toJulianDay());
-        if (found == dayOffsets->constEnd())
-            found = dayOffsets->insert(date.toJulianDay(), uniformOffsetOf(date));
-        if (*found) {
-            // From the instant, which needs no zone-file check (localtime_r, unlike mktime).
-            const qint64 utc = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch() - qint64(**found) * 1000;
-            return QDateTime::fromMSecsSinceEpoch(utc, Qt::LocalTime);
-        }
-    }
     QDateTime result(date, time, Qt::LocalTime);
     if (result.isValid() || !date.isValid() || !time.isValid())
         return result;
@@ -151,6 +101,14 @@ void appendPadded(std::string& out, int value, int width)
 
 std::string timeText(const QDateTime& time)
 {
+    std::string text;
+    text.reserve(24);
+    appendTimeText(text, time);
+    return text;
+}
+
+void appendTimeText(std::string& text, const QDateTime& time)
+{
     if (!time.isValid())
         throw FormatException("time: not a valid date-time");
     const bool local = time.timeSpec() == Qt::LocalTime;
@@ -159,8 +117,6 @@ std::string timeText(const QDateTime& time)
     const QTime clock = shown.time();
     if (date.year() < 0 || date.year() > 9999)
         throw FormatException("time: year outside 0000 to 9999");
-    std::string text;
-    text.reserve(24);
     appendPadded(text, date.year(), 4);
     text += '-';
     appendPadded(text, date.month(), 2);
@@ -176,7 +132,6 @@ std::string timeText(const QDateTime& time)
     appendPadded(text, clock.msec(), 3);
     if (!local)
         text += 'Z';
-    return text;
 }
 
 std::optional<QDateTime> parseTimeText(std::string_view text)

@@ -18,28 +18,14 @@ namespace quorin {
 /// clocks go forward) is taken with the offset before the change, so it lands just after it.
 [[nodiscard]] QDateTime localDateTime(const QDate& date, const QTime& time);
 
-/// While one is alive on a thread, localDateTime there works out each local day's UTC offset once
-/// and reuses it for every time of a day without an offset change. Building a local time otherwise
-/// costs a zone-file check each (glibc's mktime), and a vault holds thousands. Meant for one bulk
-/// read, short enough that a change of the system's time zone meanwhile does not matter. Nests.
-class LocalTimeBatch
-{
-public:
-    LocalTimeBatch();
-    ~LocalTimeBatch();
-    LocalTimeBatch(const LocalTimeBatch&) = delete;
-    LocalTimeBatch& operator=(const LocalTimeBatch&) = delete;
-
-private:
-    bool outermost_ = false;
-};
-
 } // namespace quorin
 
 namespace quorin::json {
 
 /// Throws FormatException for an invalid QDateTime: a time that could not be read back is never written.
 [[nodiscard]] std::string timeText(const QDateTime& time);
+/// The same, appended to out (at most 28 bytes); out is unchanged when it throws.
+void appendTimeText(std::string& out, const QDateTime& time);
 
 /// ISO 8601 (extended or basic form, optional time, fraction and zone); none when the text is not one.
 [[nodiscard]] std::optional<QDateTime> parseTimeText(std::string_view text);

@@ -1,8 +1,7 @@
 #include "data/models/vault.h"
 
-#include "data/models/time_text.h"
-
 #include "data/models/vault_text_reader.h"
+#include "data/models/vault_text_writer.h"
 
 namespace quorin {
 
@@ -17,9 +16,13 @@ Json Vault::toJson() const
     return json;
 }
 
+std::string Vault::toJsonText() const
+{
+    return writeVaultText(*this);
+}
+
 Vault Vault::fromJson(const Json& json)
 {
-    const LocalTimeBatch batch;
     json::requireObject(json, "vault");
     Vault vault;
     vault.passwords = json::readList(json, "passwords", &PasswordEntry::fromJson);
@@ -31,7 +34,6 @@ Vault Vault::fromJson(const Json& json)
 
 Vault Vault::fromJsonText(std::string_view utf8)
 {
-    const LocalTimeBatch batch;
     return readVaultText(utf8);
 }
 

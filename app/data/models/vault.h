@@ -11,6 +11,7 @@
 #include <QList>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quorin {
@@ -27,11 +28,12 @@ struct Vault
     std::optional<PasswordRule> passwordRule{};
 
     [[nodiscard]] Json toJson() const;
+    /// The compact UTF-8 text of toJson (the same bytes as toJson().dump()), written without the tree.
+    [[nodiscard]] std::string toJsonText() const;
     /// One bad record fails the whole read: nothing is skipped.
     [[nodiscard]] static Vault fromJson(const Json& json);
-    /// The same from the document's UTF-8 text, reading the record lists one record at a time
-    /// (a large vault is never held as a whole JSON tree). Text that is not JSON also throws
-    /// FormatException.
+    /// The same from the document's UTF-8 text, read straight into the records (no JSON tree).
+    /// Text that is not JSON also throws FormatException.
     [[nodiscard]] static Vault fromJsonText(std::string_view utf8);
 
     /// The rule under "passwordRule" of a vault object; none when absent or null.

@@ -97,6 +97,13 @@ TEST_F(NotificationServiceTest, FirstPassCancelsEverythingAndSchedulesEveryDated
     EXPECT_TRUE(service.initialized());
 }
 
+TEST_F(NotificationServiceTest, StoredDatesOutOfRangeGetNoReminders)
+{
+    sync({memo("month 0", EventDate::stored(0, 5, std::nullopt, {.preAlarms = {PreAlarm::oneDay}})),
+          memo("month 13", EventDate::stored(13, 1)), memo("b", EventDate(12, 24))});
+    EXPECT_EQ(pending(), (std::vector<Slot>{{"b", 0, local(2026, 12, 24), true}}));
+}
+
 TEST_F(NotificationServiceTest, ASecondPassWithTheSameListTouchesNothing)
 {
     const QList<PasswordEntry> memos{memo("a", birthdayApril1), memo("b", EventDate(12, 24))};

@@ -68,14 +68,40 @@ TEST(EventDateJson, BadInputFails)
         R"({"month":1,"day":1,"preAlarms":"oneDay"})",
         R"({"month":1,"day":1,"preAlarms":["oneYear"]})",
         R"({"month":1,"day":1,"preAlarms":[null]})",
-        R"({"month":13,"day":1})",
-        R"({"month":1,"day":0})",
         R"({"month":1,"day":1,"year":4294967296})",
         R"([1,1])",
         R"("1/1")",
     };
     for (const char* text : cases)
         EXPECT_THROW((void)EventDate::fromJson(Json::parse(text)), FormatException) << text;
+}
+
+TEST(EventDateJson, OutOfRangeDatesReadAndHaveNoOccurrence)
+{
+    // Records another writer made: they must open, keep their values and fall on no day.
+    const struct
+    {
+        const char* text;
+        int month;
+        int day;
+    } cases[] = {
+        {R"({"month":0,"day":5})", 0, 5},
+        {R"({"month":13,"day":1})", 13, 1},
+        {R"({"month":1,"day":0})", 1, 0},
+        {R"({"month":2,"day":32,"kind":"expiry","preAlarms":["oneDay"]})", 2, 32},
+        {R"({"month":-2147483648,"day":2147483647})", -2147483647 - 1, 2147483647},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const EventDate date = EventDate::fromJson(Json::parse(c.text));
+        EXPECT_EQ(date.month, c.month);
+        EXPECT_EQ(date.day, c.day);
+        EXPECT_FALSE(date.hasOccurrence());
+        EXPECT_FALSE(date.baseOccurrence().isValid());
+        EXPECT_EQ(EventDate::fromJson(date.toJson()), date);
+    }
+    EXPECT_TRUE(EventDate(12, 31).hasOccurrence());
+    EXPECT_THROW(EventDate(13, 1), std::invalid_argument); // built in code, the range still holds
 }
 
 struct OccurrenceCase

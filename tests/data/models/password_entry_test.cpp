@@ -126,7 +126,6 @@ TEST(PasswordEntryJson, BadInputFailsTheRead)
         R"({"id":"e","title":"t","eventDate":{"month":1},)" + times + "}",
         R"({"id":"e","title":"t","eventDate":"2026-01-01",)" + times + "}",
         R"({"id":"e","title":"t","eventMonth":"3","eventDay":1,)" + times + "}",
-        R"({"id":"e","title":"t","eventMonth":13,"eventDay":1,)" + times + "}",
         R"({"id":"e","title":"t","ruleYear":"2026",)" + times + "}",
         R"({"id":"e","title":"t","categoryId":5,)" + times + "}",
         R"({"id":"e","title":"t","history":[{"fields":["title"]}],)" + times + "}",

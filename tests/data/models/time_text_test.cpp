@@ -86,41 +86,6 @@ TEST(TimeText, LocalTimeThatTheZoneSkipsStillReads)
     EXPECT_EQ(json::timeText(*time), "2026-03-29T03:30:00.000");
 }
 
-TEST(TimeText, ABulkReadGivesTheSameLocalTimesAsSingleReads)
-{
-    // Whole days reuse one offset inside a batch; days with a change fall back to the exact path.
-    // (Not the repeated hour when clocks go back: which of its two readings mktime picks depends on
-    // its previous calls, batch or not.)
-    struct Case
-    {
-        const char* zone;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"Europe/Berlin", "2026-03-29T01:59:59.999"}, {"Europe/Berlin", "2026-03-29T02:30:00.000"},
-        {"Europe/Berlin", "2026-03-29T03:00:00.000"}, {"Europe/Berlin", "2026-10-25T01:30:00.000"},
-        {"Europe/Berlin", "2026-10-25T03:30:00.000"}, {"Europe/Berlin", "2026-07-01T12:00:00.000"},
-        {"Europe/Berlin", "2026-07-01T23:59:59.999"}, {"Australia/Lord_Howe", "2026-04-05T01:45:00.000"},
-        {"Australia/Lord_Howe", "2026-04-06T10:00:00.000"}, {"Asia/Kathmandu", "2026-01-01T00:00:00.000"},
-        {"America/Sao_Paulo", "1999-10-03T00:30:00.000"}, {"Asia/Seoul", "1988-05-08T02:30:00.000"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.zone) + " " + c.text);
-        const ScopedTimeZone tz(c.zone);
-        const auto single = json::parseTimeText(c.text);
-        std::optional<QDateTime> batched;
-        {
-            const LocalTimeBatch batch;
-            (void)json::parseTimeText(c.text); // fills the day's entry first
-            batched = json::parseTimeText(c.text);
-        }
-        ASSERT_TRUE(single && batched);
-        EXPECT_EQ(batched->toMSecsSinceEpoch(), single->toMSecsSinceEpoch());
-        EXPECT_EQ(batched->timeSpec(), Qt::LocalTime);
-        EXPECT_EQ(json::timeText(*batched), json::timeText(*single));
-    }
-}
-
 TEST(TimeText, YearsThatCannotBeReadBackAreNotWritten)
 {
     EXPECT_THROW((void)json::timeText(QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC)), FormatException);
