@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -29,6 +30,13 @@ using namespace quorin;
 
 const QString masterPassword = QStringLiteral("fuzz-master-password");
 const QByteArray unknownId = "0a0b0c0d-0000-4000-8000-000000000000";
+
+QCoro::Task<SecretKey> unlockWith(SecretKey key, QString password)
+{
+    if (password != masterPassword)
+        throw DecryptionException::wrongKey();
+    co_return key;
+}
 
 struct Fixture
 {
@@ -45,10 +53,8 @@ struct Fixture
         ZorrelService::Options options;
         options.port = 0;
         // The key file's own reader has a target of its own: here a wrong password just fails.
-        options.unlocker = [key = dataKey](QString password) -> QCoro::Task<SecretKey> {
-            if (password != masterPassword)
-                throw DecryptionException::wrongKey();
-            co_return key;
+        options.unlocker = [key = dataKey](QString password) {
+            return unlockWith(key, std::move(password));
         };
         options.clock = &clock;
         options.throttle = &throttle;
