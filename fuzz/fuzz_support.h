@@ -5,6 +5,8 @@
 
 #include "core/crypto/kdf_params.h"
 
+#include "support/await_rethrowing.h"
+
 #include <QCoroTask>
 
 #include <cstdio>
@@ -22,7 +24,7 @@ void ensureApplication();
 template <typename T>
 T await(QCoro::Task<T>&& task)
 {
-    return QCoro::waitFor(std::move(task));
+    return test::awaitRethrowing(std::move(task));
 }
 
 /// Argon2id settings a fuzz input may make the reader run per execution. The readers accept up

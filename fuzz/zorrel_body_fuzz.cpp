@@ -125,6 +125,14 @@ std::optional<std::string> bodyText(const Json& body, const char* key)
     return it->get<std::string>();
 }
 
+/// The entry without "updatedAt": filing it under the browser-vault category moves that time.
+Json withoutTime(Json entry)
+{
+    FUZZ_CHECK(entry.at("updatedAt").is_string());
+    entry.erase("updatedAt");
+    return entry;
+}
+
 bool isBlank(const std::string& text)
 {
     return QString::fromStdString(text).trimmed().isEmpty();
@@ -185,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         storedBefore = password;
         // Listed when it has a user id and a password, as the browser vault shows sign-ins only.
         if (const std::optional<Json> stored = listed(session, *id))
-            FUZZ_CHECK(*stored == entry);
+            FUZZ_CHECK(withoutTime(*stored) == withoutTime(entry));
         else
             FUZZ_CHECK(isBlank(entry.at("userId").get<std::string>()) || isBlank(password));
     }
@@ -201,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The password changes only when the body gives one.
         FUZZ_CHECK(password == bodyText(parsed, "password").value_or(storedBefore));
         if (const std::optional<Json> stored = listed(session, *id))
-            FUZZ_CHECK(*stored == entry);
+            FUZZ_CHECK(withoutTime(*stored) == withoutTime(entry));
         else
             FUZZ_CHECK(isBlank(entry.at("userId").get<std::string>()) || isBlank(password));
     }
