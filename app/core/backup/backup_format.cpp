@@ -70,8 +70,12 @@ QByteArray decodeBase64(const JsonMember& member, std::string_view key, qsizetyp
 
 Json parseSpan(std::string_view raw)
 {
-    // The scanner has validated the span, so this parse cannot fail on syntax.
-    return Json::parse(raw.begin(), raw.end());
+    // The scanner has validated the span's syntax; a number beyond a double's range still fails.
+    try {
+        return Json::parse(raw.begin(), raw.end());
+    } catch (const Json::exception& error) {
+        throw FormatException(std::string("backup: ") + error.what());
+    }
 }
 
 Json wholeObjectWithout(const std::vector<JsonMember>& members, std::string_view skipped)

@@ -384,8 +384,9 @@ int HttpConnection::onHeadersComplete(http_parser* parser)
 {
     HttpConnection* self = connectionOf(parser);
     self->inValue_ = false;
+    // Not 1 or 2: http_parser reads those as "no body" and "upgrade", and would answer the request.
     if (!self->commitHeader())
-        return -1; // 1 and 2 mean "no body" and "upgrade" to http_parser, anything else an error
+        return -1;
     self->headersDone_ = true;
     self->request_.method = http_method_str(static_cast<http_method>(parser->method));
     const bool chunked = (parser->flags & F_CHUNKED) != 0;

@@ -139,6 +139,10 @@ TEST_F(HttpServerTest, ProtocolFaultsGetTheServersOwnAnswerAndClose)
     QByteArray manyHeaders = "GET / HTTP/1.1\r\nHost: x\r\n";
     for (int i = 0; i < 9; ++i)
         manyHeaders += "X-" + QByteArray::number(i) + ": v\r\n";
+    // One header over the limit, the last one: it is counted only once the headers end.
+    QByteArray oneTooMany = "GET / HTTP/1.1\r\nHost: x\r\n";
+    for (int i = 0; i < 8; ++i)
+        oneTooMany += "X-" + QByteArray::number(i) + ": v\r\n";
     const struct
     {
         const char* name;
@@ -151,6 +155,7 @@ TEST_F(HttpServerTest, ProtocolFaultsGetTheServersOwnAnswerAndClose)
         {"bad chunk size", "POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", 400},
         {"long target", "GET /" + QByteArray(8200, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n", 414},
         {"too many headers", manyHeaders + "\r\n", 431},
+        {"the last header one too many", oneTooMany + "\r\n", 431},
         {"header too big", "GET / HTTP/1.1\r\nHost: x\r\nX-Big: " + QByteArray(17000, 'b') + "\r\n\r\n", 431},
     };
     for (const auto& c : cases) {
