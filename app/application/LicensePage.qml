@@ -35,8 +35,7 @@ Rectangle {
         QQC2.ToolButton {
             objectName: "licenseBackButton"
             Accessible.name: qsTrId("common.back")
-            QQC2.ToolTip.visible: hovered
-            QQC2.ToolTip.text: qsTrId("common.back")
+            QuorinToolTip { text: qsTrId("common.back") }
             contentItem: QuorinIcon { name: "arrowBack"; color: QuorinTheme.textColor }
             onClicked: Navigation.finish(root)
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Controls.Material
 import QtQuick.Shapes
 import Quorin
 
@@ -82,5 +83,7 @@ Item {
         width: 28
         height: 28
         running: true
+        // White on the indigo gradient; the style's accent is the same indigo and cannot be seen.
+        Material.accent: QuorinTheme.white
     }
 }

@@ -23,9 +23,8 @@ QuorinTextField {
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         focusPolicy: Qt.NoFocus
-        QQC2.ToolTip.visible: hovered
-        QQC2.ToolTip.text: root.hidden ? qsTrId("common.showPassword") : qsTrId("common.hidePassword")
-        Accessible.name: QQC2.ToolTip.text
+        Accessible.name: root.hidden ? qsTrId("common.showPassword") : qsTrId("common.hidePassword")
+        QuorinToolTip { text: parent.Accessible.name }
         contentItem: QuorinIcon {
             name: root.hidden ? "eyeOff" : "eye"
             color: QuorinTheme.secondaryText

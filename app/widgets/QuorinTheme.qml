@@ -31,6 +31,8 @@ QtObject {
     readonly property color outline: "#C3C7D1"
     readonly property color outlineVariant: "#E5E7EB"
     readonly property color white: "#FFFFFF"
+    /// Tooltips: white text on this is above 15:1.
+    readonly property color toolTipColor: "#1F2433"
     // The keyboard focus ring of every control: the primary indigo, clear on white and on the page.
     readonly property color focusRing: "#4F46E5"
 

@@ -42,7 +42,9 @@ QQC2.AbstractButton {
                 color: root.tint
             }
             QuorinBadge {
-                visible: root.badge !== "" && !root.extended
+                id: badge
+                objectName: "railItemBadge"
+                visible: root.badge !== ""
                 text: root.badge
                 x: 14
                 y: -5
@@ -50,24 +52,19 @@ QQC2.AbstractButton {
         }
         QQC2.Label {
             id: label
+            // The badge sits on the icon; in the extended rail the label starts past its overhang.
+            readonly property real extendedX: iconBox.x + Math.max(iconBox.width, badge.visible ? badge.x + badge.width : 0) + 12
             text: root.entry.label || ""
             font.family: QuorinTheme.fontFamily
             font.pixelSize: root.extended ? 15 : 11
             font.bold: true
             color: root.tint
             elide: Text.ElideRight
-            x: root.extended ? iconBox.x + iconBox.width + 14 : (parent.width - width) / 2
+            // Neither x nor width reads the other in the extended layout, so switching layouts while
+            // the window is resized cannot loop.
+            width: root.extended ? Math.max(0, parent.width - extendedX - 8) : Math.min(implicitWidth, parent.width)
+            x: root.extended ? extendedX : (parent.width - width) / 2
             y: root.extended ? (parent.height - height) / 2 : iconBox.y + iconBox.height + 4
-            width: root.extended ? parent.width - x - 8 - (extendedBadge.visible ? extendedBadge.width + 8 : 0)
-                                 : Math.min(implicitWidth, parent.width)
-        }
-        // In the extended rail the label sits close beside the icon, so the badge follows the label.
-        QuorinBadge {
-            id: extendedBadge
-            visible: root.badge !== "" && root.extended
-            text: root.badge
-            x: label.x + Math.min(label.implicitWidth, label.width) + 8
-            y: (parent.height - height) / 2
         }
     }
 }

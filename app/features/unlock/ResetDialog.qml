@@ -77,9 +77,11 @@ QQC2.Dialog {
     footer: RowLayout {
         spacing: 8
         Item { Layout.fillWidth: true }
-        QQC2.Button {
+        // Both buttons 44 high on one baseline, Cancel in the case it is written in.
+        OutlinedButton {
             objectName: "resetCancel"
-            flat: true
+            Layout.bottomMargin: 20
+            minimumHeight: 44
             text: qsTrId("common.cancel")
             onClicked: Navigation.finish(root, false)
         }
@@ -87,6 +89,7 @@ QQC2.Dialog {
             objectName: "resetConfirm"
             Layout.rightMargin: 24
             Layout.bottomMargin: 20
+            implicitHeight: 44
             text: qsTrId("reset.confirm")
             destructive: true
             enabled: ResetWord.matches(wordField.text, root.word)

@@ -87,8 +87,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.margins: 12
         z: 1
-        QQC2.ToolTip.visible: hovered
-        QQC2.ToolTip.text: qsTrId("common.language")
+        QuorinToolTip { text: qsTrId("common.language") }
         Accessible.name: qsTrId("common.language")
         contentItem: QuorinIcon { name: "language"; color: QuorinTheme.secondaryText; size: 24 }
         onClicked: Navigation.open("qrc:/qt/qml/Quorin/widgets/LanguagePicker.qml")
