@@ -11,7 +11,7 @@
 //   count               the app's records                                -> RECORDS {"status":…,"titles":[…]}
 //   quit                ends the program
 
-#include "application/controller_zorrel_operations.h"
+#include "features/zorrel/controller_zorrel_operations.h"
 #include "features/zorrel/zorrel_service.h"
 
 #include "support/test_support.h"

@@ -4,7 +4,7 @@
 #include "widgets/record_list_model.h"
 
 #include "core/util/entry_query.h"
-#include "state/vault_controller_fixture.h"
+#include "support/vault_controller_fixture.h"
 #include "support/qml_harness.h"
 #include "support/wait_until.h"
 
