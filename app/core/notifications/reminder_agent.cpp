@@ -104,8 +104,8 @@ void ReminderAgent::HandOver(const QDBusMessage& message)
 QCoro::Task<> ReminderAgent::handOver()
 {
     handingOver_ = true;
-    // From here on this agent shows nothing; the schedule goes back as it stands. A schedule that
-    // could not be read is left in its file as it was.
+    // From here on this agent shows nothing; the schedule is written as it stands. A schedule
+    // that could not be read is left in its file as it was.
     scheduler_.setPaused(true);
     keeper_.stop();
     if (haveSchedule_)
@@ -117,20 +117,10 @@ void ReminderAgent::finishIfEmpty()
 {
     if (!loaded_ || handingOver_ || done_ || !scheduler_.saved().isEmpty())
         return;
-    QCoro::Task<> task = finishWhenWritten();
+    // Nothing left to fire: the emptied schedule is written before the agent goes, or a new agent
+    // would show the last reminders again; that is the hand-over's own ending.
+    QCoro::Task<> task = handOver();
     Q_UNUSED(task);
-}
-
-QCoro::Task<> ReminderAgent::finishWhenWritten()
-{
-    // Nothing left to fire: the file must say so before the agent goes, or a new agent would
-    // show the last reminders again.
-    handingOver_ = true;
-    scheduler_.setPaused(true);
-    keeper_.stop();
-    if (haveSchedule_)
-        co_await keeper_.flush();
-    end();
 }
 
 void ReminderAgent::end()

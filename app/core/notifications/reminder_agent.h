@@ -65,7 +65,6 @@ private:
     QCoro::Task<> load();
     QCoro::Task<> handOver();
     void finishIfEmpty();
-    QCoro::Task<> finishWhenWritten();
     // Gives up the name, answers every HandOver call and reports finished.
     void end();
 
