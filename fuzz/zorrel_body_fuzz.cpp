@@ -168,10 +168,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Fixture& f = fixture();
-    // A fresh vault and a fresh session for every input; the back-off of the last input is over.
+    // A fresh vault and a fresh session for every input. The last input's sessions expire a day
+    // later; once they are swept and the back-off is cleared nothing holds a time, so the clock goes
+    // back to where it started (advancing it for ever overflows the clock after ~100k inputs).
     f.vault.vault = Vault{};
     f.clock.advance(std::chrono::hours(24));
     f.service->sessions().sweepExpired();
+    f.throttle.reset();
+    f.clock.set(ManualClock{}.now());
     const QByteArray session = openSession();
 
     const QByteArray body(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
