@@ -5,6 +5,7 @@
 #include "l10n/qt_dialog_texts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QQmlEngine>
@@ -14,12 +15,33 @@ namespace quorin {
 
 namespace {
 
-std::unique_ptr<QTranslator> loadCatalogue(const QString& language)
+// Each area of the app keeps its texts in catalogues of its own (":/i18n/<area>_<language>.qm"),
+// so screens built side by side never edit one file; all of a language's catalogues are installed.
+std::vector<std::unique_ptr<QTranslator>> loadCatalogues(const QString& language)
 {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral(":/i18n/quorin_%1.qm").arg(language)))
-        return nullptr;
-    return translator;
+    std::vector<std::unique_ptr<QTranslator>> catalogues;
+    const QDir folder(QStringLiteral(":/i18n"));
+    const QStringList names =
+        folder.entryList({QStringLiteral("*_%1.qm").arg(language)}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(folder.filePath(name)))
+            catalogues.push_back(std::move(translator));
+    }
+    return catalogues;
+}
+
+void install(const std::vector<std::unique_ptr<QTranslator>>& catalogues)
+{
+    for (const auto& catalogue : catalogues)
+        QCoreApplication::installTranslator(catalogue.get());
+}
+
+void remove(std::vector<std::unique_ptr<QTranslator>>& catalogues)
+{
+    for (const auto& catalogue : catalogues)
+        QCoreApplication::removeTranslator(catalogue.get());
+    catalogues.clear();
 }
 
 } // namespace
@@ -76,9 +98,8 @@ std::optional<QLocale> AppLocalizations::systemLocale()
 
 AppLocalizations::AppLocalizations() : system_(systemLocale())
 {
-    english_ = loadCatalogue(QStringLiteral("en"));
-    if (english_)
-        QCoreApplication::installTranslator(english_.get());
+    english_ = loadCatalogues(QStringLiteral("en"));
+    install(english_);
     // Follow a change of the system language while nothing is chosen.
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
@@ -94,12 +115,9 @@ bool AppLocalizations::eventFilter(QObject* watched, QEvent* event)
 
 AppLocalizations::~AppLocalizations()
 {
-    for (const auto& catalogue : qtCatalogues_)
-        QCoreApplication::removeTranslator(catalogue.get());
-    if (active_)
-        QCoreApplication::removeTranslator(active_.get());
-    if (english_)
-        QCoreApplication::removeTranslator(english_.get());
+    remove(qtCatalogues_);
+    remove(active_);
+    remove(english_);
 }
 
 AppLocalizations* AppLocalizations::instance()
@@ -187,17 +205,11 @@ void AppLocalizations::apply()
         return;
     language_ = resolved;
 
-    if (active_) {
-        QCoreApplication::removeTranslator(active_.get());
-        active_.reset();
-    }
-    for (const auto& catalogue : qtCatalogues_)
-        QCoreApplication::removeTranslator(catalogue.get());
-    qtCatalogues_.clear();
+    remove(active_);
+    remove(qtCatalogues_);
     if (language_ != QLatin1String("en")) {
-        active_ = loadCatalogue(language_);
-        if (active_)
-            QCoreApplication::installTranslator(active_.get());
+        active_ = loadCatalogues(language_);
+        install(active_);
         // Qt's own texts (its file dialog's buttons and labels); a language Qt has no catalogue
         // for (Vietnamese on Debian) keeps Qt's English.
         const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

@@ -93,8 +93,8 @@ private:
     QPointer<LanguageChoice> source_;
     std::optional<QLocale> system_;
     QString language_;
-    std::unique_ptr<QTranslator> english_;
-    std::unique_ptr<QTranslator> active_;
+    std::vector<std::unique_ptr<QTranslator>> english_;
+    std::vector<std::unique_ptr<QTranslator>> active_;
     std::vector<std::unique_ptr<QTranslator>> qtCatalogues_;
     std::vector<QPointer<QQmlEngine>> engines_;
 };

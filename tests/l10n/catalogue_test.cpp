@@ -1,6 +1,7 @@
 // The text catalogues: every text in all four languages with the same placeholders, every id the
 // sources ask for present, and the texts other parts compare or users type exactly as given.
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
@@ -24,11 +25,10 @@ struct Message
     bool unfinished = false;
 };
 
-QMap<QString, Message> readCatalogue(const QString& language)
+void readCatalogueFile(const QString& path, const QString& language, QMap<QString, Message>& messages)
 {
-    QFile file(sourceDir + QStringLiteral("/app/l10n/quorin_%1.ts").arg(language));
+    QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    QMap<QString, Message> messages;
     QXmlStreamReader xml(&file);
     QString id;
     bool numerus = false;
@@ -54,11 +54,22 @@ QMap<QString, Message> readCatalogue(const QString& language)
                 current.translation = current.numerusForms.last();
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            EXPECT_FALSE(messages.contains(id)) << "duplicate id " << id.toStdString() << " in " << language.toStdString();
+            EXPECT_FALSE(messages.contains(id)) << "duplicate id " << id.toStdString() << " in " << path.toStdString();
             messages.insert(id, current);
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+}
+
+/// Every catalogue of the language (each area of the app has its own "<area>_<language>.ts").
+QMap<QString, Message> readCatalogue(const QString& language)
+{
+    const QDir folder(sourceDir + QStringLiteral("/app/l10n"));
+    const QStringList names = folder.entryList({QStringLiteral("*_%1.ts").arg(language)}, QDir::Files);
+    EXPECT_TRUE(names.contains(QStringLiteral("quorin_%1.ts").arg(language)));
+    QMap<QString, Message> messages;
+    for (const QString& name : names)
+        readCatalogueFile(folder.filePath(name), language, messages);
     return messages;
 }
 
