@@ -97,11 +97,13 @@ Rectangle {
     // column's wrapped height would decide whether the bar appears.
     Flickable {
         id: scroller
+        objectName: "unlockScroller"
         anchors.fill: parent
         contentWidth: width
         contentHeight: content.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        FormFocus.followFocus: true
         QQC2.ScrollBar.vertical: QQC2.ScrollBar { }
 
         Item {
@@ -152,7 +154,8 @@ Rectangle {
                     hidden: screenState.obscure
                     Accessible.name: qsTrId("unlock.masterPassword")
                     hasError: !root.setup && screenState.errorKind !== UnlockScreenState.None
-                    focus: true
+                    // Also after a lock: the form is made afresh while the lock button held the focus.
+                    FormFocus.first: true
                     onHiddenChanged: if (hidden !== screenState.obscure) screenState.toggleObscure()
                     // Enter submits the unlock form only; the setup form ignores it.
                     onAccepted: if (!root.setup) screenState.submit()
@@ -173,6 +176,17 @@ Rectangle {
                         RuleRow { objectName: "ruleCase"; label: qsTrId("rules.mixedCase"); met: screenState.ruleCase; hasText: passwordField.text !== "" }
                         RuleRow { objectName: "ruleDigit"; label: qsTrId("rules.digit"); met: screenState.ruleDigit; hasText: passwordField.text !== "" }
                         RuleRow { objectName: "ruleSymbol"; label: qsTrId("rules.symbol"); met: screenState.ruleSymbol; hasText: passwordField.text !== "" }
+                    }
+                    // The allowed characters have no line of their own: say why "Get started" stays off.
+                    QQC2.Label {
+                        objectName: "passwordCharsNote"
+                        visible: screenState.passwordDisallowed
+                        Layout.fillWidth: true
+                        text: "✕ " + qsTrId("setup.allowedCharsNote")
+                        wrapMode: Text.Wrap
+                        color: QuorinTheme.error
+                        font.family: QuorinTheme.fontFamily
+                        font.pixelSize: 13
                     }
 
                     FieldLabel { label: qsTrId("common.confirmPassword") }
