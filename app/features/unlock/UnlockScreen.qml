@@ -81,18 +81,6 @@ Rectangle {
         }
     }
 
-    QQC2.ToolButton {
-        objectName: "languageButton"
-        anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.margins: 12
-        z: 1
-        QuorinToolTip { text: qsTrId("common.language") }
-        Accessible.name: qsTrId("common.language")
-        contentItem: QuorinIcon { name: "language"; color: QuorinTheme.secondaryText; size: 24 }
-        onClicked: Navigation.open("qrc:/qt/qml/Quorin/widgets/LanguagePicker.qml")
-    }
-
     // A flickable with an overlay scroll bar: the bar appearing must not narrow the column, or the
     // column's wrapped height would decide whether the bar appears.
     Flickable {
@@ -110,6 +98,19 @@ Rectangle {
             id: content
             width: scroller.width
             height: Math.max(column.implicitHeight + 96, scroller.height)
+
+            // Scrolls with the form: fixed over a scrolled form it would cover the fields under it.
+            QQC2.ToolButton {
+                objectName: "languageButton"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.margins: 12
+                z: 1
+                QuorinToolTip { text: qsTrId("common.language") }
+                Accessible.name: qsTrId("common.language")
+                contentItem: QuorinIcon { name: "language"; color: QuorinTheme.secondaryText; size: 24 }
+                onClicked: Navigation.open("qrc:/qt/qml/Quorin/widgets/LanguagePicker.qml")
+            }
 
             ColumnLayout {
                 id: column

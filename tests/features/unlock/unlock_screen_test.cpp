@@ -239,6 +239,14 @@ TEST_F(UnlockScreenTest, TabBringsEachSetupFieldIntoViewInALowWindow)
         const QRectF area = item->mapRectToItem(scroller, QRectF(0, 0, item->width(), item->height()));
         return area.top() >= 0 && area.bottom() <= scroller->height();
     };
+    // The language button at the top right must not lie over a field scrolled under it.
+    auto covered = [&](const char* name) {
+        QQuickItem* item = app.find(QString::fromLatin1(name));
+        QQuickItem* language = app.find(QStringLiteral("languageButton"));
+        const QRectF field = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QRectF button = language->mapRectToScene(QRectF(0, 0, language->width(), language->height()));
+        return field.intersects(button);
+    };
     ASSERT_FALSE(inView("hintField"));
     ASSERT_FALSE(inView("restoreButton"));
     app.find(QStringLiteral("passwordField"))->forceActiveFocus(Qt::TabFocusReason);
@@ -251,12 +259,14 @@ TEST_F(UnlockScreenTest, TabBringsEachSetupFieldIntoViewInALowWindow)
             continue;
         ASSERT_TRUE(app.find(QString::fromLatin1(name))->hasActiveFocus());
         EXPECT_TRUE(inView(name));
+        EXPECT_FALSE(covered(name));
     }
     QTest::keyClick(app.window, Qt::Key_Backtab, Qt::ShiftModifier);
     for (int i = 0; i < 4 && !app.find(QStringLiteral("passwordField"))->hasActiveFocus(); ++i)
         QTest::keyClick(app.window, Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(app.find(QStringLiteral("passwordField"))->hasActiveFocus());
     EXPECT_TRUE(inView("passwordField"));
+    EXPECT_FALSE(covered("passwordField"));
 }
 
 TEST_F(UnlockScreenTest, ACharacterThatIsNotAllowedIsNamedUnderTheChecks)
