@@ -157,4 +157,27 @@ TEST_F(AppFlowTest, SetupLockUnlockAndRestoreAtFirstRun)
     EXPECT_TRUE(await(controller->unlockWithPassword(QStringLiteral("backup pw"))));
 }
 
+TEST_F(AppFlowTest, RestoringAFileThatIsNotABackupSaysSoAndKeepsTheSetupForm)
+{
+    await(controller->bootstrap());
+    ASSERT_TRUE(waitForStatus(AppStatus::needsSetup));
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write("just some notes, not a backup\n");
+    file.flush();
+
+    openFile.answer = file.fileName();
+    SnackBarService::instance()->clear();
+    qml.click(find("restoreButton"));
+    ASSERT_TRUE(waitForPrompt());
+    type("passphraseField", QStringLiteral("any pw"));
+    qml.click(find("passphraseOk"));
+    ASSERT_TRUE(waitForSnackBar());
+    EXPECT_EQ(SnackBarService::instance()->current(), QStringLiteral("Couldn't read the file"));
+    EXPECT_TRUE(find("snackBar")->isVisible());
+    EXPECT_EQ(controller->status(), AppStatus::needsSetup);
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_TRUE(find("restoreButton")->isEnabled());
+}
+
 } // namespace

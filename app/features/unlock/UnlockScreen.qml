@@ -81,33 +81,36 @@ Rectangle {
         }
     }
 
-    QQC2.ToolButton {
-        objectName: "languageButton"
-        anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.margins: 12
-        z: 1
-        QuorinToolTip { text: qsTrId("common.language") }
-        Accessible.name: qsTrId("common.language")
-        contentItem: QuorinIcon { name: "language"; color: QuorinTheme.secondaryText; size: 24 }
-        onClicked: Navigation.open("qrc:/qt/qml/Quorin/widgets/LanguagePicker.qml")
-    }
-
     // A flickable with an overlay scroll bar: the bar appearing must not narrow the column, or the
     // column's wrapped height would decide whether the bar appears.
     Flickable {
         id: scroller
+        objectName: "unlockScroller"
         anchors.fill: parent
         contentWidth: width
         contentHeight: content.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        FormFocus.followFocus: true
         QQC2.ScrollBar.vertical: QQC2.ScrollBar { }
 
         Item {
             id: content
             width: scroller.width
             height: Math.max(column.implicitHeight + 96, scroller.height)
+
+            // Scrolls with the form: fixed over a scrolled form it would cover the fields under it.
+            QQC2.ToolButton {
+                objectName: "languageButton"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.margins: 12
+                z: 1
+                QuorinToolTip { text: qsTrId("common.language") }
+                Accessible.name: qsTrId("common.language")
+                contentItem: QuorinIcon { name: "language"; color: QuorinTheme.secondaryText; size: 24 }
+                onClicked: Navigation.open("qrc:/qt/qml/Quorin/widgets/LanguagePicker.qml")
+            }
 
             ColumnLayout {
                 id: column
@@ -152,7 +155,8 @@ Rectangle {
                     hidden: screenState.obscure
                     Accessible.name: qsTrId("unlock.masterPassword")
                     hasError: !root.setup && screenState.errorKind !== UnlockScreenState.None
-                    focus: true
+                    // Also after a lock: the form is made afresh while the lock button held the focus.
+                    FormFocus.first: true
                     onHiddenChanged: if (hidden !== screenState.obscure) screenState.toggleObscure()
                     // Enter submits the unlock form only; the setup form ignores it.
                     onAccepted: if (!root.setup) screenState.submit()
@@ -173,6 +177,17 @@ Rectangle {
                         RuleRow { objectName: "ruleCase"; label: qsTrId("rules.mixedCase"); met: screenState.ruleCase; hasText: passwordField.text !== "" }
                         RuleRow { objectName: "ruleDigit"; label: qsTrId("rules.digit"); met: screenState.ruleDigit; hasText: passwordField.text !== "" }
                         RuleRow { objectName: "ruleSymbol"; label: qsTrId("rules.symbol"); met: screenState.ruleSymbol; hasText: passwordField.text !== "" }
+                    }
+                    // The allowed characters have no line of their own: say why "Get started" stays off.
+                    QQC2.Label {
+                        objectName: "passwordCharsNote"
+                        visible: screenState.passwordDisallowed
+                        Layout.fillWidth: true
+                        text: "✕ " + qsTrId("setup.allowedCharsNote")
+                        wrapMode: Text.Wrap
+                        color: QuorinTheme.error
+                        font.family: QuorinTheme.fontFamily
+                        font.pixelSize: 13
                     }
 
                     FieldLabel { label: qsTrId("common.confirmPassword") }

@@ -54,7 +54,18 @@ void UnlockScreenState::readServices(const ScreenServices& services)
     passphrase_ = services.get<PassphraseDialogService>();
     openFile_ = services.get<OpenFileDialog>();
     Q_EMIT biometricEnabledChanged();
+    pickUpBackoff();
     refreshCanSubmit();
+}
+
+void UnlockScreenState::pickUpBackoff()
+{
+    if (setup_ || deadline_)
+        return;
+    if (const auto left = throttle_->remaining()) {
+        setFailuresShown(throttle_->failures());
+        startBackoff(*left);
+    }
 }
 
 const Clock& UnlockScreenState::clock() const
@@ -125,6 +136,7 @@ bool UnlockScreenState::hintCharsOk() const { return Validators::hintRules(hint_
 bool UnlockScreenState::mismatch() const { return !confirmation_.isEmpty() && confirmation_ != password_; }
 bool UnlockScreenState::passwordNonLatin() const { return hasNonLatinInput(password_); }
 bool UnlockScreenState::confirmationNonLatin() const { return hasNonLatinInput(confirmation_); }
+bool UnlockScreenState::passwordDisallowed() const { return !Validators::pwRules(password_).onlyAllowed; }
 
 bool UnlockScreenState::canSubmit() const
 {

@@ -68,6 +68,9 @@ class UnlockScreenState : public ScreenState
     Q_PROPERTY(bool mismatch READ mismatch NOTIFY fieldsChanged)
     Q_PROPERTY(bool passwordNonLatin READ passwordNonLatin NOTIFY fieldsChanged)
     Q_PROPERTY(bool confirmationNonLatin READ confirmationNonLatin NOTIFY fieldsChanged)
+    /// The password holds a character that is not allowed (a space, a hyphen, ...), which the four
+    /// checklist lines do not show.
+    Q_PROPERTY(bool passwordDisallowed READ passwordDisallowed NOTIFY fieldsChanged)
     /// "Get started" (setup) or "Unlock" can be pressed.
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY canSubmitChanged)
 
@@ -112,6 +115,7 @@ public:
     [[nodiscard]] bool mismatch() const;
     [[nodiscard]] bool passwordNonLatin() const;
     [[nodiscard]] bool confirmationNonLatin() const;
+    [[nodiscard]] bool passwordDisallowed() const;
     [[nodiscard]] bool canSubmit() const;
 
     /// "Get started" / "Unlock" / Enter in the unlock field.
@@ -158,6 +162,8 @@ private:
     void setError(ErrorKind kind, const QString& detail = {});
     void setFailuresShown(int failures);
     void startBackoff(Clock::Duration left);
+    /// A wait the shared throttle holds already (set by an earlier showing or the browser vault).
+    void pickUpBackoff();
     void refreshCanSubmit();
     [[nodiscard]] const Clock& clock() const;
 

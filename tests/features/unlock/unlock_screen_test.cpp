@@ -188,6 +188,106 @@ TEST_F(UnlockScreenTest, BackOffCountedByTheBrowserVaultHoldsHere)
     EXPECT_EQ(app.text(QStringLiteral("submitButton")), QStringLiteral("Retry in 7s"));
 }
 
+TEST_F(UnlockScreenTest, AFreshUnlockFormPicksUpTheRunningBackOff)
+{
+    AppHarness app(locked);
+    for (int i = 0; i < 5; ++i)
+        attempt(app, QStringLiteral("nope"));
+    ASSERT_EQ(app.text(QStringLiteral("submitButton")), QStringLiteral("Retry in 10s"));
+
+    // The form is made afresh while the wait runs (a change of status in between).
+    app.clock.advance(1500ms);
+    app.vault.setStatus(loading);
+    app.settle();
+    app.vault.setStatus(locked);
+    app.settle();
+    EXPECT_EQ(app.text(QStringLiteral("submitButton")), QStringLiteral("Retry in 9s"));
+    EXPECT_FALSE(submitEnabled(app));
+    EXPECT_TRUE(app.shown(QStringLiteral("resetLink")));
+    attempt(app, QStringLiteral("Correct#1"));
+    EXPECT_EQ(app.vault.unlockCalls, 5);
+
+    app.clock.advance(8500ms);
+    QMetaObject::invokeMethod(app.unlockState(), "tick");
+    EXPECT_EQ(app.text(QStringLiteral("submitButton")), QStringLiteral("Unlock"));
+    EXPECT_TRUE(submitEnabled(app));
+}
+
+TEST_F(UnlockScreenTest, TypingGoesToThePasswordFieldAtFirstRunAndAfterALock)
+{
+    AppHarness app(needsSetup);
+    app.qml.typeText(QStringLiteral("abc"));
+    EXPECT_EQ(app.text(QStringLiteral("passwordField")), QStringLiteral("abc"));
+
+    app.vault.setStatus(unlocked);
+    app.settle();
+    app.click(QStringLiteral("lockButton")); // the lock button holds the focus now
+    app.settle();
+    ASSERT_EQ(app.vault.status(), locked);
+    EXPECT_TRUE(app.qml.waitFor([&] { return app.find(QStringLiteral("passwordField"))->hasActiveFocus(); }));
+    app.qml.typeText(QStringLiteral("xyz"));
+    EXPECT_EQ(app.text(QStringLiteral("passwordField")), QStringLiteral("xyz"));
+}
+
+TEST_F(UnlockScreenTest, TabBringsEachSetupFieldIntoViewInALowWindow)
+{
+    AppHarness app(needsSetup, QSize(360, 360));
+    QQuickItem* scroller = app.find(QStringLiteral("unlockScroller"));
+    ASSERT_NE(scroller, nullptr);
+    auto inView = [&](const char* name) {
+        QQuickItem* item = app.find(QString::fromLatin1(name));
+        const QRectF area = item->mapRectToItem(scroller, QRectF(0, 0, item->width(), item->height()));
+        return area.top() >= 0 && area.bottom() <= scroller->height();
+    };
+    // The language button at the top right must not lie over a field scrolled under it.
+    auto covered = [&](const char* name) {
+        QQuickItem* item = app.find(QString::fromLatin1(name));
+        QQuickItem* language = app.find(QStringLiteral("languageButton"));
+        const QRectF field = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QRectF button = language->mapRectToScene(QRectF(0, 0, language->width(), language->height()));
+        return field.intersects(button);
+    };
+    ASSERT_FALSE(inView("hintField"));
+    ASSERT_FALSE(inView("restoreButton"));
+    app.find(QStringLiteral("passwordField"))->forceActiveFocus(Qt::TabFocusReason);
+    for (const char* name : {"confirmField", "hintField", "submitButton", "restoreButton"}) {
+        SCOPED_TRACE(name);
+        // The buttons are reached only once they are enabled; the first Tabs skip "Get started".
+        for (int i = 0; i < 4 && !app.find(QString::fromLatin1(name))->hasActiveFocus(); ++i)
+            app.qml.pressKey(Qt::Key_Tab);
+        if (!app.find(QString::fromLatin1(name))->isEnabled())
+            continue;
+        ASSERT_TRUE(app.find(QString::fromLatin1(name))->hasActiveFocus());
+        EXPECT_TRUE(inView(name));
+        EXPECT_FALSE(covered(name));
+    }
+    QTest::keyClick(app.window, Qt::Key_Backtab, Qt::ShiftModifier);
+    for (int i = 0; i < 4 && !app.find(QStringLiteral("passwordField"))->hasActiveFocus(); ++i)
+        QTest::keyClick(app.window, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(app.find(QStringLiteral("passwordField"))->hasActiveFocus());
+    EXPECT_TRUE(inView("passwordField"));
+    EXPECT_FALSE(covered("passwordField"));
+}
+
+TEST_F(UnlockScreenTest, ACharacterThatIsNotAllowedIsNamedUnderTheChecks)
+{
+    AppHarness app(needsSetup);
+    struct Case
+    {
+        QString password;
+        bool noted;
+    };
+    for (const Case& c : {Case{QStringLiteral("Abcdef1!-"), true}, Case{QStringLiteral("Abc def1!"), true},
+                          Case{QStringLiteral("Abcdef1!"), false}, Case{QString(), false}}) {
+        SCOPED_TRACE(c.password.toStdString());
+        app.type(QStringLiteral("passwordField"), c.password);
+        app.type(QStringLiteral("confirmField"), c.password);
+        EXPECT_EQ(app.shown(QStringLiteral("passwordCharsNote")), c.noted);
+    }
+    app.type(QStringLiteral("passwordField"), QStringLiteral("Abc def1!"));
+    EXPECT_TRUE(app.text(QStringLiteral("passwordCharsNote")).contains(QStringLiteral("No spaces, hyphens")));
+}
+
 TEST_F(UnlockScreenTest, BiometricUnlockLeavesTheFailureCount)
 {
     AppHarness app(loading);

@@ -1,0 +1,116 @@
+#include "widgets/form_focus.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace quorin {
+
+FormFocus::FormFocus(QObject* parent) : QObject(parent), item_(qobject_cast<QQuickItem*>(parent))
+{
+    if (!item_)
+        return;
+    connect(item_, &QQuickItem::windowChanged, this, &FormFocus::watchWindow);
+    connect(item_, &QQuickItem::visibleChanged, this, &FormFocus::takeFocusWhenShown);
+    watchWindow();
+}
+
+FormFocus* FormFocus::qmlAttachedProperties(QObject* object)
+{
+    return new FormFocus(object);
+}
+
+void FormFocus::setFirst(bool first)
+{
+    if (first_ == first)
+        return;
+    first_ = first;
+    Q_EMIT firstChanged();
+    takeFocusWhenShown();
+}
+
+void FormFocus::setFollowFocus(bool follow)
+{
+    if (followFocus_ == follow)
+        return;
+    followFocus_ = follow;
+    Q_EMIT followFocusChanged();
+    watchWindow();
+}
+
+void FormFocus::setMargin(qreal margin)
+{
+    if (qFuzzyCompare(margin_, margin))
+        return;
+    margin_ = margin;
+    Q_EMIT marginChanged();
+}
+
+void FormFocus::watchWindow()
+{
+    QQuickWindow* window = item_ && followFocus_ ? item_->window() : nullptr;
+    if (window != window_) {
+        disconnect(focusConnection_);
+        window_ = window;
+        if (window_)
+            focusConnection_ = connect(window_, &QQuickWindow::activeFocusItemChanged, this,
+                                       &FormFocus::onActiveFocusItemChanged);
+    }
+    takeFocusWhenShown();
+}
+
+void FormFocus::takeFocusWhenShown()
+{
+    if (!first_ || focusTaken_ || focusPending_ || !item_ || !item_->window() || !item_->isVisible())
+        return;
+    focusPending_ = true;
+    // After the rest of the form (and the screen it replaces) has settled: the leaving screen's
+    // focused control, or the control that opened this form, would otherwise keep the focus. A form
+    // hidden again meanwhile tries once more when it shows.
+    QTimer::singleShot(0, this, [this] {
+        focusPending_ = false;
+        if (!item_ || !item_->window() || !item_->isVisible() || !item_->isEnabled())
+            return;
+        focusTaken_ = true;
+        item_->forceActiveFocus(Qt::OtherFocusReason);
+    });
+}
+
+void FormFocus::onActiveFocusItemChanged()
+{
+    if (!followFocus_ || !window_)
+        return;
+    if (QQuickItem* focused = window_->activeFocusItem())
+        scrollIntoView(item_, focused, margin_);
+}
+
+bool FormFocus::scrollIntoView(QQuickItem* flickable, QQuickItem* item, qreal margin)
+{
+    if (!flickable || !item)
+        return false;
+    auto* content = flickable->property("contentItem").value<QQuickItem*>();
+    if (!content || !content->isAncestorOf(item))
+        return false;
+    const QRectF area = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+    const qreal viewHeight = flickable->height();
+    const qreal contentY = flickable->property("contentY").toReal();
+    const qreal lowest = flickable->property("originY").toReal() - flickable->property("topMargin").toReal();
+    const qreal highest = std::max(lowest, flickable->property("originY").toReal()
+                                               + flickable->property("contentHeight").toReal()
+                                               + flickable->property("bottomMargin").toReal() - viewHeight);
+    // A field taller than the view shows its top.
+    const qreal room = std::max<qreal>(0, std::min(margin, (viewHeight - area.height()) / 2));
+    qreal target = contentY;
+    if (area.top() - room < contentY || area.height() + 2 * room > viewHeight)
+        target = area.top() - room;
+    else if (area.bottom() + room > contentY + viewHeight)
+        target = area.bottom() + room - viewHeight;
+    target = std::clamp(target, lowest, highest);
+    if (!qFuzzyCompare(target + 1, contentY + 1))
+        flickable->setProperty("contentY", target);
+    return true;
+}
+
+} // namespace quorin

@@ -1,0 +1,72 @@
+#pragma once
+
+// Keyboard focus rules every form shares, as attached properties:
+//
+//     QuorinTextField { FormFocus.first: true }      // takes the focus when the form appears
+//     Flickable { FormFocus.followFocus: true }      // scrolls the focused field into view
+//
+// `first` gives the item the active focus once, as soon as it is visible in a window: a screen made
+// afresh (the unlock form after a lock, a pushed page, an opened dialog) has its first field ready
+// for typing, whichever item held the focus before. `followFocus` on a Flickable keeps the window's
+// focused item inside the visible part whenever the focus moves to an item of its content (Tab).
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace quorin {
+
+class FormFocus : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("FormFocus is an attached property")
+    QML_ATTACHED(FormFocus)
+
+    /// The item takes the active focus when it first shows in a window.
+    Q_PROPERTY(bool first READ first WRITE setFirst NOTIFY firstChanged)
+    /// On a Flickable: the focused item of its content is scrolled into view.
+    Q_PROPERTY(bool followFocus READ followFocus WRITE setFollowFocus NOTIFY followFocusChanged)
+    /// Space kept above and below a field scrolled into view.
+    Q_PROPERTY(qreal margin READ margin WRITE setMargin NOTIFY marginChanged)
+
+public:
+    explicit FormFocus(QObject* parent);
+
+    static FormFocus* qmlAttachedProperties(QObject* object);
+
+    [[nodiscard]] bool first() const { return first_; }
+    void setFirst(bool first);
+    [[nodiscard]] bool followFocus() const { return followFocus_; }
+    void setFollowFocus(bool follow);
+    [[nodiscard]] qreal margin() const { return margin_; }
+    void setMargin(qreal margin);
+
+    /// Scrolls the flickable so that item (a descendant of its content) lies inside its visible
+    /// part with margin to spare where there is room; false when item is not in its content.
+    static bool scrollIntoView(QQuickItem* flickable, QQuickItem* item, qreal margin);
+
+Q_SIGNALS:
+    void firstChanged();
+    void followFocusChanged();
+    void marginChanged();
+
+private:
+    void watchWindow();
+    void takeFocusWhenShown();
+    void onActiveFocusItemChanged();
+
+    QQuickItem* item_;
+    QPointer<QQuickWindow> window_;
+    QMetaObject::Connection focusConnection_;
+    bool first_ = false;
+    bool focusTaken_ = false;
+    bool focusPending_ = false;
+    bool followFocus_ = false;
+    qreal margin_ = 16;
+};
+
+} // namespace quorin
