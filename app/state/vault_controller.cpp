@@ -176,7 +176,7 @@ QCoro::Task<> VaultController::setupMasterPassword(QString password, QString hin
     Vault loaded = co_await vaultStore_.load(newKey);
     if (!key_ || !(*key_ == newKey))
         throw StateError(lockedWhileOpening);
-    vault_ = std::move(loaded);
+    editVault() = std::move(loaded);
     status_ = AppStatus::unlocked;
     handBuilders({.autoBackup = true});
     Q_EMIT changed();
@@ -206,7 +206,7 @@ QCoro::Task<> VaultController::setupAndRestore(QByteArray backupBytes, QString b
                 throw FileSystemException(QStringLiteral("Cannot rename file"), keyfilePath, errno);
             ops.fsyncDir(QFile::encodeName(QFileInfo(keyfilePath).absolutePath()));
             key_ = newKey;
-            vault_ = restored.vault;
+            editVault() = restored.vault;
             status_ = AppStatus::unlocked;
         };
         auto produce = [vault = restored.vault, newKey] { return std::make_pair(vault, newKey); };
@@ -258,7 +258,7 @@ QCoro::Task<> VaultController::openVault()
         Vault loaded = co_await loadQueued(key);
         if (!key_ || !(*key_ == key))
             throw StateError(lockedWhileOpening);
-        vault_ = std::move(loaded);
+        editVault() = std::move(loaded);
         status_ = AppStatus::unlocked;
     };
     co_await synchronized(std::move(open));
@@ -271,7 +271,7 @@ QCoro::Task<> VaultController::openVault()
 void VaultController::lock()
 {
     key_.reset();
-    vault_ = Vault{};
+    editVault() = Vault{};
     // Only an open vault locks; the setup screen stays the setup screen.
     if (status_ == AppStatus::unlocked)
         status_ = AppStatus::locked;
@@ -328,7 +328,7 @@ QCoro::Task<FactoryResetReport> VaultController::factoryReset()
     co_await attemptResetStep(report, QStringLiteral("reminders"), clearReminders);
 
     key_.reset();
-    vault_ = Vault{};
+    editVault() = Vault{};
     biometricEnabled_ = false;
     if (cloud_)
         cloud_->detachBackupBuilder();
