@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -131,11 +132,37 @@ BackupBuilder VaultController::backupBuilder()
 
 QCoro::Task<> VaultController::bootstrap()
 {
-    co_await TempFiles::wipe();
-    co_await services_.reminders->init();
-    const std::shared_ptr<KeyManager> keyManager = co_await keys();
-    biometricEnabled_ = co_await keyManager->isBiometricEnabled();
-    const bool patternItem = co_await keyManager->isPatternEnabled();
+    // Both keychain reads are asked for first and at once: the keychain answers on a thread of its
+    // own, so at start-up they arrive while the window loads.
+    QCoro::Task<bool> biometricRead = services_.secrets->contains(QString::fromLatin1(KeyManager::biometricItem));
+    QCoro::Task<bool> patternRead = services_.secrets->contains(QString::fromLatin1(KeyManager::patternItem));
+    std::exception_ptr failure;
+    std::shared_ptr<KeyManager> keyManager;
+    try {
+        co_await TempFiles::wipe();
+        co_await services_.reminders->init();
+        keyManager = co_await keys();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Awaited whatever happened above: neither read outlives this call.
+    std::exception_ptr readFailure;
+    bool patternItem = false;
+    try {
+        biometricEnabled_ = co_await std::move(biometricRead);
+    } catch (...) {
+        readFailure = std::current_exception();
+    }
+    try {
+        patternItem = co_await std::move(patternRead);
+    } catch (...) {
+        if (!readFailure)
+            readFailure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    if (readFailure)
+        std::rethrow_exception(readFailure);
     const bool initialized = co_await keyManager->isInitialized();
     if (!initialized) {
         if (patternItem)
@@ -145,7 +172,9 @@ QCoro::Task<> VaultController::bootstrap()
             biometricEnabled_ = false;
         }
     }
-    status_ = initialized ? AppStatus::locked : AppStatus::needsSetup;
+    // The first screen may be shown before this ends: an unlock from it has decided the status.
+    if (status_ != AppStatus::unlocked)
+        status_ = initialized ? AppStatus::locked : AppStatus::needsSetup;
     Q_EMIT changed();
 }
 
