@@ -111,8 +111,11 @@ QCoro::Task<QByteArray> ZorrelApi::listEntries(SecretKey key)
     const std::optional<quint64> before = vault_.openVaultGeneration(key);
     if (!before)
         keptList_.reset(); // locked: the records' text is not kept in memory either
-    else if (keptList_ && keptList_->generation == *before)
-        co_return keptList_->text;
+    else if (keptList_ && keptList_->generation == *before) {
+        // A copy: QCoro 0.8 moves from an lvalue given to co_return.
+        QByteArray kept = keptList_->text;
+        co_return kept;
+    }
     const SecretKey asked = key;
     const QList<PasswordEntry> entries = co_await vault_.zorrelList(std::move(key));
     QByteArray text = buildList(entries);

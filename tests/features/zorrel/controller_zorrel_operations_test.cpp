@@ -246,7 +246,9 @@ TEST_F(ZorrelListCacheTest, EveryKindOfChangeGivesTheNextListAfresh)
 TEST_F(ZorrelListCacheTest, TheKeptAnswerServesOnlyTheOpenVaultsOwnKey)
 {
     const QByteArray listed = await(api->listEntries(*key));
-    EXPECT_EQ(await(api->listEntries(*key)), listed);
+    ASSERT_GT(listed.size(), 100);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(await(api->listEntries(*key)), listed); // the kept text, again and again
     // While unlocked under the data key, another key is refused rather than served.
     const SecretKey other = SecretKey::fromBytes(QByteArray(32, '\x5a'));
     EXPECT_FALSE(operations->openVaultGeneration(other));
