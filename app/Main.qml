@@ -24,10 +24,14 @@ QQC2.ApplicationWindow {
     Material.background: QuorinTheme.background
     Material.foreground: QuorinTheme.textColor
 
+    /// The status the start-up expects the bootstrap to give (AppStatus), known before it ends.
+    property int expectedStatus: AppStatus.Loading
+
     AutoLockObserver {
         anchors.fill: parent
         Root {
             anchors.fill: parent
+            expectedStatus: root.expectedStatus
         }
     }
 

@@ -5,6 +5,7 @@
 #include "application/app_singletons.h"
 #include "core/platform/preferences_store.h"
 #include "core/platform/secret_store.h"
+#include "core/storage/app_paths.h"
 #include "core/util/start_detached.h"
 #include "features/zorrel/controller_zorrel_operations.h"
 #include "features/zorrel/zorrel_service.h"
@@ -15,6 +16,9 @@
 #include "widgets/app_fonts.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QFuture>
+#include <QtConcurrent>
 #include <QQmlApplicationEngine>
 
 namespace quorin {
@@ -48,7 +52,9 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     // 1. UI bindings: the App's QML module, and the font the theme names (the system font stands in
     // when it is absent).
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    AppFonts::load();
+    // Registered on a worker (the font database is thread-safe) while the state objects are made;
+    // joined before the window loads, so that its first text finds the font.
+    QFuture<bool> fonts = QtConcurrent::run(&AppFonts::load);
     // 2. Date formatting: ICU's locale data is linked in and needs no loading before first use.
     // 3. The font's licence, read only when the licences are collected.
     LicenseRegistry::addAsset(QStringLiteral("Pretendard"), QStringLiteral(":/assets/fonts/Pretendard-OFL.txt"));
@@ -86,8 +92,18 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     state->services().set<UnlockVault>(run.unlockVault.get());
     // The application object reads the chosen language in its first build.
     AppLocalizations::instance()->setChoiceSource(new LocaleLanguageChoice(state->locale(), state));
+    // The first screen follows from the key file, as the bootstrap's status will: the first load
+    // builds the setup or unlock screen itself, not a splash that the status then replaces.
+    // A data folder that cannot be found leaves it to the bootstrap (the splash stays meanwhile).
+    AppStatus expected = AppStatus::loading;
+    try {
+        const QString keyfile = co_await AppPaths::keyfile();
+        expected = QFileInfo::exists(keyfile) ? AppStatus::locked : AppStatus::needsSetup;
+    } catch (...) {
+    }
+    engine.setInitialProperties({{QStringLiteral("expectedStatus"), static_cast<int>(expected)}});
+    fonts.waitForFinished();
     engine.load(appRootUrl());
-    co_return;
 }
 
 } // namespace quorin

@@ -217,7 +217,7 @@ void printRatio()
         const double app = medianOf(appTimes);
         const double bare = medianOf(bareTimes);
         std::printf("median first frame: app unlock screen %.1f ms, bare Material window %.1f ms, ratio %.2f "
-                    "(target at most 1.50)\n", app, bare, app / bare);
+                    "(target at most 1.30)\n", app, bare, app / bare);
     }
 }
 

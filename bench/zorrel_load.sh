@@ -5,12 +5,17 @@
 # (every request reads the vault file with the session's key).
 # Prints wrk's figures and checks that real requests are still answered. Traffic goes only to
 # 127.0.0.1 and every run is bounded in time.
+# Each list run is followed by the same wrk run against /ping, the server's floor.
 #   bench/zorrel_load.sh [seconds per run, default 10]
+# QUORIN_BENCH_BUILT=1 takes the programs in build/ as they are (no install, no build: on a shared
+# machine, build them beforehand with few jobs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 duration=${1:-10}
-scripts/install-deps
-scripts/build build >/dev/null
+if [ "${QUORIN_BENCH_BUILT:-}" != 1 ]; then
+  scripts/install-deps
+  scripts/build build >/dev/null
+fi
 
 coproc SERVER { build/tests/programs/zorrel_e2e_server_testprog --port 0 --records 500; }
 server_pid=$SERVER_PID
@@ -50,6 +55,8 @@ run() {
   local ping
   ping=$(curl -s -o /dev/null -w '%{http_code} %{time_total}' --max-time 5 "$base/ping" -H "Host: 127.0.0.1:$port")
   echo "a fresh request meanwhile: status and seconds: $ping"
+  echo "-- the floor: /ping, same load --"
+  wrk -t2 -c8 -d"${duration}s" --latency "$base/ping"
 }
 
 open_idle 200

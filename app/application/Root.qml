@@ -9,6 +9,8 @@ Item {
     objectName: "root"
 
     readonly property int status: VaultController.status
+    /// The screen to build while the status is still loading (AppStatus; Loading: the splash).
+    property int expectedStatus: AppStatus.Loading
     property int shownStatus: -1
     property Item current: null
 
@@ -66,5 +68,6 @@ Item {
     }
 
     onStatusChanged: show(status)
-    Component.onCompleted: show(status)
+    // The expected screen stays when the status arrives as expected.
+    Component.onCompleted: show(status === AppStatus.Loading ? expectedStatus : status)
 }

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -131,11 +132,37 @@ BackupBuilder VaultController::backupBuilder()
 
 QCoro::Task<> VaultController::bootstrap()
 {
-    co_await TempFiles::wipe();
-    co_await services_.reminders->init();
-    const std::shared_ptr<KeyManager> keyManager = co_await keys();
-    biometricEnabled_ = co_await keyManager->isBiometricEnabled();
-    const bool patternItem = co_await keyManager->isPatternEnabled();
+    // Both keychain reads are asked for first and at once: the keychain answers on a thread of its
+    // own, so at start-up they arrive while the window loads.
+    QCoro::Task<bool> biometricRead = services_.secrets->contains(QString::fromLatin1(KeyManager::biometricItem));
+    QCoro::Task<bool> patternRead = services_.secrets->contains(QString::fromLatin1(KeyManager::patternItem));
+    std::exception_ptr failure;
+    std::shared_ptr<KeyManager> keyManager;
+    try {
+        co_await TempFiles::wipe();
+        co_await services_.reminders->init();
+        keyManager = co_await keys();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Awaited whatever happened above: neither read outlives this call.
+    std::exception_ptr readFailure;
+    bool patternItem = false;
+    try {
+        biometricEnabled_ = co_await std::move(biometricRead);
+    } catch (...) {
+        readFailure = std::current_exception();
+    }
+    try {
+        patternItem = co_await std::move(patternRead);
+    } catch (...) {
+        if (!readFailure)
+            readFailure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    if (readFailure)
+        std::rethrow_exception(readFailure);
     const bool initialized = co_await keyManager->isInitialized();
     if (!initialized) {
         if (patternItem)
@@ -145,7 +172,9 @@ QCoro::Task<> VaultController::bootstrap()
             biometricEnabled_ = false;
         }
     }
-    status_ = initialized ? AppStatus::locked : AppStatus::needsSetup;
+    // The first screen may be shown before this ends: an unlock from it has decided the status.
+    if (status_ != AppStatus::unlocked)
+        status_ = initialized ? AppStatus::locked : AppStatus::needsSetup;
     Q_EMIT changed();
 }
 
@@ -176,7 +205,7 @@ QCoro::Task<> VaultController::setupMasterPassword(QString password, QString hin
     Vault loaded = co_await vaultStore_.load(newKey);
     if (!key_ || !(*key_ == newKey))
         throw StateError(lockedWhileOpening);
-    vault_ = std::move(loaded);
+    editVault() = std::move(loaded);
     status_ = AppStatus::unlocked;
     handBuilders({.autoBackup = true});
     Q_EMIT changed();
@@ -206,7 +235,7 @@ QCoro::Task<> VaultController::setupAndRestore(QByteArray backupBytes, QString b
                 throw FileSystemException(QStringLiteral("Cannot rename file"), keyfilePath, errno);
             ops.fsyncDir(QFile::encodeName(QFileInfo(keyfilePath).absolutePath()));
             key_ = newKey;
-            vault_ = restored.vault;
+            editVault() = restored.vault;
             status_ = AppStatus::unlocked;
         };
         auto produce = [vault = restored.vault, newKey] { return std::make_pair(vault, newKey); };
@@ -258,7 +287,7 @@ QCoro::Task<> VaultController::openVault()
         Vault loaded = co_await loadQueued(key);
         if (!key_ || !(*key_ == key))
             throw StateError(lockedWhileOpening);
-        vault_ = std::move(loaded);
+        editVault() = std::move(loaded);
         status_ = AppStatus::unlocked;
     };
     co_await synchronized(std::move(open));
@@ -271,7 +300,7 @@ QCoro::Task<> VaultController::openVault()
 void VaultController::lock()
 {
     key_.reset();
-    vault_ = Vault{};
+    editVault() = Vault{};
     // Only an open vault locks; the setup screen stays the setup screen.
     if (status_ == AppStatus::unlocked)
         status_ = AppStatus::locked;
@@ -328,7 +357,7 @@ QCoro::Task<FactoryResetReport> VaultController::factoryReset()
     co_await attemptResetStep(report, QStringLiteral("reminders"), clearReminders);
 
     key_.reset();
-    vault_ = Vault{};
+    editVault() = Vault{};
     biometricEnabled_ = false;
     if (cloud_)
         cloud_->detachBackupBuilder();

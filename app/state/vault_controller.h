@@ -18,6 +18,7 @@
 #include "state/schedule_item.h"
 #include "state/serial_queue.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
@@ -96,6 +97,9 @@ public:
     /// The data key while the vault is open (the editors store new attachments under it).
     [[nodiscard]] const std::optional<SecretKey>& key() const { return key_; }
     [[nodiscard]] const Vault& vault() const { return vault_; }
+    /// Moves on with every change of the open vault (records, categories, rule, the vault being
+    /// opened, replaced or closed): an answer built from vault() holds while this stays the same.
+    [[nodiscard]] quint64 generation() const { return generation_; }
     [[nodiscard]] AttachmentStore& attachmentStore() { return attachmentStore_; }
 
     /// The optional collaborators, set by the start-up right after construction.
@@ -165,6 +169,9 @@ public:
     /// While the vault is not unlocked no key is foreign here: the operations then open the file
     /// with the session's key, which fails for any key but the file's.
     [[nodiscard]] bool isForeignSessionKey(const SecretKey& sessionKey) const;
+    /// generation() while the browser-vault operations with this key work on the open vault
+    /// (unlocked under that very key); none otherwise.
+    [[nodiscard]] std::optional<quint64> openVaultGeneration(const SecretKey& sessionKey) const;
     /// Id of the vault's first browser-vault category; appends one named "조렐" when none exists.
     static QString ensureZorrelCategory(Vault& vault);
     [[nodiscard]] static bool isZorrelCategory(const MemoCategory& category);
@@ -237,6 +244,14 @@ private:
                                std::optional<BuilderHandOver> handOver);
     QCoro::Task<> moveLeftoverVaultAside();
     QCoro::Task<Vault> loadForSession(const SecretKey& sessionKey);
+    /// The browser-vault list, on the chain.
+    QCoro::Task<QList<PasswordEntry>> zorrelListQueued(SecretKey sessionKey);
+    /// The open vault, for a change: every change goes through here, so generation() follows.
+    Vault& editVault()
+    {
+        ++generation_;
+        return vault_;
+    }
     /// Whether the open vault is the one to work on (step one of each browser-vault body); throws
     /// StateError for a foreign session key.
     [[nodiscard]] bool chooseOpenVault(const SecretKey& sessionKey) const;
@@ -258,7 +273,18 @@ private:
     BackupService backupService_;
     AppStatus status_ = AppStatus::loading;
     Vault vault_;
+    quint64 generation_ = 0;
     std::optional<SecretKey> key_;
+    /// A locked-mode list under way: lists with the same key that arrive meanwhile share its
+    /// answer (one read of the file for all of them). Gone once it ends, whatever its outcome.
+    struct SharedList
+    {
+        SecretKey key;
+        QFuture<QList<PasswordEntry>> answer;
+        quint64 run = 0;
+    };
+    std::optional<SharedList> sharedLockedList_;
+    quint64 sharedListRuns_ = 0;
     SerialQueue opChain_;
     /// Every read and write of the vault file, in the order begun.
     SerialQueue saveQueue_;

@@ -239,7 +239,7 @@ VaultController::Upserted VaultController::applyUpsert(QList<ArchiveEntry>& list
 QCoro::Task<> VaultController::upsertPassword(PasswordEntry entry)
 {
     requireOpen();
-    const Upserted upserted = applyUpsert(vault_.passwords, std::move(entry));
+    const Upserted upserted = applyUpsert(editVault().passwords, std::move(entry));
     const QList<PasswordEntry> memos = co_await persist();
     // Dropped files go only once the saved vault no longer refers to them.
     co_await deleteAttachmentFiles(upserted.droppedAttachments);
@@ -250,7 +250,7 @@ QCoro::Task<> VaultController::deletePassword(QString id)
 {
     requireOpen();
     const std::optional<PasswordEntry> found = passwordById(id);
-    vault_.passwords.removeIf([&id](const PasswordEntry& entry) { return entry.id == id; });
+    editVault().passwords.removeIf([&id](const PasswordEntry& entry) { return entry.id == id; });
     const QList<PasswordEntry> memos = co_await persist();
     if (found)
         co_await deleteAttachmentFiles(found->attachmentIds());
@@ -263,7 +263,7 @@ QCoro::Task<int> VaultController::importPasswords(QList<PasswordEntry> entries)
         co_return 0;
     requireOpen();
     const int added = int(entries.size());
-    vault_.passwords.append(std::move(entries));
+    editVault().passwords.append(std::move(entries));
     const QList<PasswordEntry> memos = co_await persist();
     co_await syncReminders(memos);
     co_return added;
@@ -272,7 +272,7 @@ QCoro::Task<int> VaultController::importPasswords(QList<PasswordEntry> entries)
 QCoro::Task<> VaultController::upsertArchive(ArchiveEntry item)
 {
     requireOpen();
-    const Upserted upserted = applyUpsert(vault_.archives, std::move(item));
+    const Upserted upserted = applyUpsert(editVault().archives, std::move(item));
     co_await persist();
     co_await deleteAttachmentFiles(upserted.droppedAttachments);
 }
@@ -281,7 +281,7 @@ QCoro::Task<> VaultController::deleteArchive(QString id)
 {
     requireOpen();
     const std::optional<ArchiveEntry> found = archiveById(id);
-    vault_.archives.removeIf([&id](const ArchiveEntry& item) { return item.id == id; });
+    editVault().archives.removeIf([&id](const ArchiveEntry& item) { return item.id == id; });
     co_await persist();
     if (found)
         co_await deleteAttachmentFiles(found->attachmentIds());
@@ -302,7 +302,7 @@ QCoro::Task<std::optional<MemoCategory>> VaultController::addCategory(QString na
     if (trimmed.isEmpty() || nameTaken(trimmed, QString()))
         co_return std::nullopt;
     MemoCategory category(trimmed);
-    vault_.categories.append(category);
+    editVault().categories.append(category);
     co_await persist();
     co_return category;
 }
@@ -314,7 +314,7 @@ QCoro::Task<bool> VaultController::renameCategory(QString id, QString name)
     const qsizetype index = indexOfId(vault_.categories, id);
     if (index < 0 || trimmed.isEmpty() || nameTaken(trimmed, id))
         co_return false;
-    vault_.categories[index].name = trimmed;
+    editVault().categories[index].name = trimmed;
     co_await persist();
     co_return true;
 }
@@ -322,13 +322,14 @@ QCoro::Task<bool> VaultController::renameCategory(QString id, QString name)
 QCoro::Task<> VaultController::deleteCategory(QString id)
 {
     requireOpen();
-    vault_.categories.removeIf([&id](const MemoCategory& c) { return c.id == id; });
+    Vault& vault = editVault();
+    vault.categories.removeIf([&id](const MemoCategory& c) { return c.id == id; });
     // Records keep their update time and history: losing a category is no edit of theirs.
-    for (PasswordEntry& entry : vault_.passwords) {
+    for (PasswordEntry& entry : vault.passwords) {
         if (entry.categoryId == id)
             entry.categoryId.reset();
     }
-    for (ArchiveEntry& item : vault_.archives) {
+    for (ArchiveEntry& item : vault.archives) {
         if (item.categoryId == id)
             item.categoryId.reset();
     }
@@ -338,7 +339,7 @@ QCoro::Task<> VaultController::deleteCategory(QString id)
 QCoro::Task<> VaultController::savePasswordRule(PasswordRule rule)
 {
     requireOpen();
-    vault_.passwordRule = std::move(rule);
+    editVault().passwordRule = std::move(rule);
     co_await persist();
 }
 
@@ -412,7 +413,7 @@ QCoro::Task<> VaultController::restoreBackup(QByteArray backupBytes, QString bac
         // save queued behind it writes the restored vault, not the one it replaced.
         auto commit = [this, &restored, key] {
             if (key_ && *key_ == key && status_ == AppStatus::unlocked)
-                vault_ = restored.vault;
+                editVault() = restored.vault;
         };
         co_await saveQueued(std::move(produce), std::move(commit));
     };

@@ -5,7 +5,10 @@
 #include "data/models/record_id.h"
 #include "state/state_error.h"
 
+#include <QPromise>
+
 #include <algorithm>
+#include <exception>
 
 namespace quorin {
 
@@ -74,7 +77,49 @@ QCoro::Task<> VaultController::saveChosen(bool unlocked, Vault& vault, const Sec
     co_await syncReminders(memos);
 }
 
+std::optional<quint64> VaultController::openVaultGeneration(const SecretKey& sessionKey) const
+{
+    if (status_ == AppStatus::unlocked && key_ && *key_ == sessionKey)
+        return generation_;
+    return std::nullopt;
+}
+
 QCoro::Task<QList<PasswordEntry>> VaultController::zorrelList(SecretKey sessionKey)
+{
+    if (status_ == AppStatus::unlocked)
+        co_return co_await zorrelListQueued(std::move(sessionKey));
+    // Locked: every list reads the file. Those that arrive while a read with their key is under
+    // way take its answer; it reflects every save begun before they arrived, as their own read
+    // behind those saves would.
+    if (sharedLockedList_ && sharedLockedList_->key == sessionKey) {
+        QFuture<QList<PasswordEntry>> answer = sharedLockedList_->answer;
+        co_return co_await answer;
+    }
+    QPromise<QList<PasswordEntry>> promise;
+    promise.start();
+    const quint64 ours = ++sharedListRuns_;
+    sharedLockedList_ = SharedList{sessionKey, promise.future(), ours};
+    std::exception_ptr failure;
+    QList<PasswordEntry> records;
+    try {
+        records = co_await zorrelListQueued(sessionKey);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // A failed read is not kept: the next list reads again.
+    if (sharedLockedList_ && sharedLockedList_->run == ours)
+        sharedLockedList_.reset();
+    if (failure)
+        promise.setException(failure);
+    else
+        promise.addResult(records);
+    promise.finish();
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return records;
+}
+
+QCoro::Task<QList<PasswordEntry>> VaultController::zorrelListQueued(SecretKey sessionKey)
 {
     auto body = [this, sessionKey]() -> QCoro::Task<QList<PasswordEntry>> {
         const bool unlocked = chooseOpenVault(sessionKey);
@@ -106,7 +151,7 @@ QCoro::Task<> VaultController::zorrelCreate(SecretKey sessionKey, PasswordEntry 
         Vault loaded;
         if (!unlocked)
             loaded = co_await loadForSession(sessionKey);
-        Vault& vault = unlocked ? vault_ : loaded;
+        Vault& vault = unlocked ? editVault() : loaded;
         PasswordEntryChanges changes;
         changes.categoryId = ensureZorrelCategory(vault);
         const Upserted upserted = applyUpsert(vault.passwords, entry.copyWith(changes));
@@ -123,7 +168,7 @@ QCoro::Task<std::optional<PasswordEntry>> VaultController::zorrelUpdate(SecretKe
         Vault loaded;
         if (!unlocked)
             loaded = co_await loadForSession(sessionKey);
-        Vault& vault = unlocked ? vault_ : loaded;
+        Vault& vault = unlocked ? editVault() : loaded;
         const qsizetype index = indexOfId(vault.passwords, id);
         if (index < 0)
             co_return std::nullopt;
@@ -142,7 +187,7 @@ QCoro::Task<bool> VaultController::zorrelDelete(SecretKey sessionKey, QString id
         Vault loaded;
         if (!unlocked)
             loaded = co_await loadForSession(sessionKey);
-        Vault& vault = unlocked ? vault_ : loaded;
+        Vault& vault = unlocked ? editVault() : loaded;
         const qsizetype index = indexOfId(vault.passwords, id);
         if (index < 0)
             co_return false;

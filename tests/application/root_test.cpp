@@ -44,6 +44,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, RootScreens,
                                            ScreenCase{AppStatus::locked, "unlockScreen", false},
                                            ScreenCase{AppStatus::unlocked, "homeScreen", std::nullopt}));
 
+TEST(Root, TheExpectedScreenIsBuiltWhileTheStatusLoadsAndStaysWhenItArrives)
+{
+    for (const AppStatus expected : {AppStatus::locked, AppStatus::needsSetup}) {
+        SCOPED_TRACE(int(expected));
+        AppHarness app(AppStatus::loading, QSize(800, 1000), expected);
+        EXPECT_EQ(app.find(QStringLiteral("splash")), nullptr);
+        QPointer<QQuickItem> first = app.find(QStringLiteral("unlockScreen"));
+        ASSERT_TRUE(first);
+        EXPECT_EQ(app.unlockState()->property("setup").toBool(), expected == AppStatus::needsSetup);
+        app.type(QStringLiteral("passwordField"), QStringLiteral("typed early"));
+        app.vault.setStatus(expected);
+        app.settle();
+        EXPECT_EQ(app.find(QStringLiteral("unlockScreen")), first.data());
+        EXPECT_EQ(app.text(QStringLiteral("passwordField")), QStringLiteral("typed early"));
+    }
+
+    // Expected wrongly (the key file went meanwhile): the status's own screen replaces it.
+    AppHarness app(AppStatus::loading, QSize(800, 1000), AppStatus::locked);
+    QPointer<QQuickItem> first = app.find(QStringLiteral("unlockScreen"));
+    app.vault.setStatus(AppStatus::needsSetup);
+    app.settle();
+    EXPECT_FALSE(first);
+    ASSERT_NE(app.find(QStringLiteral("unlockScreen")), nullptr);
+    EXPECT_TRUE(app.unlockState()->property("setup").toBool());
+}
+
 TEST(Root, NotificationThatKeepsTheStatusKeepsTheScreen)
 {
     AppHarness app(AppStatus::locked);

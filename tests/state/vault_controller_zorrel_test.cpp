@@ -6,7 +6,11 @@
 #include "core/crypto/decryption_exception.h"
 #include "core/storage/file_ops.h"
 
+#include <QFileInfo>
 #include <QHash>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <functional>
 #include <mutex>
@@ -55,6 +59,47 @@ public:
 
 private:
     QHash<int, QByteArray> open_;
+};
+
+// Counts the openings of one file, as the kernel reports them. The folder is watched: a save puts
+// a new file in the old one's place.
+class OpenCounter
+{
+public:
+    explicit OpenCounter(const QString& path)
+        : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), name_(QFile::encodeName(QFileInfo(path).fileName()))
+    {
+        if (fd_ >= 0)
+            watch_ = inotify_add_watch(fd_, QFile::encodeName(QFileInfo(path).absolutePath()).constData(), IN_OPEN);
+    }
+    ~OpenCounter()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    [[nodiscard]] bool isValid() const { return fd_ >= 0 && watch_ >= 0; }
+    /// The openings since the last call.
+    int take()
+    {
+        int opens = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+            if (got <= 0)
+                return opens;
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if ((event->mask & IN_OPEN) && event->len > 0 && name_ == event->name)
+                    ++opens;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int fd_;
+    QByteArray name_;
+    int watch_ = -1;
 };
 
 template <typename T>
@@ -307,6 +352,78 @@ TEST_F(VaultControllerZorrelTest, ALockRightAfterTheSaveLeavesTheReminderPassWit
         EXPECT_TRUE(handed.contains("Dentist"));
         EXPECT_EQ(handed.join(u','), fileTitles().join(u','));
     }
+}
+
+TEST_F(VaultControllerZorrelTest, LockedListsThatArriveTogetherShareOneReadOfTheFile)
+{
+    await(controller->zorrelCreate(*sessionKey, signIn("one")));
+    await(controller->zorrelCreate(*sessionKey, signIn("two")));
+    controller->lock();
+    OpenCounter opens(vaultPath());
+    ASSERT_TRUE(opens.isValid());
+
+    auto first = controller->zorrelList(*sessionKey);
+    auto second = controller->zorrelList(*sessionKey);
+    auto third = controller->zorrelList(*sessionKey);
+    const QList<PasswordEntry> a = await(std::move(first));
+    const QList<PasswordEntry> b = await(std::move(second));
+    const QList<PasswordEntry> c = await(std::move(third));
+    ASSERT_EQ(a.size(), 2);
+    EXPECT_EQ(b.size(), 2);
+    EXPECT_EQ(c.size(), 2);
+    EXPECT_EQ(b[1].title, "two");
+    EXPECT_EQ(opens.take(), 1);
+
+    // Once it has ended, the next list reads the file again and sees what was saved since.
+    await(controller->zorrelCreate(*sessionKey, signIn("three")));
+    opens.take();
+    EXPECT_EQ(await(controller->zorrelList(*sessionKey)).size(), 3);
+    EXPECT_EQ(opens.take(), 1);
+}
+
+TEST_F(VaultControllerZorrelTest, ALockedListSharesNothingWithAnotherKeyAndAFailedReadIsNotKept)
+{
+    await(controller->zorrelCreate(*sessionKey, signIn("one")));
+    controller->lock();
+    const SecretKey stale = CryptoService::instance().newDataKey();
+
+    // A read with another key under way gives nothing to this key's list, nor the reverse.
+    auto foreign = controller->zorrelList(stale);
+    auto own = controller->zorrelList(*sessionKey);
+    auto foreignAgain = controller->zorrelList(stale);
+    EXPECT_THROW(await(std::move(foreign)), DecryptionException);
+    EXPECT_EQ(await(std::move(own)).size(), 1);
+    EXPECT_THROW(await(std::move(foreignAgain)), DecryptionException);
+
+    // A file that cannot be read fails every list waiting on it; once it is whole, lists work.
+    const QByteArray whole = fileBytes(vaultPath());
+    {
+        QFile file(vaultPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(whole.left(whole.size() / 2));
+    }
+    auto broken = controller->zorrelList(*sessionKey);
+    auto brokenToo = controller->zorrelList(*sessionKey);
+    EXPECT_ANY_THROW(await(std::move(broken)));
+    EXPECT_ANY_THROW(await(std::move(brokenToo)));
+    {
+        QFile file(vaultPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(whole);
+    }
+    EXPECT_EQ(await(controller->zorrelList(*sessionKey)).size(), 1);
+}
+
+TEST_F(VaultControllerZorrelTest, AnUnlockWhileALockedListWaitsGivesItTheOpenVault)
+{
+    await(controller->zorrelCreate(*sessionKey, signIn("one")));
+    controller->lock();
+    auto listed = controller->zorrelList(*sessionKey);
+    auto unlock = controller->unlockWithPassword(masterPassword);
+    auto joined = controller->zorrelList(*sessionKey);
+    EXPECT_EQ(await(std::move(listed)).size(), 1);
+    EXPECT_EQ(await(std::move(joined)).size(), 1);
+    EXPECT_TRUE(await(std::move(unlock)));
 }
 
 } // namespace

@@ -127,7 +127,8 @@ public:
 class AppHarness
 {
 public:
-    explicit AppHarness(AppStatus status, QSize size = QSize(800, 1000))
+    /// expected: the status the start-up expects while status is still loading (none: not given).
+    explicit AppHarness(AppStatus status, QSize size = QSize(800, 1000), std::optional<AppStatus> expected = std::nullopt)
     {
         vault.statusValue = status;
         AppSingletons::Objects objects;
@@ -140,7 +141,9 @@ public:
         state->services().set<const Clock>(&clock);
         state->services().set<OpenFileDialog>(&openFile);
         window = qml.load(QByteArrayLiteral("import Quorin\nMain { width: ") + QByteArray::number(size.width())
-                          + " ; height: " + QByteArray::number(size.height()) + " }\n");
+                          + " ; height: " + QByteArray::number(size.height())
+                          + (expected ? " ; expectedStatus: " + QByteArray::number(int(*expected)) : QByteArray())
+                          + " }\n");
         settle();
     }
 

@@ -63,8 +63,8 @@ Json ArchiveEntry::toJson() const
     json["categoryId"] = categoryId ? Json(json::toUtf8(*categoryId)) : Json(nullptr);
     json["attachments"] = json::listJson(attachments);
     json["history"] = json::listJson(history);
-    json["createdAt"] = json::timeText(createdAt);
-    json["updatedAt"] = json::timeText(updatedAt);
+    json["createdAt"] = json::timeText(createdAt, createdAtRest.microsFor(createdAt));
+    json["updatedAt"] = json::timeText(updatedAt, updatedAtRest.microsFor(updatedAt));
     return json;
 }
 
@@ -78,10 +78,15 @@ ArchiveEntry ArchiveEntry::fromJson(const Json& json)
     std::optional<QString> categoryId = json::optionalString(json, "categoryId");
     QList<Attachment> attachments = json::readList(json, "attachments", &Attachment::fromJson);
     QList<EditRecord> history = json::readList(json, "history", &EditRecord::fromJson);
-    const QDateTime createdAt = json::requireTime(json, "createdAt");
-    const QDateTime updatedAt = json::requireTime(json, "updatedAt");
-    return ArchiveEntry(std::move(title), std::move(description), std::move(categoryId), std::move(attachments),
-                        {.id = std::move(id), .history = std::move(history), .createdAt = createdAt, .updatedAt = updatedAt});
+    SubMillisecond createdAtRest;
+    SubMillisecond updatedAtRest;
+    const QDateTime createdAt = json::requireTime(json, "createdAt", &createdAtRest);
+    const QDateTime updatedAt = json::requireTime(json, "updatedAt", &updatedAtRest);
+    ArchiveEntry item(std::move(title), std::move(description), std::move(categoryId), std::move(attachments),
+                      {.id = std::move(id), .history = std::move(history), .createdAt = createdAt, .updatedAt = updatedAt});
+    item.createdAtRest = std::move(createdAtRest);
+    item.updatedAtRest = std::move(updatedAtRest);
+    return item;
 }
 
 } // namespace quorin

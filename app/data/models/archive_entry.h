@@ -5,6 +5,7 @@
 #include "data/models/attachment.h"
 #include "data/models/edit_record.h"
 #include "data/models/json_fields.h"
+#include "data/models/sub_millisecond.h"
 
 #include <QDateTime>
 #include <QList>
@@ -38,6 +39,9 @@ struct ArchiveEntry
     QList<EditRecord> history;
     QDateTime createdAt;
     QDateTime updatedAt;
+    /// What createdAt and updatedAt held below the millisecond when read from a file.
+    SubMillisecond createdAtRest{};
+    SubMillisecond updatedAtRest{};
 
     /// Title, description and attachments are always given; the category stays unless given or
     /// cleared (clearCategory wins). Keeps id, createdAt and history; updatedAt is now.

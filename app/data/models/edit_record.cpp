@@ -7,7 +7,7 @@ namespace quorin {
 Json EditRecord::toJson() const
 {
     Json json = json::objectWithRoom(3);
-    json["at"] = json::timeText(at);
+    json["at"] = json::timeText(at, atRest.microsFor(at));
     Json names = Json::array();
     for (const QString& name : fields)
         names.push_back(json::toUtf8(name));
@@ -20,10 +20,13 @@ Json EditRecord::toJson() const
 EditRecord EditRecord::fromJson(const Json& json)
 {
     json::requireObject(json, "edit record");
+    SubMillisecond atRest;
+    QDateTime at = json::requireTime(json, "at", &atRest);
     return EditRecord{
-        .at = json::requireTime(json, "at"),
+        .at = std::move(at),
         .fields = json::optionalStringList(json, "fields").value_or(QStringList()),
         .oldPassword = json::optionalString(json, "oldPassword"),
+        .atRest = std::move(atRest),
     };
 }
 

@@ -3,6 +3,7 @@
 // One entry of a record's edit history.
 
 #include "data/models/json_fields.h"
+#include "data/models/sub_millisecond.h"
 
 #include <QDateTime>
 #include <QString>
@@ -19,6 +20,8 @@ struct EditRecord
     QStringList fields{};
     /// The password before the change, only when "password" is among the fields.
     std::optional<QString> oldPassword{};
+    /// What at held below the millisecond when read from a file.
+    SubMillisecond atRest{};
 
     [[nodiscard]] Json toJson() const;
     [[nodiscard]] static EditRecord fromJson(const Json& json);

@@ -155,8 +155,8 @@ Json PasswordEntry::toJson() const
     json["ruleMonth"] = optionalJson(ruleMonth);
     json["categoryId"] = optionalJson(categoryId);
     json["history"] = json::listJson(history);
-    json["createdAt"] = json::timeText(createdAt);
-    json["updatedAt"] = json::timeText(updatedAt);
+    json["createdAt"] = json::timeText(createdAt, createdAtRest.microsFor(createdAt));
+    json["updatedAt"] = json::timeText(updatedAt, updatedAtRest.microsFor(updatedAt));
     return json;
 }
 
@@ -176,9 +176,11 @@ PasswordEntry PasswordEntry::fromJson(const Json& json)
     const auto ruleMonth = json::optionalInt32(json, "ruleMonth");
     std::optional<QString> categoryId = json::optionalString(json, "categoryId");
     QList<EditRecord> history = json::readList(json, "history", &EditRecord::fromJson);
-    const QDateTime createdAt = json::requireTime(json, "createdAt");
-    const QDateTime updatedAt = json::requireTime(json, "updatedAt");
-    return PasswordEntry(std::move(title), std::move(note), std::move(password),
+    SubMillisecond createdAtRest;
+    SubMillisecond updatedAtRest;
+    const QDateTime createdAt = json::requireTime(json, "createdAt", &createdAtRest);
+    const QDateTime updatedAt = json::requireTime(json, "updatedAt", &updatedAtRest);
+    PasswordEntry entry(std::move(title), std::move(note), std::move(password),
                          {
                              .id = std::move(id),
                              .userId = std::move(userId),
@@ -192,6 +194,9 @@ PasswordEntry PasswordEntry::fromJson(const Json& json)
                              .createdAt = createdAt,
                              .updatedAt = updatedAt,
                          });
+    entry.createdAtRest = std::move(createdAtRest);
+    entry.updatedAtRest = std::move(updatedAtRest);
+    return entry;
 }
 
 } // namespace quorin

@@ -7,6 +7,7 @@
 #include "data/models/edit_record.h"
 #include "data/models/event_date.h"
 #include "data/models/json_fields.h"
+#include "data/models/sub_millisecond.h"
 
 #include <QDateTime>
 #include <QList>
@@ -74,6 +75,9 @@ struct PasswordEntry
     QList<EditRecord> history;
     QDateTime createdAt;
     QDateTime updatedAt;
+    /// What createdAt and updatedAt held below the millisecond when read from a file.
+    SubMillisecond createdAtRest{};
+    SubMillisecond updatedAtRest{};
 
     /// A new entry with the given fields replaced; keeps id, createdAt and history, updatedAt is now.
     [[nodiscard]] PasswordEntry copyWith(const PasswordEntryChanges& changes = {}) const;

@@ -63,23 +63,23 @@ public:
         return value;
     }
 
-    /// One or more digits read as a fraction of a second, in milliseconds (further digits dropped:
-    /// QDateTime holds milliseconds).
-    std::optional<int> fractionMillis()
+    /// One or more digits read as a fraction of a second, in microseconds (further digits dropped:
+    /// the stored form goes no finer).
+    std::optional<int> fractionMicros()
     {
         if (!digitNext())
             return std::nullopt;
-        int millis = 0;
+        int micros = 0;
         int count = 0;
         while (digitNext()) {
-            if (count < 3)
-                millis = millis * 10 + (text_[pos_] - '0');
+            if (count < 6)
+                micros = micros * 10 + (text_[pos_] - '0');
             ++count;
             ++pos_;
         }
-        for (; count < 3; ++count)
-            millis *= 10;
-        return millis;
+        for (; count < 6; ++count)
+            micros *= 10;
+        return micros;
     }
 
 private:
@@ -99,18 +99,20 @@ void appendPadded(std::string& out, int value, int width)
 
 } // namespace
 
-std::string timeText(const QDateTime& time)
+std::string timeText(const QDateTime& time, int micros)
 {
     std::string text;
-    text.reserve(24);
-    appendTimeText(text, time);
+    text.reserve(28);
+    appendTimeText(text, time, micros);
     return text;
 }
 
-void appendTimeText(std::string& text, const QDateTime& time)
+void appendTimeText(std::string& text, const QDateTime& time, int micros)
 {
     if (!time.isValid())
         throw FormatException("time: not a valid date-time");
+    if (micros < 0 || micros > 999)
+        throw FormatException("time: microseconds outside 0 to 999");
     const bool local = time.timeSpec() == Qt::LocalTime;
     const QDateTime shown = local ? time : time.toUTC();
     const QDate date = shown.date();
@@ -130,11 +132,13 @@ void appendTimeText(std::string& text, const QDateTime& time)
     appendPadded(text, clock.second(), 2);
     text += '.';
     appendPadded(text, clock.msec(), 3);
+    if (micros != 0)
+        appendPadded(text, micros, 3);
     if (!local)
         text += 'Z';
 }
 
-std::optional<QDateTime> parseTimeText(std::string_view text)
+std::optional<QDateTime> parseTimeText(std::string_view text, int* micros)
 {
     // YYYY-MM-DD or YYYYMMDD, then optionally [T ]HH[:MM[:SS[.fraction]]] and a zone
     // ([ ]Z, [ ]+HH[:MM], [ ]-HHMM).
@@ -158,6 +162,7 @@ std::optional<QDateTime> parseTimeText(std::string_view text)
     int minute = 0;
     int second = 0;
     int millis = 0;
+    int belowMillis = 0;
     std::optional<int> offsetSeconds;
     if (in.acceptAny("Tt ")) {
         const auto h = in.digits(2);
@@ -171,10 +176,11 @@ std::optional<QDateTime> parseTimeText(std::string_view text)
             if (const auto sec = in.digits(2)) {
                 second = *sec;
                 if (in.acceptAny(".,")) {
-                    const auto fraction = in.fractionMillis();
+                    const auto fraction = in.fractionMicros();
                     if (!fraction)
                         return std::nullopt;
-                    millis = *fraction;
+                    millis = *fraction / 1000;
+                    belowMillis = *fraction % 1000;
                 }
             }
         }
@@ -203,6 +209,8 @@ std::optional<QDateTime> parseTimeText(std::string_view text)
     if (!time.isValid())
         return std::nullopt;
 
+    if (micros)
+        *micros = belowMillis;
     if (!offsetSeconds) {
         const QDateTime local = localDateTime(date, time);
         if (!local.isValid())
@@ -212,7 +220,7 @@ std::optional<QDateTime> parseTimeText(std::string_view text)
     return QDateTime(date, time, Qt::UTC).addSecs(-*offsetSeconds);
 }
 
-QDateTime requireTime(const Json& object, std::string_view key)
+QDateTime requireTime(const Json& object, std::string_view key, SubMillisecond* rest)
 {
     const Json* value = field(object, key);
     if (!value)
@@ -220,8 +228,12 @@ QDateTime requireTime(const Json& object, std::string_view key)
     if (!value->is_string())
         throw FormatException("\"" + std::string(key) + "\": expected text");
     const auto& text = value->get_ref<const std::string&>();
-    if (auto time = parseTimeText(text))
+    int micros = 0;
+    if (auto time = parseTimeText(text, &micros)) {
+        if (rest)
+            *rest = micros != 0 ? SubMillisecond{*time, micros} : SubMillisecond{};
         return *time;
+    }
     throw FormatException("\"" + std::string(key) + "\": not an ISO 8601 time: \"" + text + "\"");
 }
 

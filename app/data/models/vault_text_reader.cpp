@@ -205,15 +205,19 @@ E enumOr(const Element* value, std::string_view key, E fallback)
     return optionalEnum<E>(value, key).value_or(fallback);
 }
 
-QDateTime requireTime(const Element* value, std::string_view key)
+QDateTime requireTime(const Element* value, std::string_view key, SubMillisecond& rest)
 {
     if (!value)
         required(key);
     std::string_view text;
     if (value->get_string().get(text) != simdjson::SUCCESS)
         throw FormatException("\"" + std::string(key) + "\": expected text");
-    if (auto time = json::parseTimeText(text))
+    int micros = 0;
+    if (auto time = json::parseTimeText(text, &micros)) {
+        if (micros != 0)
+            rest = SubMillisecond{*time, micros};
         return *time;
+    }
     throw FormatException("\"" + std::string(key) + "\": not an ISO 8601 time: \"" + std::string(text) + "\"");
 }
 
@@ -264,10 +268,13 @@ EditRecord readEditRecord(const Element& value)
 {
     static constexpr std::array<std::string_view, 3> names{"at", "fields", "oldPassword"};
     const Fields fields(requireObject(value, "edit record"), names);
+    SubMillisecond atRest;
+    QDateTime at = requireTime(fields[0], "at", atRest);
     return EditRecord{
-        .at = requireTime(fields[0], "at"),
+        .at = std::move(at),
         .fields = optionalStringList(fields[1], "fields").value_or(QStringList()),
         .oldPassword = optionalString(fields[2], "oldPassword"),
+        .atRest = std::move(atRest),
     };
 }
 
@@ -343,9 +350,11 @@ PasswordEntry readEntry(const Element& value)
     const auto entryRuleMonth = optionalInt32(fields[ruleMonth], "ruleMonth");
     std::optional<QString> entryCategoryId = optionalString(fields[categoryId], "categoryId");
     QList<EditRecord> entryHistory = readList(fields[history], "history", &readEditRecord);
-    QDateTime entryCreatedAt = requireTime(fields[createdAt], "createdAt");
-    QDateTime entryUpdatedAt = requireTime(fields[updatedAt], "updatedAt");
-    return PasswordEntry(std::move(entryTitle), std::move(entryNote), std::move(entryPassword),
+    SubMillisecond createdAtRest;
+    SubMillisecond updatedAtRest;
+    QDateTime entryCreatedAt = requireTime(fields[createdAt], "createdAt", createdAtRest);
+    QDateTime entryUpdatedAt = requireTime(fields[updatedAt], "updatedAt", updatedAtRest);
+    PasswordEntry entry(std::move(entryTitle), std::move(entryNote), std::move(entryPassword),
                          {
                              .id = std::move(entryId),
                              .userId = std::move(entryUserId),
@@ -359,6 +368,9 @@ PasswordEntry readEntry(const Element& value)
                              .createdAt = std::move(entryCreatedAt),
                              .updatedAt = std::move(entryUpdatedAt),
                          });
+    entry.createdAtRest = std::move(createdAtRest);
+    entry.updatedAtRest = std::move(updatedAtRest);
+    return entry;
 }
 
 ArchiveEntry readArchive(const Element& value)
@@ -372,11 +384,16 @@ ArchiveEntry readArchive(const Element& value)
     std::optional<QString> categoryId = optionalString(fields[3], "categoryId");
     QList<Attachment> attachments = readList(fields[4], "attachments", &readAttachment);
     QList<EditRecord> history = readList(fields[5], "history", &readEditRecord);
-    QDateTime createdAt = requireTime(fields[6], "createdAt");
-    QDateTime updatedAt = requireTime(fields[7], "updatedAt");
-    return ArchiveEntry(std::move(title), std::move(description), std::move(categoryId), std::move(attachments),
-                        {.id = std::move(id), .history = std::move(history), .createdAt = std::move(createdAt),
-                         .updatedAt = std::move(updatedAt)});
+    SubMillisecond createdAtRest;
+    SubMillisecond updatedAtRest;
+    QDateTime createdAt = requireTime(fields[6], "createdAt", createdAtRest);
+    QDateTime updatedAt = requireTime(fields[7], "updatedAt", updatedAtRest);
+    ArchiveEntry item(std::move(title), std::move(description), std::move(categoryId), std::move(attachments),
+                      {.id = std::move(id), .history = std::move(history), .createdAt = std::move(createdAt),
+                       .updatedAt = std::move(updatedAt)});
+    item.createdAtRest = std::move(createdAtRest);
+    item.updatedAtRest = std::move(updatedAtRest);
+    return item;
 }
 
 MemoCategory readCategory(const Element& value)

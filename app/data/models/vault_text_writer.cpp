@@ -122,11 +122,11 @@ public:
 
     void boolean(bool value) { raw(value ? std::string_view("true") : std::string_view("false")); }
 
-    void time(const QDateTime& value)
+    void time(const QDateTime& value, const SubMillisecond& rest)
     {
         room(32);
         text_ += '"';
-        json::appendTimeText(text_, value);
+        json::appendTimeText(text_, value, rest.microsFor(value));
         text_ += '"';
     }
 
@@ -179,7 +179,7 @@ void writeAttachment(TextOut& out, const Attachment& attachment)
 void writeEditRecord(TextOut& out, const EditRecord& record)
 {
     out.key(R"({"at":)");
-    out.time(record.at);
+    out.time(record.at, record.atRest);
     out.key(R"(,"fields":)");
     writeList(out, record.fields, [](TextOut& o, const QString& name) { o.string(name); });
     if (record.oldPassword) {
@@ -238,9 +238,9 @@ void writeEntry(TextOut& out, const PasswordEntry& entry)
     out.key(R"(,"history":)");
     writeList(out, entry.history, &writeEditRecord);
     out.key(R"(,"createdAt":)");
-    out.time(entry.createdAt);
+    out.time(entry.createdAt, entry.createdAtRest);
     out.key(R"(,"updatedAt":)");
-    out.time(entry.updatedAt);
+    out.time(entry.updatedAt, entry.updatedAtRest);
     out.raw('}');
 }
 
@@ -259,9 +259,9 @@ void writeArchive(TextOut& out, const ArchiveEntry& item)
     out.key(R"(,"history":)");
     writeList(out, item.history, &writeEditRecord);
     out.key(R"(,"createdAt":)");
-    out.time(item.createdAt);
+    out.time(item.createdAt, item.createdAtRest);
     out.key(R"(,"updatedAt":)");
-    out.time(item.updatedAt);
+    out.time(item.updatedAt, item.updatedAtRest);
     out.raw('}');
 }
 

@@ -231,7 +231,9 @@ void UnlockScreenState::tryBiometric()
 
 void UnlockScreenState::startAutoBiometric()
 {
-    if (setup_ || autoBiometricDone_)
+    // Not before biometric unlock is known to be on: the screen can be shown while the status is
+    // still loading.
+    if (setup_ || autoBiometricDone_ || !biometricEnabled())
         return;
     autoBiometricDone_ = true;
     tryBiometric();

@@ -36,6 +36,11 @@ bool ControllerZorrelOperations::isForeignSessionKey(const SecretKey& key) const
     return controller_.isForeignSessionKey(key);
 }
 
+std::optional<quint64> ControllerZorrelOperations::openVaultGeneration(const SecretKey& key) const
+{
+    return controller_.openVaultGeneration(key);
+}
+
 void endSessionsOnMasterKeyChange(VaultController& controller, ZorrelService& service)
 {
     QObject::connect(&controller, &VaultController::masterKeyReplaced, &service,

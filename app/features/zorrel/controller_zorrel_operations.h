@@ -20,6 +20,8 @@ public:
     QCoro::Task<std::optional<QString>> zorrelReadPassword(SecretKey key, QString id) override;
     /// The controller's rule (VaultController::isForeignSessionKey).
     [[nodiscard]] bool isForeignSessionKey(const SecretKey& key) const override;
+    /// The controller's generation while it is unlocked under this key.
+    [[nodiscard]] std::optional<quint64> openVaultGeneration(const SecretKey& key) const override;
 
 private:
     VaultController& controller_;

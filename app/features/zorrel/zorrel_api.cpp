@@ -108,7 +108,25 @@ QCoro::Task<std::optional<SecretKey>> ZorrelApi::unlock(QString password)
 
 QCoro::Task<QByteArray> ZorrelApi::listEntries(SecretKey key)
 {
+    const std::optional<quint64> before = vault_.openVaultGeneration(key);
+    if (!before)
+        keptList_.reset(); // locked: the records' text is not kept in memory either
+    else if (keptList_ && keptList_->generation == *before) {
+        // A copy: QCoro 0.8 moves from an lvalue given to co_return.
+        QByteArray kept = keptList_->text;
+        co_return kept;
+    }
+    const SecretKey asked = key;
     const QList<PasswordEntry> entries = co_await vault_.zorrelList(std::move(key));
+    QByteArray text = buildList(entries);
+    // Kept only when the vault did not change while the records were taken.
+    if (before && vault_.openVaultGeneration(asked) == before)
+        keptList_ = KeptList{*before, text};
+    co_return text;
+}
+
+QByteArray ZorrelApi::buildList(const QList<PasswordEntry>& entries) const
+{
     // Sorted by pointer, latest update first: the records themselves stay where they are.
     std::vector<const PasswordEntry*> order;
     order.reserve(static_cast<std::size_t>(entries.size()));
@@ -127,7 +145,7 @@ QCoro::Task<QByteArray> ZorrelApi::listEntries(SecretKey key)
         appendListJson(out, *entry);
     }
     out += ']';
-    co_return out;
+    return out;
 }
 
 QCoro::Task<ZorrelReply> ZorrelApi::createEntry(SecretKey key, std::optional<Json> body)

@@ -56,7 +56,8 @@ public:
     /// The data key, or none on any failure.
     QCoro::Task<std::optional<SecretKey>> unlock(QString password);
     /// The browser-vault records, latest update first: the compact JSON text of the array of their
-    /// entry objects, written straight out (the page asks for it often, and it can be long).
+    /// entry objects, written straight out (the page asks for it often, and it can be long). The
+    /// open vault's answer is kept until the vault changes (ZorrelVaultOperations::openVaultGeneration).
     QCoro::Task<QByteArray> listEntries(SecretKey key);
     /// 200 {"entry": the entry object}; 400 {"error":"invalid"} without a body, when the title is
     /// blank or the url is not a safe site address.
@@ -75,8 +76,18 @@ public:
     static void appendListJson(QByteArray& out, const PasswordEntry& entry);
 
 private:
+    /// The list text of the open vault at one generation.
+    struct KeptList
+    {
+        quint64 generation = 0;
+        QByteArray text;
+    };
+
+    QByteArray buildList(const QList<PasswordEntry>& entries) const;
+
     ZorrelVaultOperations& vault_;
     Unlocker unlocker_;
+    std::optional<KeptList> keptList_;
 };
 
 } // namespace quorin

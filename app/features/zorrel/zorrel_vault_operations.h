@@ -39,6 +39,15 @@ public:
     /// True while the app is unlocked under another data key than this one: the session was opened
     /// before the vault was reset and set up anew, so it must not reach the new vault.
     [[nodiscard]] virtual bool isForeignSessionKey(const SecretKey& key) const = 0;
+
+    /// While the operations with this key work on the app's open vault: a number that moves on
+    /// with every change of it, so that an answer built from it can be kept until it moves. None
+    /// when there is no such vault (locked) or no such number.
+    [[nodiscard]] virtual std::optional<quint64> openVaultGeneration(const SecretKey& key) const
+    {
+        Q_UNUSED(key);
+        return std::nullopt;
+    }
 };
 
 } // namespace quorin

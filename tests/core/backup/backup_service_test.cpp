@@ -141,6 +141,21 @@ TEST(BackupService, RoundTripsVaultsAndAttachments)
     }
 }
 
+TEST(BackupService, KeepsTimesToTheMicrosecond)
+{
+    const std::string text =
+        R"({"schemaVersion":5,"passwords":[{"id":"p","title":"t","note":"","userId":"","password":"","url":"",)"
+        R"("attachments":[],"eventDate":null,"ruleYear":null,"ruleMonth":null,"categoryId":null,)"
+        R"("history":[{"at":"2026-02-01T10:00:00.000001Z","fields":["title"]}],)"
+        R"("createdAt":"2026-01-01T09:00:00.123456","updatedAt":"2026-01-02T09:00:00.000250"}],)"
+        R"("archives":[],"categories":[],"passwordRule":null})";
+    const Vault vault = Vault::fromJsonText(text);
+    ASSERT_EQ(vault.toJsonText(), text);
+    BackupService service;
+    const RestoreResult restored = restore(await(service.exportBackup({}, password, vault)));
+    EXPECT_EQ(restored.vault.toJsonText(), text);
+}
+
 TEST(BackupService, WritesTheHeaderInItsFixedForm)
 {
     BackupService service;

@@ -63,6 +63,39 @@ TEST(TimeText, ReadsIso8601)
     EXPECT_EQ(json::timeText(*json::parseTimeText("2026-03-01T09:00:00+09:00")), "2026-03-01T00:00:00.000Z");
 }
 
+TEST(TimeText, KeepsMicrosecondsBelowTheMillisecond)
+{
+    const ScopedTimeZone tz("Europe/Berlin");
+    const struct
+    {
+        const char* text;
+        int micros;
+        const char* written;
+    } cases[] = {
+        {"2026-03-01T09:00:00.123456", 456, "2026-03-01T09:00:00.123456"},
+        {"2026-03-01T09:00:00.000001", 1, "2026-03-01T09:00:00.000001"},
+        {"2026-03-01T09:00:00.000250Z", 250, "2026-03-01T09:00:00.000250Z"},
+        {"2026-03-01T09:00:00.1234", 400, "2026-03-01T09:00:00.123400"},
+        {"2026-03-01T09:00:00.1234569", 456, "2026-03-01T09:00:00.123456"},
+        {"2026-03-01T09:00:00.123000", 0, "2026-03-01T09:00:00.123"},
+        {"2026-03-01T09:00:00", 0, "2026-03-01T09:00:00.000"},
+    };
+    for (const auto& c : cases) {
+        int micros = -1;
+        const auto time = json::parseTimeText(c.text, &micros);
+        ASSERT_TRUE(time) << c.text;
+        EXPECT_EQ(micros, c.micros) << c.text;
+        EXPECT_EQ(json::timeText(*time, micros), c.written) << c.text;
+    }
+    EXPECT_THROW((void)json::timeText(local(2026, 3, 1, 9, 0), 1000), FormatException);
+
+    // The rest belongs to the time it was read with: a field that holds another time drops it.
+    const QDateTime read = *json::parseTimeText("2026-03-01T09:00:00.123456");
+    const SubMillisecond rest{read, 456};
+    EXPECT_EQ(rest.microsFor(read), 456);
+    EXPECT_EQ(rest.microsFor(read.addMSecs(1)), 0);
+}
+
 TEST(TimeText, RejectsWhatIsNotATime)
 {
     for (const char* text : {"", "yesterday", "2026/03/01", " 2026-03-01", "2026-03-01T", "2026-13-01T00:00:00",

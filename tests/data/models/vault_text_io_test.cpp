@@ -5,6 +5,7 @@
 #include "data/models/vault.h"
 #include "data/models/vault_sax_reader.h"
 #include "data/models/vault_text_reader.h"
+#include "data/models/time_text.h"
 #include "data/models/vault_text_writer.h"
 
 #include <gtest/gtest.h>
@@ -354,4 +355,35 @@ TEST(VaultTextIo, OutOfRangeEventDatesOpenAndAreKept)
         EXPECT_FALSE(date.hasOccurrence());
         EXPECT_EQ(Vault::fromJsonText(vault.toJsonText()), vault);
     }
+}
+
+TEST(VaultTextIo, MicrosecondTimesAreWrittenBackByteForByte)
+{
+    // Every time of every kind of record, local and UTC, with microseconds.
+    const std::string text =
+        R"({"schemaVersion":5,"passwords":[{"id":"p","title":"t","note":"","userId":"","password":"","url":"",)"
+        R"("attachments":[],"eventDate":null,"ruleYear":null,"ruleMonth":null,"categoryId":null,)"
+        R"("history":[{"at":"2026-02-01T10:00:00.999001","fields":["title"]},{"at":"2026-02-02T10:00:00.000","fields":[]}],)"
+        R"("createdAt":"2026-01-01T09:00:00.123456","updatedAt":"2026-01-02T09:00:00.000250Z"}],)"
+        R"("archives":[{"id":"a","title":"doc","description":"","categoryId":null,"attachments":[],)"
+        R"("history":[{"at":"2026-03-01T10:00:00.500500Z","fields":["note"]}],)"
+        R"("createdAt":"2026-01-03T09:00:00.000001","updatedAt":"2026-01-04T09:00:00.010"}],)"
+        R"("categories":[],"passwordRule":null})";
+    const auto direct = readVaultTextDirect(text);
+    ASSERT_TRUE(direct) << "left to the reference reader";
+    const Vault reference = readVaultTextSax(text);
+    EXPECT_TRUE(*direct == reference);
+    EXPECT_EQ(writeVaultText(*direct), text);
+    EXPECT_EQ(reference.toJson().dump(), text);
+    EXPECT_EQ(Vault::fromJsonText(text).toJsonText(), text);
+
+    // An edit gives the entry a new update time, which has no microseconds of its own; the
+    // creation time keeps its own.
+    const PasswordEntry edited = direct->passwords[0].copyWith({.title = QString("new")});
+    const std::string written = json::timeText(edited.updatedAt);
+    Vault changed = *direct;
+    changed.passwords[0] = edited;
+    const std::string out = writeVaultText(changed);
+    EXPECT_NE(out.find(R"("createdAt":"2026-01-01T09:00:00.123456")"), std::string::npos);
+    EXPECT_NE(out.find(R"("updatedAt":")" + written + R"(")"), std::string::npos);
 }

@@ -2,6 +2,7 @@
 // sessions opened with the master password, and how a password change or a factory reset ends them.
 
 #include "features/zorrel/controller_zorrel_operations.h"
+#include "features/zorrel/zorrel_api.h"
 #include "features/zorrel/zorrel_service.h"
 
 #include "support/vault_controller_fixture.h"
@@ -120,6 +121,143 @@ TEST_F(ControllerZorrelOperationsTest, APasswordChangeOrAFactoryResetEndsEverySe
     EXPECT_EQ(answer.body, R"({"error":"locked"})");
     EXPECT_TRUE(service->isRunning()); // the server itself runs on
     EXPECT_FALSE(openSession(masterPassword)); // no key file any more
+}
+
+// ---- the list answer kept between changes
+
+class ZorrelListCacheTest : public VaultControllerFixture
+{
+protected:
+    void SetUp() override
+    {
+        VaultControllerFixture::SetUp();
+        setUpOpenVault();
+        key.emplace(dataKey());
+        operations = std::make_unique<ControllerZorrelOperations>(*controller);
+        api = std::make_unique<ZorrelApi>(*operations, noUnlocker());
+        zorrel = *await(controller->addCategory(QStringLiteral("조렐")));
+        other = *await(controller->addCategory(QStringLiteral("Other")));
+        await(controller->upsertPassword(signIn("first")));
+        await(controller->upsertPassword(signIn("second")));
+        archive.emplace(QStringLiteral("receipt"), QString(), std::nullopt, QList<Attachment>());
+        await(controller->upsertArchive(*archive));
+    }
+
+    void TearDown() override
+    {
+        api.reset();
+        operations.reset();
+        VaultControllerFixture::TearDown();
+    }
+
+    static ZorrelApi::Unlocker noUnlocker()
+    {
+        return [](QString) -> QCoro::Task<SecretKey> { throw std::runtime_error("not used"); };
+    }
+
+    PasswordEntry signIn(const QString& title)
+    {
+        return PasswordEntry(title, QString(), QStringLiteral("pw"),
+                             PasswordEntryOptions{.userId = "me", .url = "https://example.org", .categoryId = zorrel.id});
+    }
+
+    /// The list as an API that keeps nothing answers it now.
+    QByteArray freshList()
+    {
+        ZorrelApi fresh(*operations, noUnlocker());
+        return await(fresh.listEntries(*key));
+    }
+
+    [[nodiscard]] QString firstListedId() const { return controller->vault().passwords.first().id; }
+
+    std::optional<SecretKey> key;
+    std::unique_ptr<ControllerZorrelOperations> operations;
+    std::unique_ptr<ZorrelApi> api;
+    MemoCategory zorrel{QString()};
+    MemoCategory other{QString()};
+    std::optional<ArchiveEntry> archive;
+    QByteArray backup;
+};
+
+TEST_F(ZorrelListCacheTest, EveryKindOfChangeGivesTheNextListAfresh)
+{
+    using Change = std::function<void()>;
+    const std::vector<std::pair<const char*, Change>> changes{
+        {"upsertPassword: new", [this] { await(controller->upsertPassword(signIn("third"))); }},
+        {"upsertPassword: edit",
+         [this] {
+             const PasswordEntry stored = *controller->passwordById(firstListedId());
+             await(controller->upsertPassword(stored.copyWith({.title = QString("edited")})));
+         }},
+        {"deletePassword", [this] { await(controller->deletePassword(firstListedId())); }},
+        {"importPasswords",
+         [this] { await(controller->importPasswords({signIn("imported")})); }},
+        {"upsertArchive",
+         [this] {
+             await(controller->upsertArchive(archive->copyWith("renamed", QString(), archive->attachments)));
+         }},
+        {"deleteArchive", [this] { await(controller->deleteArchive(archive->id)); }},
+        {"addCategory", [this] { EXPECT_TRUE(await(controller->addCategory("Another"))); }},
+        {"renameCategory", [this] { EXPECT_TRUE(await(controller->renameCategory(zorrel.id, "Plain"))); }},
+        {"deleteCategory", [this] { await(controller->deleteCategory(zorrel.id)); }},
+        {"savePasswordRule",
+         [this] {
+             PasswordRule rule;
+             rule.minLength = 12;
+             await(controller->savePasswordRule(rule));
+         }},
+        {"restoreBackup",
+         [this] {
+             // The backup holds a sign-in that the open vault has lost since.
+             await(controller->restoreBackup(backup, "backup pw"));
+         }},
+        {"lock and unlock",
+         [this] {
+             controller->lock();
+             EXPECT_TRUE(await(controller->unlockWithPassword(masterPassword)));
+         }},
+        {"zorrelCreate", [this] { await(operations->zorrelCreate(*key, signIn("from the page"))); }},
+        {"zorrelUpdate",
+         [this] {
+             ZorrelVaultOperations::EntryChange change = [](const PasswordEntry& e) {
+                 return e.copyWith({.note = QString("noted")});
+             };
+             EXPECT_TRUE(await(operations->zorrelUpdate(*key, firstListedId(), change)));
+         }},
+        {"zorrelDelete", [this] { EXPECT_TRUE(await(operations->zorrelDelete(*key, firstListedId()))); }},
+    };
+    backup = await(controller->exportBackup("backup pw"));
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        if (std::string_view(name) == "restoreBackup")
+            await(controller->deletePassword(firstListedId()));
+        const QByteArray before = await(api->listEntries(*key));
+        ASSERT_EQ(before, freshList());
+        const std::optional<quint64> generation = controller->openVaultGeneration(*key);
+        ASSERT_TRUE(generation);
+
+        change();
+
+        EXPECT_NE(controller->openVaultGeneration(*key), generation);
+        EXPECT_EQ(await(api->listEntries(*key)), freshList());
+    }
+}
+
+TEST_F(ZorrelListCacheTest, TheKeptAnswerServesOnlyTheOpenVaultsOwnKey)
+{
+    const QByteArray listed = await(api->listEntries(*key));
+    ASSERT_GT(listed.size(), 100);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(await(api->listEntries(*key)), listed); // the kept text, again and again
+    // While unlocked under the data key, another key is refused rather than served.
+    const SecretKey other = SecretKey::fromBytes(QByteArray(32, '\x5a'));
+    EXPECT_FALSE(operations->openVaultGeneration(other));
+    EXPECT_ANY_THROW(await(api->listEntries(other)));
+
+    // Locked: the file is read, and gives what the open vault gave.
+    controller->lock();
+    EXPECT_FALSE(operations->openVaultGeneration(*key));
+    EXPECT_EQ(await(api->listEntries(*key)), listed);
 }
 
 } // namespace
