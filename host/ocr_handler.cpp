@@ -79,6 +79,12 @@ Outcome run(const QByteArray& bytes, const Engine& engine)
     return {{}, {}, recognition.lines->join(u'\n')};
 }
 
+bool withinLimits(const QSize& size)
+{
+    return size.isValid() && !size.isEmpty() && size.width() <= maxSide && size.height() <= maxSide
+        && qint64(size.width()) * size.height() <= maxPixels;
+}
+
 } // namespace
 
 std::optional<QImage> decodeImage(const QByteArray& bytes)
@@ -92,14 +98,15 @@ std::optional<QImage> decodeImage(const QByteArray& bytes)
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     // The size from the header first: a small file that claims a huge picture is never decoded.
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty() || size.width() > maxSide || size.height() > maxSide
-        || qint64(size.width()) * size.height() > maxPixels)
+    if (!withinLimits(reader.size()))
         return std::nullopt;
+    // The decoder's own cap as well, for a format whose header tells less than the picture holds.
+    reader.setAllocationLimit(int(maxPixels * 4 / (1024 * 1024)) + 1);
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return std::nullopt;
-    if (qint64(image.width()) * image.height() > maxPixels)
+    // A GIF may decode larger than its first frame said.
+    if (!withinLimits(image.size()))
         return std::nullopt;
     return image;
 }

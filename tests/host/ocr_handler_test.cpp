@@ -103,6 +103,8 @@ TEST_F(OcrHandlerTest, WhatIsNotAPictureIsABadImage)
         QByteArray("\x89PNG\r\n\x1a\n garbage"),
         page({QStringLiteral("Truncated")}).left(200),
         bomb,
+        // A GIF whose first frame is 1 x 1 and whose screen, which the decoder fills, is 32769 wide.
+        QByteArray::fromBase64("R0lGODlhAYABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOwAA////AAAAIfkEAQAAAAEAAAICRAEAOw=="),
     };
     for (const QVariant& argument : cases)
         EXPECT_EQ(errorOf(argument), bad) << argument.typeName();
