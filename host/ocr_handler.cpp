@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QMutex>
 #include <QPainter>
+#include <QSet>
 #include <QThreadPool>
 
 #include <tesseract/baseapi.h>
@@ -79,6 +80,13 @@ Outcome run(const QByteArray& bytes, const Engine& engine)
     return {{}, {}, recognition.lines->join(u'\n')};
 }
 
+const QSet<QByteArray>& pictureFormats()
+{
+    static const QSet<QByteArray> formats{"png", "jpeg", "jpg", "gif", "bmp", "webp", "tiff", "tif",
+                                          "ppm", "pgm", "pbm", "xbm", "xpm"};
+    return formats;
+}
+
 bool withinLimits(const QSize& size)
 {
     return size.isValid() && !size.isEmpty() && size.width() <= maxSide && size.height() <= maxSide
@@ -97,6 +105,10 @@ std::optional<QImage> decodeImage(const QByteArray& bytes)
         return std::nullopt;
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
+    // Pictures only: Qt's plug-ins also read PDF and SVG documents, which render whole pages (and
+    // leak inside the PDF plug-in); the library renders a PDF's first page itself.
+    if (!pictureFormats().contains(reader.format()))
+        return std::nullopt;
     // The size from the header first: a small file that claims a huge picture is never decoded.
     if (!withinLimits(reader.size()))
         return std::nullopt;

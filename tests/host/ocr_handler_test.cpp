@@ -103,6 +103,9 @@ TEST_F(OcrHandlerTest, WhatIsNotAPictureIsABadImage)
         QByteArray("\x89PNG\r\n\x1a\n garbage"),
         page({QStringLiteral("Truncated")}).left(200),
         bomb,
+        // A PDF and an SVG, which Qt's plug-ins would render as pictures.
+        QByteArray("%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[]/Count 0>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n"),
+        QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=\"10\" height=\"10\"/></svg>"),
         // A GIF whose first frame is 1 x 1 and whose screen, which the decoder fills, is 32769 wide.
         QByteArray::fromBase64("R0lGODlhAYABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOwAA////AAAAIfkEAQAAAAEAAAICRAEAOw=="),
     };
