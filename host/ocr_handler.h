@@ -19,8 +19,9 @@ namespace OcrHandler {
 inline constexpr char channelName[] = "quorin/ocr";
 /// The message of "bad_image".
 inline const QString badImageMessage = QStringLiteral("이미지를 해석할 수 없습니다");
-/// Larger pictures are refused as "bad_image" before they are decoded (a 600 dpi A4 page is 35 M).
-inline constexpr qint64 maxPixels = 64LL * 1000 * 1000;
+/// Larger pictures are refused as "bad_image", before they are decoded where the header tells
+/// (a 600 dpi A4 page is 35 M pixels).
+inline constexpr qint64 maxPixels = 40LL * 1000 * 1000;
 inline constexpr int maxSide = 20000;
 /// Recognition of one picture is abandoned after this long.
 inline constexpr int deadlineMs = 60 * 1000;
