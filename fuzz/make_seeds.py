@@ -14,6 +14,8 @@ import hashlib
 import json
 import os
 import re
+import struct
+import zlib
 
 from argon2.low_level import Type, hash_secret_raw
 from cryptography.hazmat.primitives.ciphers.aead import AESGCM
@@ -213,6 +215,54 @@ def zorrel_seeds():
     return seeds
 
 
+def bookmark_seeds():
+    """Bookmark texts (the JSON inside, which the target also sends Base64-encoded), paths, tokens."""
+    tmp = os.stat("/tmp")
+    real = {"v": 1, "path": "/tmp", "dev": tmp.st_dev, "ino": tmp.st_ino}
+    seeds = [compact(real), base64.b64encode(compact(real)),
+             compact(dict(real, ino=real["ino"] + 1)), compact(dict(real, v=2)),
+             compact({"v": 1, "path": "/tmp/../tmp", "dev": 0, "ino": 0}),
+             compact({"v": 1, "path": "relative", "dev": 1, "ino": 1}),
+             compact({"v": 1, "path": "/", "dev": -1, "ino": 1.5}),
+             b'{"v":1,"path":"/tmp\\u0000x","dev":1,"ino":1}',
+             b"/tmp", b"/", b"/tmp/..", b"/proc/self/cwd", b"1", b"0", b"-1", b""]
+    return seeds
+
+
+def png(width, height, color_type, depth, rows, palette=None):
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth, color_type, 0, 0, 0))
+    if palette:
+        data += chunk(b"PLTE", palette)
+    return data + chunk(b"IDAT", zlib.compress(b"".join(b"\x00" + r for r in rows))) + chunk(b"IEND", b"")
+
+
+def bmp(width, height):
+    row = (b"\xff\x00\x00" * width).ljust((width * 3 + 3) // 4 * 4, b"\x00")
+    pixels = row * height
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    return header + info + pixels
+
+
+def image_seeds():
+    """Small pictures of the formats Qt decodes without plug-ins, a GIF, and headers claiming a huge size."""
+    seeds = [png(2, 2, 2, 8, [b"\xff\x00\x00\x00\xff\x00"] * 2),
+             png(3, 1, 0, 8, [b"\x00\x80\xff"]),
+             png(2, 1, 6, 8, [b"\x00\x00\x00\x00\xff\xff\xff\x80"]),
+             png(4, 1, 3, 2, [b"\x1b"], palette=b"\x00\x00\x00\xff\xff\xff\x80\x80\x80\x10\x20\x30"),
+             png(60000, 60000, 0, 1, [b""]),
+             png(30000, 3000, 0, 8, [b""]),
+             bmp(3, 2),
+             b"P6\n2 2\n255\n" + b"\x00\xff\x00" * 4,
+             b"P2\n2 1\n9\n0 9\n",
+             b"#define x_width 8\n#define x_height 1\nstatic char x_bits[] = {0x55};\n",
+             base64.b64decode("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw=="),
+             b"\x89PNG\r\n\x1a\n", b""]
+    return seeds
+
+
 def main():
     write("vault_text", vault_seeds())
     write("backup_payload", payload_seeds())
@@ -220,6 +270,8 @@ def main():
     write("keyfile", keyfile_seeds())
     write("http_stream", http_seeds())
     write("zorrel_body", zorrel_seeds())
+    write("bookmark_channel", bookmark_seeds())
+    write("ocr_channel", image_seeds())
 
 
 if __name__ == "__main__":

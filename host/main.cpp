@@ -1,5 +1,6 @@
 #include "desktop_identity.h"
 #include "main_window.h"
+#include "openmp_thread_limit.h"
 #include "reminder_agent_mode.h"
 
 #include "core/notifications/notification_service.h"
@@ -39,6 +40,7 @@ QCoro::Task<> takeOverReminders(quorin::ReminderHandOver& reminders)
 
 int main(int argc, char* argv[])
 {
+    quorin::host::limitOpenMpThreads(argv);
     // First, while this is the only thread; the reminder agent reads local times too.
     quorin::LocalZonePin::pinAtStartup();
     if (quorin::host::wantsReminderAgent(argc, argv))

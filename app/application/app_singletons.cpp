@@ -48,6 +48,7 @@ AppSingletons::AppSingletons(QQmlEngine* engine, Objects objects)
     services_->set<PassphraseDialogService>(passphrase_.get());
     services_->set<OpenFileDialog>(dialogs_.get());
     services_->set<DialogHost>(dialogs_.get());
+    services_->set<FolderDialog>(dialogs_.get());
     services_->provide<LocaleController>([this] { return locale(); });
     services_->provide<PrefsController>([this] { return prefs(); });
     // Decrypted previews are served from memory only and dropped whenever the vault closes.

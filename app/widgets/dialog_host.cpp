@@ -13,6 +13,12 @@ QCoro::Task<std::optional<QString>> DialogHost::askSavePath(QString title, QStri
     co_return co_await pickSavePath(std::move(request));
 }
 
+QCoro::Task<std::optional<QString>> DialogHost::askFolderPath(QString title)
+{
+    FolderRequest request{.title = title};
+    co_return co_await pickFolder(std::move(request));
+}
+
 QCoro::Task<std::optional<QString>> DialogHost::askOpenPath(QString title)
 {
     // Callers of this older interface treat none as a cancel, so a dialog that cannot open is told

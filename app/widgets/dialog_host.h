@@ -10,6 +10,7 @@
 // (tests/support/scripted_dialog_host.h). The host is also the save and open dialog of
 // core/platform, so flows pass it to shareOrSaveFile as it is.
 
+#include "core/platform/folder_dialog.h"
 #include "core/platform/open_file_dialog.h"
 #include "core/platform/save_file_dialog.h"
 
@@ -139,7 +140,7 @@ struct PhotoRequest
     int imageQuality = 90;
 };
 
-class DialogHost : public SaveFileDialog, public OpenFileDialog
+class DialogHost : public SaveFileDialog, public OpenFileDialog, public FolderDialog
 {
 public:
     ~DialogHost() override = default;
@@ -172,6 +173,8 @@ public:
     QCoro::Task<std::optional<QString>> askSavePath(QString title, QString proposedName) final;
     /// OpenFileDialog: pickOpenFiles for one file of any type.
     QCoro::Task<std::optional<QString>> askOpenPath(QString title) final;
+    /// FolderDialog: pickFolder with the title.
+    QCoro::Task<std::optional<QString>> askFolderPath(QString title) final;
 
     /// The extensions a photo pick from the library offers: images, also those the photo rules
     /// then refuse (a GIF), so that the refusal is told rather than the file hidden.
