@@ -33,6 +33,8 @@ string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-dialogs
   qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtcore
+  # the recognition data Tesseract loads for "kor+eng"
+  tesseract-ocr-kor tesseract-ocr-eng
   # Japanese glyphs (Pretendard has none), and the whole fallback when Pretendard is not bundled
   fonts-noto-cjk)
 # The keychain (Secret Service), polkit's agent for biometric unlock and Wayland are the desktop's.

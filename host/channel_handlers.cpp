@@ -1,11 +1,14 @@
 #include "channel_handlers.h"
 
+#include "ocr_handler.h"
+#include "secure_bookmark_handler.h"
+
 namespace quorin::host {
 
 void installChannelHandlers()
 {
-    // The text-recognition and bookmark handlers are installed here once they exist; until then a
-    // call on either channel is answered as not implemented by MethodChannel itself.
+    OcrHandler::install();
+    SecureBookmarkHandler::install();
 }
 
 } // namespace quorin::host

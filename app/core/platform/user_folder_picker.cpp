@@ -1,5 +1,8 @@
 #include "core/platform/user_folder_picker.h"
 
+#include "core/platform/bookmarked_folder_target.h"
+#include "core/platform/folder_dialog.h"
+#include "core/platform/secure_bookmark.h"
 #include "core/storage/app_paths.h"
 #include "core/storage/run_in_background.h"
 
@@ -7,6 +10,31 @@
 #include <QFileInfo>
 
 namespace quorin {
+
+QCoro::Task<std::optional<UserFolder>> UserFolderPicker::pick(FolderDialog& dialog, QString suggestedName)
+{
+    // The desktop dialog shows no proposed name: the choice of folder is wholly the user's.
+    Q_UNUSED(suggestedName);
+    const std::optional<QString> chosen = co_await dialog.askFolderPath(QString());
+    if (!chosen)
+        co_return std::nullopt;
+    const std::optional<QString> bookmark = co_await SecureBookmark::create(*chosen);
+    if (!bookmark)
+        co_return std::nullopt;
+    co_return UserFolder{*bookmark, *chosen};
+}
+
+QCoro::Task<std::unique_ptr<UserFolderTarget>> UserFolderPicker::resolve(QString bookmark)
+{
+    if (bookmark.isEmpty())
+        co_return std::unique_ptr<UserFolderTarget>{};
+    const std::optional<BookmarkScope> scope = co_await SecureBookmark::start(bookmark);
+    if (!scope)
+        co_return std::unique_ptr<UserFolderTarget>{};
+    // Only a test open: each later operation opens its own access.
+    co_await scope->release();
+    co_return std::make_unique<BookmarkedFolderTarget>(std::move(bookmark));
+}
 
 QCoro::Task<> UserFolderPicker::purgeIosFolder()
 {

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "core/platform/user_folder.h"
+
 #include <QCoroTask>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 namespace quorin {
+
+class FolderDialog;
+class UserFolderTarget;
 
 /// Folders the user picks for backups and exports.
 class UserFolderPicker
@@ -11,6 +19,14 @@ class UserFolderPicker
 public:
     /// The folder an earlier version exported into, in the documents folder.
     static inline const QString legacyExportFolderName = QStringLiteral("QuorinExports");
+
+    /// Shows the folder dialog (no initial folder; the suggested name is not shown on this desktop)
+    /// and bookmarks the chosen folder. None when cancelled or when no bookmark can be made.
+    static QCoro::Task<std::optional<UserFolder>> pick(FolderDialog& dialog, QString suggestedName);
+
+    /// A BookmarkedFolderTarget over the stored bookmark text, after a test open of the folder;
+    /// none for an empty text or a folder that can no longer be opened.
+    static QCoro::Task<std::unique_ptr<UserFolderTarget>> resolve(QString bookmark);
 
     /// Deletes the legacy export folder with everything in it when it exists; every failure is
     /// ignored. The factory reset calls it.
