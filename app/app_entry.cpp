@@ -3,6 +3,8 @@
 #include "application/license_registry.h"
 #include "application/locale_language_choice.h"
 #include "application/app_singletons.h"
+#include "core/backup/auto_backup_folder_picker.h"
+#include "core/platform/folder_dialog.h"
 #include "core/platform/preferences_store.h"
 #include "core/platform/secret_store.h"
 #include "core/storage/app_paths.h"
@@ -10,8 +12,10 @@
 #include "features/zorrel/controller_zorrel_operations.h"
 #include "features/zorrel/zorrel_service.h"
 #include "features/unlock/controller_unlock_vault.h"
+#include "widgets/dialog_host.h"
 #include "widgets/screen_services.h"
 #include "l10n/app_localizations.h"
+#include "state/auto_backup_controller.h"
 #include "state/vault_controller.h"
 #include "widgets/app_fonts.h"
 
@@ -32,6 +36,7 @@ struct RunObjects
     std::unique_ptr<ControllerUnlockVault> unlockVault;
     std::unique_ptr<ControllerZorrelOperations> zorrelOperations;
     ZorrelService* zorrel = nullptr;
+    AutoBackupController* autoBackup = nullptr;
 };
 
 RunObjects& runObjects()
@@ -68,6 +73,17 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     // handing both to the vault controller and awaiting AutoBackupController::load come with cloud
     // and automatic backup.
     run.unlockVault = std::make_unique<ControllerUnlockVault>(*run.vault);
+    // The automatic backup, handed to the vault controller and loaded before the first screen. Its
+    // folder chooser is the dialog host's, once that offers one.
+    auto folderDialog = [&engine]() -> FolderDialog* {
+        const AppSingletons* state = AppSingletons::of(&engine);
+        return state ? dynamic_cast<FolderDialog*>(state->dialogs()) : nullptr;
+    };
+    run.autoBackup = new AutoBackupController({.preferences = PreferencesStore::platform(),
+                                               .secrets = SecretStore::platform(),
+                                               .folders = AutoBackupFolderPicker::userFolders(folderDialog)},
+                                              QCoreApplication::instance());
+    run.vault->setAutoBackup(run.autoBackup);
 
     // 10. Bootstrap, not awaited: a failure shows nothing here (the start screen stays while the
     // status is loading); the controller reports its own state.
@@ -90,6 +106,7 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     state->services().set<VaultController>(run.vault);
     state->services().set<ZorrelService>(run.zorrel);
     state->services().set<UnlockVault>(run.unlockVault.get());
+    state->services().set<AutoBackupController>(run.autoBackup);
     // The application object reads the chosen language in its first build.
     AppLocalizations::instance()->setChoiceSource(new LocaleLanguageChoice(state->locale(), state));
     // The first screen follows from the key file, as the bootstrap's status will: the first load
@@ -103,6 +120,7 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     }
     engine.setInitialProperties({{QStringLiteral("expectedStatus"), static_cast<int>(expected)}});
     fonts.waitForFinished();
+    co_await run.autoBackup->load();
     engine.load(appRootUrl());
 }
 

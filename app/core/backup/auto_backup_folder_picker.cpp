@@ -1,0 +1,39 @@
+#include "core/backup/auto_backup_folder_picker.h"
+
+#include "core/platform/user_folder_picker.h"
+#include "core/platform/user_folder_target.h"
+
+namespace quorin {
+
+namespace {
+
+class UserAutoBackupFolderPicker final : public AutoBackupFolderPicker
+{
+public:
+    explicit UserAutoBackupFolderPicker(std::function<FolderDialog*()> dialog) : dialog_(std::move(dialog)) {}
+
+    QCoro::Task<std::optional<UserFolder>> pick() override
+    {
+        FolderDialog* dialog = dialog_ ? dialog_() : nullptr;
+        if (!dialog)
+            co_return std::nullopt;
+        co_return co_await UserFolderPicker::pick(*dialog, QStringLiteral("QuorinBackups"));
+    }
+
+    QCoro::Task<std::unique_ptr<UserFolderTarget>> resolve(QString bookmark) override
+    {
+        co_return co_await UserFolderPicker::resolve(std::move(bookmark));
+    }
+
+private:
+    std::function<FolderDialog*()> dialog_;
+};
+
+} // namespace
+
+std::shared_ptr<AutoBackupFolderPicker> AutoBackupFolderPicker::userFolders(std::function<FolderDialog*()> dialog)
+{
+    return std::make_shared<UserAutoBackupFolderPicker>(std::move(dialog));
+}
+
+} // namespace quorin
