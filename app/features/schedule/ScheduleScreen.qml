@@ -13,7 +13,7 @@ Rectangle {
     color: QuorinTheme.background
 
     ScheduleScreenState {
-        id: screenState
+        id: schedule
         objectName: "scheduleState"
     }
 
@@ -47,8 +47,8 @@ Rectangle {
             checkMark: false
             segments: [qsTrId("schedule.view.list"), qsTrId("schedule.view.month"),
                        qsTrId("schedule.view.week"), qsTrId("schedule.view.day")]
-            currentIndex: screenState.view
-            onActivated: (index) => screenState.view = index
+            currentIndex: schedule.view
+            onActivated: (index) => schedule.view = index
         }
 
         Flickable {
@@ -75,8 +75,8 @@ Rectangle {
                         objectName: "filterChip" + index
                         text: modelData
                         checkable: false
-                        checked: screenState.filter === index
-                        onClicked: screenState.filter = index
+                        checked: schedule.filter === index
+                        onClicked: schedule.filter = index
                     }
                 }
             }
@@ -92,7 +92,7 @@ Rectangle {
             Column {
                 objectName: "emptyState"
                 anchors.centerIn: parent
-                visible: screenState.empty
+                visible: schedule.empty
                 spacing: 8
                 QuorinIcon {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -124,32 +124,32 @@ Rectangle {
                 anchors.fill: parent
                 anchors.leftMargin: 16
                 anchors.rightMargin: 16
-                visible: !screenState.empty && screenState.view === ScheduleScreenState.List
+                visible: !schedule.empty && schedule.view === ScheduleScreenState.List
                 clip: true
                 spacing: 8
                 bottomMargin: 88
-                model: screenState.items
+                model: schedule.items
                 boundsBehavior: Flickable.StopAtBounds
                 QQC2.ScrollBar.vertical: QQC2.ScrollBar { }
                 delegate: ScheduleTile {
                     width: ListView.view.width
-                    onTapped: (id) => screenState.openItem(id)
+                    onTapped: (id) => schedule.openItem(id)
                 }
             }
 
             Loader {
                 anchors.fill: parent
-                active: !screenState.empty
-                        && (screenState.view === ScheduleScreenState.Month || screenState.view === ScheduleScreenState.Week)
+                active: !schedule.empty
+                        && (schedule.view === ScheduleScreenState.Month || schedule.view === ScheduleScreenState.Week)
                 visible: active
-                sourceComponent: ScheduleCalendarView { screenState: screenState }
+                sourceComponent: ScheduleCalendarView { screenState: schedule }
             }
 
             Loader {
                 anchors.fill: parent
-                active: !screenState.empty && screenState.view === ScheduleScreenState.Day
+                active: !schedule.empty && schedule.view === ScheduleScreenState.Day
                 visible: active
-                sourceComponent: ScheduleDayView { screenState: screenState }
+                sourceComponent: ScheduleDayView { screenState: schedule }
             }
         }
     }
@@ -177,6 +177,6 @@ Rectangle {
                 color: QuorinTheme.textOnPrimary
             }
         }
-        onClicked: screenState.addSchedule()
+        onClicked: schedule.addSchedule()
     }
 }
