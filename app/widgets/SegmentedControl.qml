@@ -13,7 +13,17 @@ Rectangle {
     property bool checkMark: true
     signal activated(int index)
 
-    implicitWidth: row.implicitWidth
+    // From the segments' own widths: the Row's width follows this control's width, so taking it
+    // here would shrink a control that no layout sizes (a hidden one) step by step for ever.
+    implicitWidth: {
+        let total = 2
+        for (let i = 0; i < segmentRepeater.count; ++i) {
+            const segment = segmentRepeater.itemAt(i)
+            if (segment)
+                total += segment.implicitWidth
+        }
+        return total
+    }
     implicitHeight: 40
     radius: height / 2
     color: "transparent"
@@ -27,6 +37,7 @@ Rectangle {
         anchors.margins: 1
 
         Repeater {
+            id: segmentRepeater
             model: root.segments
             QQC2.AbstractButton {
                 id: segment

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorin
 
@@ -108,16 +109,28 @@ Rectangle {
                 onAccepted: notesField.forceActiveFocus()
             }
 
-            QQC2.ScrollView {
+            // Three to six lines high; longer notes scroll inside.
+            Flickable {
+                id: notesScroller
+                readonly property real lineHeight: notesField.font.pixelSize * 1.45
                 Layout.fillWidth: true
-                Layout.preferredHeight: Math.max(3, Math.min(6, notesField.lineCount)) * 22 + 24
-                QQC2.TextArea {
+                Layout.preferredHeight: Math.round(Math.max(3 * lineHeight, Math.min(6 * lineHeight, notesField.contentHeight))
+                                                   + notesField.topPadding + notesField.bottomPadding)
+                contentWidth: width
+                contentHeight: notesField.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                QQC2.TextArea.flickable: QQC2.TextArea {
                     id: notesField
                     objectName: "notesField"
                     placeholderText: qsTrId("schedule.field.notes")
                     text: form.notes
                     onTextChanged: form.notes = text
                     wrapMode: TextEdit.Wrap
+                    leftPadding: 14
+                    rightPadding: 14
+                    topPadding: 12
+                    bottomPadding: 12
                     color: QuorinTheme.textColor
                     font.family: QuorinTheme.fontFamily
                     font.pixelSize: 15
@@ -201,6 +214,7 @@ Rectangle {
                     Layout.fillWidth: true
                     text: modelData
                     font.family: QuorinTheme.fontFamily
+                    Material.accent: QuorinTheme.primary
                     checked: form.preAlarms.indexOf(index) >= 0
                     onToggled: form.setPreAlarm(index, checked)
                 }

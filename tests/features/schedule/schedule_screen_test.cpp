@@ -7,6 +7,7 @@
 #include "features/schedule/schedule_screen_state.h"
 #include "support/qml_harness.h"
 #include "support/vault_controller_fixture.h"
+#include "widgets/navigation_service.h"
 #include "widgets/screen_services.h"
 #include "widgets/snack_bar_service.h"
 
@@ -47,8 +48,8 @@ protected:
         SnackBarService::instance()->clear();
     }
 
-    /// The screen in a window of the given width.
-    void show(int width)
+    /// The screen in a window of the given width (or another document over the same registry).
+    void show(int width, const QByteArray& document = {})
     {
         qml = std::make_unique<QmlHarness>();
         AppSingletons::Objects objects;
@@ -58,6 +59,10 @@ protected:
         singletons->services().set<VaultController>(controller.get());
         singletons->services().set<PageOpener>(&pages);
         singletons->services().set<const ScheduleClock>(&clock);
+        if (!document.isEmpty()) {
+            qml->load(document);
+            return;
+        }
         qml->load("import QtQuick\nimport Quorin\nWindow { width: " + QByteArray::number(width)
                   + "; height: 800\n ScheduleScreen { anchors.fill: parent } }\n");
         ASSERT_NE(state(), nullptr);
@@ -202,6 +207,43 @@ TEST_F(ScheduleScreenTest, TappingARowOpensItsMemoUnlessItWasDeleted)
     await(controller->deletePassword(id));
     await(state()->openItemFlow(id)); // the row may still be on screen
     EXPECT_EQ(pages.pushed.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+class ScheduleEditPageTest : public ScheduleScreenTest
+{
+protected:
+    /// The editor pushed through the app's navigation on the memo with id.
+    void openEditor(const QString& id)
+    {
+        show(900, "import QtQuick\nimport Quorin\nWindow { width: 900; height: 900\n"
+                  " Item { id: layer; anchors.fill: parent; Component.onCompleted: Navigation.setPageLayer(layer) } }\n");
+        AppSingletons::of(qml->engine())->navigation()->push(ScheduleScreenState::editorUrl, {{"entryId", id}});
+        QTRY_VERIFY(shown("scheduleEditPage"));
+    }
+};
+
+TEST_F(ScheduleEditPageTest, ShowsOnlyTheSectionsOfTheKind)
+{
+    PasswordEntry birthday(QStringLiteral("Mum"), QStringLiteral("call"), {},
+                           {.eventDate = EventDate(11, 20, 1958, {.kind = EventKind::birthday, .calendar = CalendarType::lunar})});
+    const QString id = birthday.id;
+    await(controller->upsertPassword(std::move(birthday)));
+    openEditor(id); // the hidden repeat switch once kept the layout busy for ever
+    EXPECT_EQ(qml->find(QStringLiteral("scheduleEditTitle"))->property("text").toString(), "Edit schedule");
+    EXPECT_EQ(qml->find(QStringLiteral("dateButton"))->property("text").toString(), "11/20/1958");
+    EXPECT_TRUE(shown("calendarSwitch"));
+    EXPECT_FALSE(shown("repeatSwitch"));
+    EXPECT_FALSE(shown("alarm0"));
+    EXPECT_FALSE(shown("extrasPanel"));
+    EXPECT_TRUE(shown("removeScheduleButton"));
+    qml->click(qml->find(QStringLiteral("segment2"))); // "Due date": the only switch with three segments
+    QTRY_VERIFY(shown("repeatSwitch"));
+    EXPECT_FALSE(shown("calendarSwitch")); // a one-time due date is solar
+    EXPECT_TRUE(shown("alarm2"));
 }
 
 } // namespace
