@@ -33,7 +33,7 @@
     </message>
     <message id="schedule.filter.expiry">
         <source>Due date</source>
-        <translation>期限</translation>
+        <translation>期限日</translation>
     </message>
     <message id="schedule.add">
         <source>Add schedule</source>

@@ -33,7 +33,7 @@
     </message>
     <message id="schedule.filter.expiry">
         <source>Due date</source>
-        <translation>만료일</translation>
+        <translation>만기일</translation>
     </message>
     <message id="schedule.add">
         <source>Add schedule</source>

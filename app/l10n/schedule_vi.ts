@@ -33,7 +33,7 @@
     </message>
     <message id="schedule.filter.expiry">
         <source>Due date</source>
-        <translation>Ngày hết hạn</translation>
+        <translation>Ngày đến hạn</translation>
     </message>
     <message id="schedule.add">
         <source>Add schedule</source>
