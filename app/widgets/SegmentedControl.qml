@@ -3,15 +3,27 @@ import Quorin
 import QtQuick.Controls as QQC2
 
 // A row of connected segments with one selected (pale indigo with a check mark).
-// `segments` is a list of labels; `activated(index)` reports a choice.
+// `segments` is a list of labels; `activated(index)` reports a choice. `checkMark: false` leaves
+// the mark out.
 Rectangle {
     id: root
 
     property var segments: []
     property int currentIndex: 0
+    property bool checkMark: true
     signal activated(int index)
 
-    implicitWidth: row.implicitWidth
+    // From the segments' own widths: the Row's width follows this control's width, so taking it
+    // here would shrink a control that no layout sizes (a hidden one) step by step for ever.
+    implicitWidth: {
+        let total = 2
+        for (let i = 0; i < segmentRepeater.count; ++i) {
+            const segment = segmentRepeater.itemAt(i)
+            if (segment)
+                total += segment.implicitWidth
+        }
+        return total
+    }
     implicitHeight: 40
     radius: height / 2
     color: "transparent"
@@ -25,6 +37,7 @@ Rectangle {
         anchors.margins: 1
 
         Repeater {
+            id: segmentRepeater
             model: root.segments
             QQC2.AbstractButton {
                 id: segment
@@ -35,7 +48,7 @@ Rectangle {
                 objectName: "segment" + index
                 width: root.segments.length > 0 ? (root.width - 2) / root.segments.length : 0
                 height: row.height
-                implicitWidth: label.implicitWidth + (isCurrent ? 52 : 32)
+                implicitWidth: label.implicitWidth + (isCurrent && root.checkMark ? 52 : 32)
                 checkable: false
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData
@@ -59,7 +72,7 @@ Rectangle {
                         anchors.centerIn: parent
                         spacing: 6
                         QuorinIcon {
-                            visible: segment.isCurrent
+                            visible: segment.isCurrent && root.checkMark
                             name: "check"
                             size: 16
                             color: QuorinTheme.textOnPrimaryContainer

@@ -66,7 +66,20 @@ constexpr Glyph glyphs[] = {
     {"save", nullptr,
      "M4 4 H17 L20 7 V20 H4 Z M8 4 V9 H15 V4 M7.5 20 V14 H16.5 V20"},
     {"document", nullptr,
-     "M6 3 H14 L19 8 V21 H6 Z M14 3 V8 H19 M9 12.5 H16 M9 16.5 H16"}
+     "M6 3 H14 L19 8 V21 H6 Z M14 3 V8 H19 M9 12.5 H16 M9 16.5 H16"},
+    // The schedule's kinds and actions.
+    {"cake", nullptr,
+     "M4 20.5 H20 M5 20.5 V13 H19 V20.5 M5 16 Q8.5 18 12 16 Q15.5 14 19 16 M12 13 V9.5 M12 4 Q10.5 6 12 7.5 Q13.5 6 12 4 Z"},
+    {"heart", nullptr,
+     "M12 20 L4.6 12.6 A4.4 4.4 0 0 1 12 6.6 A4.4 4.4 0 0 1 19.4 12.6 Z"},
+    {"alarm", nullptr,
+     "M19.5 13 A7.5 7.5 0 1 1 4.5 13 A7.5 7.5 0 1 1 19.5 13 M12 9 V13 L14.5 15 M3.5 6 L6.5 3.5 M20.5 6 L17.5 3.5"},
+    {"add", nullptr,
+     "M12 5 V19 M5 12 H19"},
+    {"eventBusy", nullptr,
+     "M5 6 H19 V20 H5 Z M5 10 H19 M9 3.5 V7 M15 3.5 V7 M10 13 L14 17 M14 13 L10 17"},
+    {"openInNew", nullptr,
+     "M19 13.5 V19 H5 V5 H10.5 M14 4.5 H19.5 V10 M19.5 4.5 L11.5 12.5"}
 };
 
 } // namespace

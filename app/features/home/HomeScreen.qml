@@ -70,7 +70,7 @@ Rectangle {
                 currentIndex: root.currentTab
 
                 ComingSoon { objectName: "notesTab"; title: qsTrId("home.tab.notes") }
-                ComingSoon { objectName: "scheduleTab"; title: qsTrId("home.tab.schedule") }
+                ScheduleScreen { objectName: "scheduleTab" }
                 ComingSoon { objectName: "archiveTab"; title: qsTrId("home.tab.archive") }
                 ComingSoon { objectName: "settingsTab"; title: qsTrId("home.tab.settings") }
             }

@@ -1,0 +1,249 @@
+#include "application/app_singletons.h"
+#include "core/platform/memory_preferences_store.h"
+#include "features/schedule/page_opener.h"
+#include "features/schedule/schedule_calendar_model.h"
+#include "features/schedule/schedule_clock.h"
+#include "features/schedule/schedule_item_model.h"
+#include "features/schedule/schedule_screen_state.h"
+#include "support/qml_harness.h"
+#include "support/vault_controller_fixture.h"
+#include "widgets/navigation_service.h"
+#include "widgets/screen_services.h"
+#include "widgets/snack_bar_service.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorin;
+using namespace quorin::test;
+
+namespace {
+
+class TodayClock : public ScheduleClock
+{
+public:
+    [[nodiscard]] QDateTime now() const override { return QDateTime(QDate(2020, 5, 20), QTime(12, 0)); }
+};
+
+/// Records the pages asked for and answers with the result the test set.
+class ScriptedPages : public PageOpener
+{
+public:
+    QVariant answer;
+    QList<QPair<QUrl, QVariantMap>> pushed;
+    QCoro::Task<QVariant> pushPage(QUrl url, QVariantMap properties) override
+    {
+        pushed.append({url, properties});
+        QVariant copy = answer;
+        co_return copy;
+    }
+};
+
+class ScheduleScreenTest : public VaultControllerFixture
+{
+protected:
+    void SetUp() override
+    {
+        VaultControllerFixture::SetUp();
+        setUpOpenVault();
+        SnackBarService::instance()->clear();
+    }
+
+    /// The screen in a window of the given width (or another document over the same registry).
+    void show(int width, const QByteArray& document = {})
+    {
+        qml = std::make_unique<QmlHarness>();
+        AppSingletons::Objects objects;
+        objects.vault = controller.get();
+        objects.preferences = preferences;
+        auto* singletons = new AppSingletons(qml->engine(), objects);
+        singletons->services().set<VaultController>(controller.get());
+        singletons->services().set<PageOpener>(&pages);
+        singletons->services().set<const ScheduleClock>(&clock);
+        if (!document.isEmpty()) {
+            qml->load(document);
+            return;
+        }
+        qml->load("import QtQuick\nimport Quorin\nWindow { width: " + QByteArray::number(width)
+                  + "; height: 800\n ScheduleScreen { anchors.fill: parent } }\n");
+        ASSERT_NE(state(), nullptr);
+        QTRY_VERIFY(!state()->property("lunarCalendar").isNull());
+    }
+
+    void TearDown() override
+    {
+        qml.reset();
+        VaultControllerFixture::TearDown();
+    }
+
+    [[nodiscard]] ScheduleScreenState* state() const
+    {
+        return qml->find<ScheduleScreenState>(QStringLiteral("scheduleState"));
+    }
+    [[nodiscard]] bool shown(const char* name) const
+    {
+        QQuickItem* item = qml->find(QString::fromLatin1(name));
+        return item && item->isVisible();
+    }
+
+    void addMemo(const QString& title, EventDate date)
+    {
+        await(controller->upsertPassword(PasswordEntry(title, QStringLiteral("note"), {}, {.eventDate = date})));
+    }
+
+    std::shared_ptr<MemoryPreferencesStore> preferences = std::make_shared<MemoryPreferencesStore>();
+    ScriptedPages pages;
+    TodayClock clock;
+    std::unique_ptr<QmlHarness> qml;
+};
+
+TEST_F(ScheduleScreenTest, EveryViewShowsTheEmptyStateWithoutItemsOrWhenTheFilterHidesThem)
+{
+    show(800);
+    for (const auto view : {ScheduleScreenState::View::List, ScheduleScreenState::View::Month,
+                            ScheduleScreenState::View::Week, ScheduleScreenState::View::Day}) {
+        state()->setView(view);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shown("emptyState")) << static_cast<int>(view);
+        EXPECT_FALSE(shown("calendarView"));
+        EXPECT_FALSE(shown("dayView"));
+        EXPECT_FALSE(shown("scheduleList"));
+    }
+    addMemo(QStringLiteral("Mum"), EventDate(5, 25, 1960, {.kind = EventKind::birthday}));
+    QTRY_VERIFY(!shown("emptyState"));
+    EXPECT_TRUE(shown("dayView"));
+    qml->click(qml->find(QStringLiteral("filterChip2"))); // "Due date"
+    QTRY_VERIFY(shown("emptyState"));
+    EXPECT_FALSE(shown("dayView"));
+    qml->click(qml->find(QStringLiteral("filterChip1"))); // "Anniversary" holds birthdays
+    QTRY_VERIFY(!shown("emptyState"));
+}
+
+TEST_F(ScheduleScreenTest, CalendarAndDayListSitSideBySideFrom720)
+{
+    for (const auto& [width, sideBySide] : {std::pair{720, true}, std::pair{719, false}}) {
+        show(width);
+        addMemo(QStringLiteral("Mum"), EventDate(5, 25, 1960, {.kind = EventKind::birthday}));
+        state()->setView(ScheduleScreenState::View::Month);
+        QTRY_VERIFY(shown("calendarView"));
+        QQuickItem* view = qml->find(QStringLiteral("calendarView"));
+        EXPECT_EQ(view->property("sideBySide").toBool(), sideBySide) << width;
+        QQuickItem* list = qml->find(QStringLiteral("calendarDayList"));
+        QQuickItem* pane = qml->find(QStringLiteral("calendarPane"));
+        if (sideBySide) {
+            EXPECT_EQ(qRound(list->width()), 340);
+            EXPECT_GT(list->x(), pane->x() + pane->width() - 1);
+        } else {
+            EXPECT_EQ(qRound(list->width()), width);
+            EXPECT_GE(list->y(), pane->y() + pane->height());
+        }
+    }
+}
+
+TEST_F(ScheduleScreenTest, MonthShowsLunarLabelsAndMarksEventDays)
+{
+    show(800);
+    // A one-time due date stays on its own day, also when it has passed.
+    addMemo(QStringLiteral("Visa"), EventDate(5, 23, 2020, {.kind = EventKind::expiry}));
+    state()->setView(ScheduleScreenState::View::Month);
+    QTRY_VERIFY(shown("calendarView"));
+    QQuickItem* cell = qml->find(QStringLiteral("cell_2020-05-23"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->property("lunarLabel").toString(), "L4.1");
+    EXPECT_EQ(cell->property("eventCount").toInt(), 1);
+    qml->click(cell);
+    QTRY_COMPARE(state()->selectedDate(), QDate(2020, 5, 23));
+    QTRY_COMPARE(state()->dayItems()->count(), 1);
+}
+
+TEST_F(ScheduleScreenTest, DayViewStepsByCalendarDaysAcrossDaylightSavingChanges)
+{
+    const ScopedTimeZone tz("Europe/Berlin");
+    show(800);
+    addMemo(QStringLiteral("Mum"), EventDate(5, 25, 1960, {.kind = EventKind::birthday}));
+    state()->setView(ScheduleScreenState::View::Day);
+    QTRY_VERIFY(shown("dayView"));
+    for (const auto& [start, stepped] : {std::pair{QDate(2026, 3, 28), QDate(2026, 3, 29)},
+                                         std::pair{QDate(2026, 3, 29), QDate(2026, 3, 30)},
+                                         std::pair{QDate(2026, 10, 24), QDate(2026, 10, 25)},
+                                         std::pair{QDate(2026, 10, 25), QDate(2026, 10, 26)}}) {
+        state()->calendar()->selectDate(start);
+        qml->click(qml->find(QStringLiteral("nextDay")));
+        QTRY_COMPARE(state()->selectedDate(), stepped);
+        qml->click(qml->find(QStringLiteral("previousDay")));
+        QTRY_COMPARE(state()->selectedDate(), start);
+    }
+    state()->calendar()->selectDate(QDate(2026, 3, 29));
+    EXPECT_EQ(qml->find(QStringLiteral("dayTitle"))->property("text").toString(), "Sunday, March 29, 2026");
+}
+
+TEST_F(ScheduleScreenTest, AddingReturnsToAllAndSaysSoCancellingKeepsTheFilter)
+{
+    show(800);
+    state()->setFilter(ScheduleScreenState::TypeFilter::Expiry);
+    pages.answer = QVariant();
+    await(state()->addScheduleFlow());
+    EXPECT_EQ(state()->filter(), ScheduleScreenState::TypeFilter::Expiry);
+    EXPECT_EQ(SnackBarService::instance()->current(), "");
+    pages.answer = true;
+    await(state()->addScheduleFlow());
+    EXPECT_EQ(state()->filter(), ScheduleScreenState::TypeFilter::All);
+    EXPECT_EQ(SnackBarService::instance()->current(), "Schedule added");
+    ASSERT_EQ(pages.pushed.size(), 2);
+    EXPECT_EQ(pages.pushed[0].first, ScheduleScreenState::editorUrl);
+    EXPECT_TRUE(pages.pushed[0].second.isEmpty());
+}
+
+TEST_F(ScheduleScreenTest, TappingARowOpensItsMemoUnlessItWasDeleted)
+{
+    show(800);
+    addMemo(QStringLiteral("Lease"), EventDate(9, 1, 2027, {.kind = EventKind::expiry}));
+    const QString id = controller->vault().passwords.at(0).id;
+    QQuickItem* tile = nullptr;
+    QTRY_VERIFY((tile = qml->find(QStringLiteral("scheduleTile_") + id)) != nullptr);
+    EXPECT_EQ(tile->findChild<QQuickItem*>(QStringLiteral("tileDday"))->property("text").toString(), "D-2660");
+    qml->click(tile);
+    QTRY_COMPARE(pages.pushed.size(), 1);
+    EXPECT_EQ(pages.pushed[0].second, (QVariantMap{{"entryId", id}}));
+    await(controller->deletePassword(id));
+    await(state()->openItemFlow(id)); // the row may still be on screen
+    EXPECT_EQ(pages.pushed.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+class ScheduleEditPageTest : public ScheduleScreenTest
+{
+protected:
+    /// The editor pushed through the app's navigation on the memo with id.
+    void openEditor(const QString& id)
+    {
+        show(900, "import QtQuick\nimport Quorin\nWindow { width: 900; height: 900\n"
+                  " Item { id: layer; anchors.fill: parent; Component.onCompleted: Navigation.setPageLayer(layer) } }\n");
+        AppSingletons::of(qml->engine())->navigation()->push(ScheduleScreenState::editorUrl, {{"entryId", id}});
+        QTRY_VERIFY(shown("scheduleEditPage"));
+    }
+};
+
+TEST_F(ScheduleEditPageTest, ShowsOnlyTheSectionsOfTheKind)
+{
+    PasswordEntry birthday(QStringLiteral("Mum"), QStringLiteral("call"), {},
+                           {.eventDate = EventDate(11, 20, 1958, {.kind = EventKind::birthday, .calendar = CalendarType::lunar})});
+    const QString id = birthday.id;
+    await(controller->upsertPassword(std::move(birthday)));
+    openEditor(id); // the hidden repeat switch once kept the layout busy for ever
+    EXPECT_EQ(qml->find(QStringLiteral("scheduleEditTitle"))->property("text").toString(), "Edit schedule");
+    EXPECT_EQ(qml->find(QStringLiteral("dateButton"))->property("text").toString(), "11/20/1958");
+    EXPECT_TRUE(shown("calendarSwitch"));
+    EXPECT_FALSE(shown("repeatSwitch"));
+    EXPECT_FALSE(shown("alarm0"));
+    EXPECT_FALSE(shown("extrasPanel"));
+    EXPECT_TRUE(shown("removeScheduleButton"));
+    qml->click(qml->find(QStringLiteral("segment2"))); // "Due date": the only switch with three segments
+    QTRY_VERIFY(shown("repeatSwitch"));
+    EXPECT_FALSE(shown("calendarSwitch")); // a one-time due date is solar
+    EXPECT_TRUE(shown("alarm2"));
+}
+
+} // namespace
