@@ -87,6 +87,16 @@ const QSet<QByteArray>& pictureFormats()
     return formats;
 }
 
+/// A GIF decodes to the size of its logical screen, which Qt does not report before decoding (it
+/// gives the first frame's).
+QSize gifScreenSize(const QByteArray& bytes)
+{
+    if (bytes.size() < 10)
+        return {};
+    const auto byte = [&bytes](int i) { return int(static_cast<unsigned char>(bytes[i])); };
+    return {byte(6) | byte(7) << 8, byte(8) | byte(9) << 8};
+}
+
 bool withinLimits(const QSize& size)
 {
     return size.isValid() && !size.isEmpty() && size.width() <= maxSide && size.height() <= maxSide
@@ -110,7 +120,7 @@ std::optional<QImage> decodeImage(const QByteArray& bytes)
     if (!pictureFormats().contains(reader.format()))
         return std::nullopt;
     // The size from the header first: a small file that claims a huge picture is never decoded.
-    if (!withinLimits(reader.size()))
+    if (!withinLimits(reader.size()) || (reader.format() == "gif" && !withinLimits(gifScreenSize(bytes))))
         return std::nullopt;
     // The decoder's own cap as well, for a format whose header tells less than the picture holds.
     reader.setAllocationLimit(int(maxPixels * 4 / (1024 * 1024)) + 1);
