@@ -95,11 +95,16 @@ QCoro::Task<> CloudController::load()
     notify();
 }
 
-void CloudController::setEnabled(bool value)
+bool CloudController::setEnabled(bool value)
 {
-    services_.preferences->setValue(enabledKey, value);
+    try {
+        services_.preferences->setValue(enabledKey, value);
+    } catch (const PreferencesException&) {
+        return false;
+    }
     enabled_ = value;
     notify();
+    return true;
 }
 
 QCoro::Task<bool> CloudController::connect()
@@ -165,6 +170,18 @@ void CloudController::detachBackupBuilder()
     services_.uploadTimer->cancel();
 }
 
+void CloudController::reset()
+{
+    detachBackupBuilder();
+    enabled_ = false;
+    connected_ = false;
+    status_ = CloudStatus::idle;
+    lastUpload_.reset();
+    uploadedChanges_ = changes_;
+    startDetached(services_.provider->disconnect());
+    notify();
+}
+
 void CloudController::dispose()
 {
     services_.uploadTimer->cancel();
@@ -215,7 +232,6 @@ QCoro::Task<> CloudController::runOnce()
     if (!enabled_ || !dirty() || !builder_)
         co_return;
     QPointer<CloudController> self(this);
-    const BackupBuilder builder = builder_;
 
     std::optional<QByteArray> passphrase;
     try {
@@ -246,6 +262,10 @@ QCoro::Task<> CloudController::runOnce()
         co_return;
     }
 
+    // Locked (or reset) while the checks ran: the change waits for the next unlock.
+    if (!builder_ || !enabled_)
+        co_return;
+    const BackupBuilder builder = builder_;
     setStatus(CloudStatus::uploading);
     // Changes counted after this point are not in the bytes built below: they stay unsent.
     const quint64 coveredChanges = changes_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cloud/cloud_file.h"
+#include "core/util/one_shot_timer.h"
 #include "state/backup_builder.h"
 #include "state/cloud_backup_target.h"
 #include "state/cloud_status.h"
@@ -17,7 +18,6 @@
 namespace quorin {
 
 class CloudBackupProvider;
-class OneShotTimer;
 class PreferencesStore;
 class SecretStore;
 class WallClock;
@@ -83,7 +83,8 @@ public:
     [[nodiscard]] bool hasBackupBuilder() const { return static_cast<bool>(builder_); }
 
     /// Stores the switch. On does not upload by itself; off leaves everything else as it is.
-    Q_INVOKABLE void setEnabled(bool value);
+    /// False (and nothing changed) when the preferences could not be written.
+    Q_INVOKABLE bool setEnabled(bool value);
     /// The interactive sign-in; false sets notConnected.
     QCoro::Task<bool> connect();
     /// Signs out and forgets the stored credentials (the backup password stays).
@@ -102,6 +103,9 @@ public:
     void detachBackupBuilder() override;
     QCoro::Task<> uploadNow() override;
     void onDataChanged() override;
+    /// Back to the state of a first start: off, not connected, no last upload, the account's
+    /// client forgotten (its stored credentials went with the reset).
+    void reset();
 
     /// Cancels the pending delay; no notification after this.
     void dispose();

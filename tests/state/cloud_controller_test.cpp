@@ -56,7 +56,7 @@ public:
         ++running;
         maxRunning = std::max(maxRunning, running);
         if (holdUploads)
-            co_await qCoro(&gate, &QTimer::timeout);
+            co_await qCoro(&gate, &QObject::objectNameChanged);
         --running;
         if (failure)
             std::rethrow_exception(failure);
@@ -70,14 +70,15 @@ public:
         co_return;
     }
 
-    /// Lets the held upload finish.
-    void release() { gate.start(0); }
+    /// Lets the held upload finish (the gate's name change is the signal it waits for).
+    void release() { gate.setObjectName(QString::number(++releases)); }
 
     bool signedIn = true;
     bool connectSucceeds = true;
     bool holdUploads = false;
     std::exception_ptr failure;
-    QTimer gate;
+    QObject gate;
+    int releases = 0;
     int running = 0;
     int maxRunning = 0;
     int connectionChecks = 0;
@@ -92,7 +93,6 @@ class CloudControllerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        provider->gate.setSingleShot(true);
         auto timer = std::make_unique<ManualOneShotTimer>();
         delay = timer.get();
         controller = std::make_unique<CloudController>(CloudController::Services{
@@ -295,6 +295,29 @@ TEST_F(CloudControllerTest, LoadReadsTheSwitchAndTheLastUploadAndChecksTheAccoun
     controller->dispose();
     controller->setEnabled(false);
     EXPECT_EQ(changed.count(), 4);
+}
+
+TEST_F(CloudControllerTest, AFactoryResetForgetsWhatMemoryStillHeld)
+{
+    setUpReady();
+    await(controller->uploadNow());
+    ASSERT_EQ(controller->status(), CloudStatus::ok);
+    controller->onDataChanged();
+    controller->reset();
+    EXPECT_FALSE(controller->enabled());
+    EXPECT_FALSE(controller->connected());
+    EXPECT_FALSE(controller->lastUpload());
+    EXPECT_EQ(controller->status(), CloudStatus::idle);
+    EXPECT_FALSE(controller->hasBackupBuilder());
+    EXPECT_FALSE(delay->isActive());
+    ASSERT_TRUE(becomes([&] { return provider->signedIn; }, false));
+}
+
+TEST_F(CloudControllerTest, ASwitchThatCannotBeStoredStaysAsItWas)
+{
+    preferences->setFailWrites(true);
+    EXPECT_FALSE(controller->setEnabled(true));
+    EXPECT_FALSE(controller->enabled());
 }
 
 TEST(CloudControllerUnconfiguredTest, ABuildWithoutADesktopClientNeverConnects)
