@@ -26,6 +26,15 @@ namespace {
 using test::await;
 using test::becomes;
 
+/// What a held upload waits for.
+class UploadGate : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void opened();
+};
+
 /// A drive that records uploads; uploads can be held until released, to test what happens meanwhile.
 class ScriptedProvider final : public CloudBackupProvider
 {
@@ -56,7 +65,7 @@ public:
         ++running;
         maxRunning = std::max(maxRunning, running);
         if (holdUploads)
-            co_await qCoro(&gate, &QObject::objectNameChanged);
+            co_await qCoro(&gate, &UploadGate::opened);
         --running;
         if (failure)
             std::rethrow_exception(failure);
@@ -70,15 +79,14 @@ public:
         co_return;
     }
 
-    /// Lets the held upload finish (the gate's name change is the signal it waits for).
-    void release() { gate.setObjectName(QString::number(++releases)); }
+    /// Lets the held upload finish.
+    void release() { emit gate.opened(); }
 
     bool signedIn = true;
     bool connectSucceeds = true;
     bool holdUploads = false;
     std::exception_ptr failure;
-    QObject gate;
-    int releases = 0;
+    UploadGate gate;
     int running = 0;
     int maxRunning = 0;
     int connectionChecks = 0;
@@ -367,3 +375,5 @@ TEST(CloudControllerNameTest, PadsEveryPartButTheYear)
 
 } // namespace
 } // namespace quorin
+
+#include "cloud_controller_test.moc"
