@@ -5,6 +5,7 @@
 #include "application/app_singletons.h"
 #include "core/backup/auto_backup_folder_picker.h"
 #include "core/platform/folder_dialog.h"
+#include "core/cloud/google_drive_provider.h"
 #include "core/platform/preferences_store.h"
 #include "core/platform/secret_store.h"
 #include "core/storage/app_paths.h"
@@ -16,6 +17,7 @@
 #include "widgets/screen_services.h"
 #include "l10n/app_localizations.h"
 #include "state/auto_backup_controller.h"
+#include "state/cloud_controller.h"
 #include "state/vault_controller.h"
 #include "widgets/app_fonts.h"
 
@@ -34,6 +36,7 @@ struct RunObjects
 {
     VaultController* vault = nullptr;
     std::unique_ptr<ControllerUnlockVault> unlockVault;
+    CloudController* cloud = nullptr;
     std::unique_ptr<ControllerZorrelOperations> zorrelOperations;
     ZorrelService* zorrel = nullptr;
     AutoBackupController* autoBackup = nullptr;
@@ -69,12 +72,13 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     SecretStore::platform()->prepare();
     // 4. The vault controller, status loading.
     run.vault = new VaultController(VaultControllerServices::platform(), QCoreApplication::instance());
-    // 5.-9. The Google Drive provider with its desktop sign-in, CloudController, AutoBackupController,
-    // handing both to the vault controller and awaiting AutoBackupController::load come with cloud
-    // and automatic backup.
-    run.unlockVault = std::make_unique<ControllerUnlockVault>(*run.vault);
-    // The automatic backup, handed to the vault controller and loaded before the first screen. Its
-    // folder chooser is the dialog host's, once that offers one.
+    // 5.-6. The Google Drive provider with its desktop sign-in, and CloudController over it.
+    run.cloud = new CloudController(CloudController::platform(GoogleDriveProvider::forPlatform(SecretStore::platform())),
+                                    QCoreApplication::instance());
+    run.vault->setCloud(run.cloud);
+    run.unlockVault = std::make_unique<ControllerUnlockVault>(*run.vault, [cloud = run.cloud] { return cloud->enabled(); });
+    // 7.-9. The automatic backup, handed to the vault controller and loaded before the first screen.
+    // Its folder chooser is the dialog host's.
     auto folderDialog = [&engine]() -> FolderDialog* {
         const AppSingletons* state = AppSingletons::of(&engine);
         return state ? dynamic_cast<FolderDialog*>(state->dialogs()) : nullptr;
@@ -88,7 +92,8 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     // 10. Bootstrap, not awaited: a failure shows nothing here (the start screen stays while the
     // status is loading); the controller reports its own state.
     startDetached(run.vault->bootstrap());
-    // 11. CloudController::load, not awaited, comes with cloud backup.
+    // 11. CloudController::load, not awaited: it reports its own state.
+    startDetached(run.cloud->load());
     // 12. The browser vault over the vault controller, started when its auto-start is set.
     run.zorrelOperations = std::make_unique<ControllerZorrelOperations>(*run.vault);
     run.zorrel = new ZorrelService(*run.zorrelOperations, QCoreApplication::instance());
@@ -101,12 +106,14 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     objects.zorrel = run.zorrel;
     objects.preferences = PreferencesStore::platform();
     objects.lock = [vault = run.vault] { vault->lock(); };
+    objects.cloud = run.cloud;
     auto* state = new AppSingletons(&engine, objects);
     // What the screens look up when they complete (ScreenState::readServices).
     state->services().set<VaultController>(run.vault);
     state->services().set<ZorrelService>(run.zorrel);
     state->services().set<UnlockVault>(run.unlockVault.get());
     state->services().set<AutoBackupController>(run.autoBackup);
+    state->services().set<CloudController>(run.cloud);
     // The application object reads the chosen language in its first build.
     AppLocalizations::instance()->setChoiceSource(new LocaleLanguageChoice(state->locale(), state));
     // The first screen follows from the key file, as the bootstrap's status will: the first load

@@ -120,6 +120,10 @@ void AppSingletons::registerSingletons()
                 AppSingletons* state = of(e);
                 return keptByCpp(state ? state->navigation() : nullptr);
             });
+        qmlRegisterSingletonType<QObject>("Quorin", 1, 0, "CloudController", [](QQmlEngine* e, QJSEngine*) {
+            AppSingletons* state = of(e);
+            return keptByCpp(state ? state->cloud() : nullptr);
+        });
         qmlRegisterSingletonType<AppSingletons>(
             "Quorin", 1, 0, "AppSingletons", [](QQmlEngine* e, QJSEngine*) -> AppSingletons* { return keptByCpp(of(e)); });
         return true;

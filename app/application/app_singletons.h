@@ -41,6 +41,8 @@ public:
         std::shared_ptr<PreferencesStore> preferences;
         /// Locks the vault (VaultController::lock).
         std::function<void()> lock;
+        /// The cloud backup controller, or null while there is none.
+        QObject* cloud = nullptr;
     };
 
     /// Attaches to the engine (as its child), fills its registry and registers the QML singletons
@@ -55,6 +57,7 @@ public:
     [[nodiscard]] ScreenServices& services() const { return *services_; }
     [[nodiscard]] QObject* vault() const { return objects_.vault; }
     [[nodiscard]] QObject* zorrel() const { return objects_.zorrel; }
+    [[nodiscard]] QObject* cloud() const { return objects_.cloud; }
     /// Created at the first call; its load starts then, without waiting.
     [[nodiscard]] LocaleController* locale();
     /// Created at the first call; its load starts then, without waiting.
