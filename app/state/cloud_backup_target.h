@@ -15,6 +15,8 @@ public:
     virtual void attachBackupBuilder(BackupBuilder builder) = 0;
     /// Drops the builder and cancels a pending upload delay.
     virtual void detachBackupBuilder() = 0;
+    /// After a factory reset: back to a first start (the builder dropped as well).
+    virtual void reset() { detachBackupBuilder(); }
     /// Uploads one backup now (when cloud backup is on).
     virtual QCoro::Task<> uploadNow() = 0;
     /// After every save of an ordinary edit: restarts the upload delay.

@@ -105,7 +105,7 @@ public:
     void onDataChanged() override;
     /// Back to the state of a first start: off, not connected, no last upload, the account's
     /// client forgotten (its stored credentials went with the reset).
-    void reset();
+    void reset() override;
 
     /// Cancels the pending delay; no notification after this.
     void dispose();

@@ -360,7 +360,7 @@ QCoro::Task<FactoryResetReport> VaultController::factoryReset()
     editVault() = Vault{};
     biometricEnabled_ = false;
     if (cloud_)
-        cloud_->detachBackupBuilder();
+        cloud_->reset();
     if (autoBackup_)
         autoBackup_->reset();
     status_ = AppStatus::needsSetup;
