@@ -42,6 +42,18 @@ RowLayout {
         objectName: "sortOption" + position
         checkable: true
         checked: item.current === item.position
+        font.family: QuorinTheme.fontFamily
+        // A plain check mark on the current order, no box.
+        indicator: QuorinIcon {
+            x: item.leftPadding
+            y: (item.height - height) / 2
+            visible: item.checked
+            name: "check"
+            size: 20
+            width: 20
+            height: 20
+            color: QuorinTheme.primary
+        }
         onTriggered: {
             item.picked(item.position)
             // Choosing flips the item; the list's value decides what is checked.

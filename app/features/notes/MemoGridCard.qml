@@ -31,7 +31,7 @@ QQC2.AbstractButton {
     }
 
     contentItem: ColumnLayout {
-        spacing: 4
+        spacing: 3
         Text {
             id: title
             Layout.fillWidth: true
@@ -61,22 +61,19 @@ QQC2.AbstractButton {
             color: QuorinTheme.secondaryText
         }
         Item { Layout.fillHeight: true; Layout.fillWidth: true }
-        RowLayout {
+        EntryTagChips {
             Layout.fillWidth: true
-            EntryTagChips {
-                Layout.fillWidth: true
-                tags: root.tags
-                max: 2
-                tapEnabled: true
-                onTagTapped: (tag) => root.tagTapped(tag)
-            }
-            Item { Layout.fillWidth: root.tags.length === 0; height: 1 }
-            Text {
-                text: root.updatedText
-                font.family: QuorinTheme.fontFamily
-                font.pixelSize: 12
-                color: QuorinTheme.secondaryText
-            }
+            tags: root.tags
+            max: 2
+            tapEnabled: true
+            onTagTapped: (tag) => root.tagTapped(tag)
+        }
+        Text {
+            Layout.alignment: Qt.AlignRight
+            text: root.updatedText
+            font.family: QuorinTheme.fontFamily
+            font.pixelSize: 12
+            color: QuorinTheme.secondaryText
         }
     }
 }

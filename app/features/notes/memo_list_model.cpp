@@ -46,25 +46,46 @@ void MemoListModel::setVault(VaultController* vault)
 void MemoListModel::setQuery(MemoListQuery query)
 {
     query_ = std::move(query);
-    rebuild();
+    // A keystroke queries the memos of the last notification again; only a notification reads
+    // the vault anew (a rebuild it asked for may still be pending and will come).
+    if (rows_.snapshot())
+        applyQuery(rows_.snapshot());
+    else
+        rebuild();
 }
 
 int MemoListModel::totalCount() const
 {
-    return rows_.snapshot() ? static_cast<int>(rows_.snapshot()->size()) : 0;
+    return totalCount_;
 }
 
 void MemoListModel::rebuild()
 {
-    auto snapshot = std::make_shared<const QList<PasswordEntry>>(
-        vault_ && vault_->isOpen() ? vault_->memosForList() : QList<PasswordEntry>());
+    // The vault's own list, shared rather than copied (memosForList copies every memo); the
+    // query below leaves out the dated memos as memosForList would.
+    applyQuery(std::make_shared<const QList<PasswordEntry>>(
+        vault_ && vault_->isOpen() ? vault_->vault().passwords : QList<PasswordEntry>()));
+}
+
+void MemoListModel::applyQuery(std::shared_ptr<const QList<PasswordEntry>> snapshot)
+{
     const std::vector<qsizetype> order = entryQueryOrder(
         *snapshot, [](const PasswordEntry& e) -> const QString& { return e.title; },
         [](const PasswordEntry& e) -> const QString& { return e.note; },
         [](const PasswordEntry& e) -> const std::optional<QString>& { return e.categoryId; },
         [](const PasswordEntry& e) -> const QDateTime& { return e.updatedAt; }, query_.categoryFilter,
         query_.tagFilter, query_.text, query_.sort);
-    applyRows(rows_, std::move(snapshot), order, [](const PasswordEntry& e) -> const QString& { return e.id; });
+    std::vector<qsizetype> listed;
+    listed.reserve(order.size());
+    for (const qsizetype i : order) {
+        if (showsInMemoList((*snapshot)[i]))
+            listed.push_back(i);
+    }
+    int total = 0;
+    for (const PasswordEntry& memo : *snapshot)
+        total += showsInMemoList(memo) ? 1 : 0;
+    totalCount_ = total;
+    applyRows(rows_, std::move(snapshot), listed, [](const PasswordEntry& e) -> const QString& { return e.id; });
     // Rows that stayed in place still show a new category name or search marks.
     if (count() > 0)
         Q_EMIT dataChanged(index(0), index(count() - 1),
@@ -79,8 +100,9 @@ QString MemoListModel::marked(const QString& text) const
     qsizetype at = 0;
     for (const MatchRange& range : ranges) {
         out += text.mid(at, range.start - at).toHtmlEscaped();
-        out += QStringLiteral("<span style=\"background-color:#FDE68A\">")
-               + text.mid(range.start, range.end - range.start).toHtmlEscaped() + QStringLiteral("</span>");
+        // Styled text (which keeps eliding) has no background colour: matches are bold and indigo.
+        out += QStringLiteral("<b><font color=\"#4F46E5\">")
+               + text.mid(range.start, range.end - range.start).toHtmlEscaped() + QStringLiteral("</font></b>");
         at = range.end;
     }
     out += text.mid(at).toHtmlEscaped();

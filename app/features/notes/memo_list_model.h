@@ -14,6 +14,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace quorin {
@@ -33,7 +34,7 @@ class MemoListModel : public RecordListModel
 {
     Q_OBJECT
     QML_ANONYMOUS
-    /// The memos of the list before the category and tag filters and the search.
+    /// The memos of the list (those without an event date) before the filters and the search.
     Q_PROPERTY(int totalCount READ totalCount NOTIFY rebuilt)
 
 public:
@@ -72,14 +73,18 @@ public:
     void rebuildNow() { rebuild(); }
 
 protected:
+    /// A notification: a fresh snapshot of the vault's memos, queried.
     void rebuild() override;
 
 private:
+    /// Queries snapshot and applies the result to the rows.
+    void applyQuery(std::shared_ptr<const QList<PasswordEntry>> snapshot);
     [[nodiscard]] QString marked(const QString& text) const;
 
     QPointer<VaultController> vault_;
     MemoListQuery query_;
     RecordRows<PasswordEntry> rows_;
+    int totalCount_ = 0;
 };
 
 } // namespace quorin

@@ -208,8 +208,22 @@ TEST_F(MemoList, SearchCountsResultsAndClears)
     // Matches are marked in the card.
     QTRY_VERIFY(app.find(QStringLiteral("memoCardTitle")) != nullptr);
     const QModelIndex first = model()->index(model()->rowOf(model()->idAt(0)));
-    EXPECT_TRUE(model()->data(first, MemoListModel::TitleMarkedRole).toString().contains(QStringLiteral("<span"))
-                || model()->data(first, MemoListModel::NoteMarkedRole).toString().contains(QStringLiteral("<span")));
+    EXPECT_TRUE(model()->data(first, MemoListModel::TitleMarkedRole).toString().contains(QStringLiteral("<b>"))
+                || model()->data(first, MemoListModel::NoteMarkedRole).toString().contains(QStringLiteral("<b>")));
+
+    // Marks never let a memo's own text act as markup.
+    add(QStringLiteral("<i>bank</i>"), QString());
+    search(QStringLiteral("bank"));
+    const int tagged = model()->rowOf([&] {
+        for (int i = 0; i < model()->count(); ++i)
+            if (model()->memoAt(i).title.startsWith(QLatin1Char('<')))
+                return model()->memoAt(i).id;
+        return QString();
+    }());
+    ASSERT_GE(tagged, 0);
+    EXPECT_EQ(model()->data(model()->index(tagged), MemoListModel::TitleMarkedRole).toString(),
+              QStringLiteral("&lt;i&gt;<b><font color=\"#4F46E5\">bank</font></b>&lt;/i&gt;"));
+    await(app.vault->deletePassword(model()->memoAt(tagged).id));
 
     search(QStringLiteral("#money"));
     EXPECT_EQ(titles(), QStringList{QStringLiteral("Bank")});
