@@ -369,7 +369,8 @@ TEST_F(MemoList, CardShowsBadgesTagsWithPlusKAndBulletsForABareSignIn)
     EXPECT_EQ(itemIn(card, QStringLiteral("tagChip3")), nullptr);
     EXPECT_NE(itemIn(card, QStringLiteral("tagChip2")), nullptr);
     EXPECT_FALSE(card->findChild<QQuickItem*>(QStringLiteral("memoCardBullets"))->isVisible());
-    EXPECT_FALSE(card->findChild<QQuickItem*>(QStringLiteral("memoCardNote"))->isVisible() == false);
+    EXPECT_TRUE(card->findChild<QQuickItem*>(QStringLiteral("memoCardNote"))->isVisible());
+    QTRY_VERIFY(app.find("memoCard:" + bare.id) != nullptr && app.find("memoCard:" + empty.id) != nullptr);
     EXPECT_TRUE(app.find("memoCard:" + bare.id)->findChild<QQuickItem*>(QStringLiteral("memoCardBullets"))->isVisible());
     EXPECT_FALSE(app.find("memoCard:" + empty.id)->findChild<QQuickItem*>(QStringLiteral("memoCardBullets"))->isVisible());
     EXPECT_FALSE(app.find("memoCard:" + empty.id)->findChild<QQuickItem*>(QStringLiteral("memoCardNote"))->isVisible());
