@@ -6,6 +6,7 @@
 #include "core/backup/auto_backup_folder_picker.h"
 #include "core/platform/folder_dialog.h"
 #include "core/cloud/google_drive_provider.h"
+#include "application/vault_category_source.h"
 #include "core/platform/preferences_store.h"
 #include "core/platform/secret_store.h"
 #include "core/storage/app_paths.h"
@@ -40,6 +41,7 @@ struct RunObjects
     std::unique_ptr<ControllerZorrelOperations> zorrelOperations;
     ZorrelService* zorrel = nullptr;
     AutoBackupController* autoBackup = nullptr;
+    std::unique_ptr<VaultCategorySource> categories;
 };
 
 RunObjects& runObjects()
@@ -114,6 +116,8 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     state->services().set<UnlockVault>(run.unlockVault.get());
     state->services().set<AutoBackupController>(run.autoBackup);
     state->services().set<CloudController>(run.cloud);
+    run.categories = std::make_unique<VaultCategorySource>(*run.vault);
+    state->services().set<CategorySource>(run.categories.get());
     // The application object reads the chosen language in its first build.
     AppLocalizations::instance()->setChoiceSource(new LocaleLanguageChoice(state->locale(), state));
     // The first screen follows from the key file, as the bootstrap's status will: the first load
