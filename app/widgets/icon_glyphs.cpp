@@ -99,8 +99,6 @@ constexpr Glyph glyphs[] = {
      "M12 20 L4.6 12.6 A4.4 4.4 0 0 1 12 6.6 A4.4 4.4 0 0 1 19.4 12.6 Z"},
     {"alarm", nullptr,
      "M19.5 13 A7.5 7.5 0 1 1 4.5 13 A7.5 7.5 0 1 1 19.5 13 M12 9 V13 L14.5 15 M3.5 6 L6.5 3.5 M20.5 6 L17.5 3.5"},
-    {"add", nullptr,
-     "M12 5 V19 M5 12 H19"},
     {"eventBusy", nullptr,
      "M5 6 H19 V20 H5 Z M5 10 H19 M9 3.5 V7 M15 3.5 V7 M10 13 L14 17 M14 13 L10 17"},
     {"openInNew", nullptr,
