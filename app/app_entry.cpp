@@ -12,6 +12,7 @@
 #include "widgets/screen_services.h"
 #include "l10n/app_localizations.h"
 #include "state/vault_controller.h"
+#include "state/owner_authenticator.h"
 #include "widgets/app_fonts.h"
 
 #include <QCoreApplication>
@@ -84,6 +85,9 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     state->services().set<VaultController>(run.vault);
     state->services().set<ZorrelService>(run.zorrel);
     state->services().set<UnlockVault>(run.unlockVault.get());
+    // The owner check the memo editor runs before it shows or copies a stored password.
+    static const std::shared_ptr<OwnerAuthenticator> owner = OwnerAuthenticator::platform();
+    state->services().set<OwnerAuthenticator>(owner.get());
     // The application object reads the chosen language in its first build.
     AppLocalizations::instance()->setChoiceSource(new LocaleLanguageChoice(state->locale(), state));
     engine.load(appRootUrl());
