@@ -25,6 +25,7 @@ Rectangle {
         Navigation.finish(root)
     }
 
+    anchors.fill: parent
     color: QuorinTheme.background
     implicitWidth: 480
     implicitHeight: 800

@@ -15,6 +15,7 @@ Rectangle {
     property int focusIndex: -1
     readonly property int tilePitch: 68
 
+    anchors.fill: parent
     color: QuorinTheme.background
     implicitWidth: 480
     implicitHeight: 800
@@ -298,6 +299,7 @@ Rectangle {
             }
             QQC2.ComboBox {
                 objectName: "digitModeBox"
+                implicitContentWidthPolicy: QQC2.ComboBox.WidestText
                 visible: tile.modelData.type === 1
                 model: [qsTrId("pwrule.digits.yyyy"), qsTrId("pwrule.digits.yy"), qsTrId("pwrule.digits.mm"),
                         qsTrId("pwrule.digits.mmyy"), qsTrId("pwrule.digits.fixed")]
@@ -307,6 +309,7 @@ Rectangle {
             // Symbol.
             QQC2.ComboBox {
                 objectName: "symbolBox"
+                implicitContentWidthPolicy: QQC2.ComboBox.WidestText
                 visible: tile.modelData.type === 2
                 model: ["@", "#", "!", "$", "%", "&", "*"]
                 currentIndex: Math.max(0, model.indexOf(tile.modelData.symbol))
@@ -315,6 +318,7 @@ Rectangle {
             // Site tag: how many letters, and their case.
             QQC2.ComboBox {
                 objectName: "siteLenBox"
+                implicitContentWidthPolicy: QQC2.ComboBox.WidestText
                 visible: tile.modelData.type === 3
                 model: [qsTrId("pwrule.site.one"), qsTrId("pwrule.site.two")]
                 currentIndex: tile.modelData.siteLen - 1
@@ -322,6 +326,7 @@ Rectangle {
             }
             QQC2.ComboBox {
                 objectName: "siteCaseBox"
+                implicitContentWidthPolicy: QQC2.ComboBox.WidestText
                 visible: tile.modelData.type === 3
                 model: [qsTrId("pwrule.site.lower"), qsTrId("pwrule.site.upper")]
                 currentIndex: tile.modelData.siteUpper ? 1 : 0
