@@ -118,6 +118,7 @@ Rectangle {
 
         NumberAnimation {
             id: scrollAnimation
+            objectName: "revealAnimation"
             target: form
             property: "contentY"
             duration: 250
@@ -126,6 +127,7 @@ Rectangle {
 
         Timer {
             id: revealTimer
+            objectName: "revealTimer"
             property string section: ""
             interval: 0
             onTriggered: {

@@ -40,9 +40,19 @@ protected:
     [[nodiscard]] PasswordEntry current(const QString& id) const { return *controller->passwordById(id); }
     [[nodiscard]] static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 
+    /// Waits until a section's reveal has finished scrolling the form.
+    void waitRevealed() const
+    {
+        auto* timer = find<QObject>(QStringLiteral("revealTimer"));
+        auto* animation = find<QObject>(QStringLiteral("revealAnimation"));
+        ASSERT_TRUE(timer && animation);
+        QTRY_VERIFY(!timer->property("running").toBool() && !animation->property("running").toBool());
+    }
+
     /// Clicks the segment of a segmented control.
     void clickSegment(const QString& control, int index) const
     {
+        nextFrame();
         QQuickItem* segment = findBelow(find(control), "segment" + QString::number(index));
         ASSERT_NE(segment, nullptr);
         qml->click(segment);
@@ -202,6 +212,7 @@ TEST_F(MemoEditPageTest, OneTimeDueDateSavesSolarWithAlarmsInTickOrderAndClearsA
     type("contentField", "renew");
     click("eventSectionButton");
     ASSERT_TRUE(shown("eventPanel"));
+    waitRevealed();
     qml->click(find("lunarChip"));
     clickSegment("eventKindControl", 2);
     // Repeats yearly with a past date, then one-time: the date is cleared.
@@ -523,6 +534,7 @@ TEST_F(OpenSite, OpensTheNormalisedAddressOrSaysItCannot)
     open();
     click("siteSectionButton");
     ASSERT_TRUE(shown("sitePanel"));
+    waitRevealed();
     type("siteField", "   ");
     EXPECT_FALSE(shown("openSiteButton"));
     type("siteField", "example.com");

@@ -15,6 +15,7 @@
 #include "widgets/snack_bar_service.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -82,8 +83,17 @@ protected:
         QQuickItem* item = find(name);
         return item && item->isVisible();
     }
+    /// Lets the window lay itself out and draw one frame, so that items stand where they are shown.
+    void nextFrame() const
+    {
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        window->update();
+        (void)frames.wait(2000);
+    }
+
     void click(const QString& name) const
     {
+        nextFrame();
         QQuickItem* item = find(name);
         ASSERT_NE(item, nullptr) << name.toStdString();
         ASSERT_TRUE(item->isVisible()) << name.toStdString();
@@ -119,7 +129,7 @@ protected:
                 if (inFlick.y() < 0 || inFlick.y() + item->height() > p->height()) {
                     const qreal contentY = p->property("contentY").toReal();
                     p->setProperty("contentY", std::max<qreal>(0, contentY + inFlick.y() - 40));
-                    QCoreApplication::processEvents();
+                    nextFrame();
                 }
                 return;
             }
