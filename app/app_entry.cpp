@@ -3,6 +3,7 @@
 #include "application/license_registry.h"
 #include "application/locale_language_choice.h"
 #include "application/app_singletons.h"
+#include "application/vault_category_source.h"
 #include "core/platform/preferences_store.h"
 #include "core/platform/secret_store.h"
 #include "core/util/start_detached.h"
@@ -29,6 +30,7 @@ struct RunObjects
     std::unique_ptr<ControllerUnlockVault> unlockVault;
     std::unique_ptr<ControllerZorrelOperations> zorrelOperations;
     ZorrelService* zorrel = nullptr;
+    std::unique_ptr<VaultCategorySource> categories;
 };
 
 RunObjects& runObjects()
@@ -85,6 +87,8 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     state->services().set<VaultController>(run.vault);
     state->services().set<ZorrelService>(run.zorrel);
     state->services().set<UnlockVault>(run.unlockVault.get());
+    run.categories = std::make_unique<VaultCategorySource>(*run.vault);
+    state->services().set<CategorySource>(run.categories.get());
     // The owner check the memo editor runs before it shows or copies a stored password.
     static const std::shared_ptr<OwnerAuthenticator> owner = OwnerAuthenticator::platform();
     state->services().set<OwnerAuthenticator>(owner.get());

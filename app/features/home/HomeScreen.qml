@@ -69,7 +69,7 @@ Rectangle {
                 Layout.fillHeight: true
                 currentIndex: root.currentTab
 
-                ComingSoon { objectName: "notesTab"; title: qsTrId("home.tab.notes") }
+                MemoListScreen { objectName: "notesTab" }
                 ComingSoon { objectName: "scheduleTab"; title: qsTrId("home.tab.schedule") }
                 ComingSoon { objectName: "archiveTab"; title: qsTrId("home.tab.archive") }
                 ComingSoon { objectName: "settingsTab"; title: qsTrId("home.tab.settings") }

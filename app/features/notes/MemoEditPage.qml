@@ -194,23 +194,11 @@ Rectangle {
                 highlight: editor.highlight
             }
 
-            Flow {
+            EntryTagChips {
                 objectName: "contentTags"
                 Layout.fillWidth: true
-                visible: editor.tags.length > 0
-                spacing: 6
-                Repeater {
-                    model: editor.tags.slice(0, 8)
-                    delegate: QuorinChip {
-                        required property string modelData
-                        text: "#" + modelData
-                    }
-                }
-                QuorinChip {
-                    objectName: "contentTagsMore"
-                    visible: editor.tags.length > 8
-                    text: "+" + (editor.tags.length - 8)
-                }
+                tags: editor.tags
+                max: 8
             }
 
             MemoPasswordSection {
@@ -219,8 +207,12 @@ Rectangle {
             }
 
             SectionLabel { text: qsTrId("memo.categoryLabel") }
-            // The category picker of the list widgets takes this place once they are merged.
-            Item { objectName: "categoryPlace"; Layout.fillWidth: true; implicitHeight: 0 }
+            CategoryPickerField {
+                objectName: "categoryPicker"
+                Layout.fillWidth: true
+                value: editor.categoryId === "" ? null : editor.categoryId
+                onCategoryChosen: function(id) { editor.categoryId = id ? id : "" }
+            }
 
             RowLayout {
                 Layout.fillWidth: true

@@ -552,7 +552,23 @@ TEST_F(MemoEditPageTest, ContentTagsShowAtMostEightAndACount)
     open();
     type("contentField", "#a #b #c #d #e #f #g #h #i #j");
     EXPECT_TRUE(shown("contentTags"));
-    EXPECT_EQ(text("contentTagsMore"), "+2");
+    EXPECT_EQ(text("tagChipsMore"), "+2");
+}
+
+TEST_F(MemoEditPageTest, ChoosingNoCategoryRemovesTheMemosCategory)
+{
+    const std::optional<MemoCategory> work = await(controller->addCategory("Work"));
+    ASSERT_TRUE(work);
+    const PasswordEntry memo = stored(PasswordEntry("Desk", "note", "pw", {.categoryId = work->id}));
+    open(memo.id);
+    QObject* picker = find<QObject>("categoryPicker");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->property("displayText").toString(), "Work");
+    QMetaObject::invokeMethod(picker, "choose", Q_ARG(QVariant, 0));
+    EXPECT_EQ(editor()->categoryId(), "");
+    click("footerSaveButton");
+    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    EXPECT_FALSE(current(memo.id).categoryId);
 }
 
 TEST_F(MemoEditPageTest, ExistingMemoOpensItsSectionsAndMetaBox)

@@ -5,6 +5,7 @@
 // owner check.
 
 #include "application/app_singletons.h"
+#include "application/vault_category_source.h"
 #include "core/platform/memory_preferences_store.h"
 #include "state/owner_authenticator.h"
 #include "support/qml_harness.h"
@@ -40,6 +41,8 @@ protected:
         objects.lock = [this] { controller->lock(); };
         singletons = new AppSingletons(qml->engine(), objects);
         singletons->services().set<VaultController>(controller.get());
+        categories = std::make_unique<VaultCategorySource>(*controller);
+        singletons->services().set<CategorySource>(categories.get());
         singletons->services().set<OwnerAuthenticator>(authenticator.get());
         singletons->services().set<DialogHost>(&dialogs);
         window = qml->load(QByteArrayLiteral("import QtQuick\nimport Quorin\n"
@@ -51,7 +54,11 @@ protected:
 
     void TearDown() override
     {
+        // Closed pages are deleted later: before the services they read go, not in the next test.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         qml.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        categories.reset();
         SnackBarService::instance()->clear();
         VaultControllerFixture::TearDown();
     }
@@ -138,6 +145,7 @@ protected:
 
     ScriptedDialogHost dialogs;
     std::shared_ptr<MemoryPreferencesStore> preferences = std::make_shared<MemoryPreferencesStore>();
+    std::unique_ptr<VaultCategorySource> categories;
     std::unique_ptr<QmlHarness> qml;
     AppSingletons* singletons = nullptr;
     QQuickWindow* window = nullptr;

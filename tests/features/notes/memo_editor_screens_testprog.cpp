@@ -4,6 +4,7 @@
 // A real vault controller over a temporary data folder; run under a virtual X display.
 
 #include "application/app_singletons.h"
+#include "application/vault_category_source.h"
 #include "core/platform/memory_preferences_store.h"
 #include "core/platform/memory_secret_store.h"
 #include "core/storage/app_paths.h"
@@ -100,6 +101,8 @@ int main(int argc, char* argv[])
     objects.lock = [&controller] { controller.lock(); };
     auto* singletons = new AppSingletons(qml.engine(), objects);
     singletons->services().set<VaultController>(&controller);
+    VaultCategorySource categories(controller);
+    singletons->services().set<CategorySource>(&categories);
     singletons->services().set<OwnerAuthenticator>(owner.get());
     const QByteArray size = "width: " + parser.value(QStringLiteral("width")).toUtf8() + "; height: "
                             + parser.value(QStringLiteral("height")).toUtf8();
