@@ -20,6 +20,7 @@
 #include "state/auto_backup_controller.h"
 #include "state/cloud_controller.h"
 #include "state/vault_controller.h"
+#include "state/owner_authenticator.h"
 #include "widgets/app_fonts.h"
 
 #include <QCoreApplication>
@@ -118,6 +119,9 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     state->services().set<CloudController>(run.cloud);
     run.categories = std::make_unique<VaultCategorySource>(*run.vault);
     state->services().set<CategorySource>(run.categories.get());
+    // The owner check the memo editor runs before it shows or copies a stored password.
+    static const std::shared_ptr<OwnerAuthenticator> owner = OwnerAuthenticator::platform();
+    state->services().set<OwnerAuthenticator>(owner.get());
     // The application object reads the chosen language in its first build.
     AppLocalizations::instance()->setChoiceSource(new LocaleLanguageChoice(state->locale(), state));
     // The first screen follows from the key file, as the bootstrap's status will: the first load

@@ -102,7 +102,24 @@ constexpr Glyph glyphs[] = {
     {"eventBusy", nullptr,
      "M5 6 H19 V20 H5 Z M5 10 H19 M9 3.5 V7 M15 3.5 V7 M10 13 L14 17 M14 13 L10 17"},
     {"openInNew", nullptr,
-     "M19 13.5 V19 H5 V5 H10.5 M14 4.5 H19.5 V10 M19.5 4.5 L11.5 12.5"}
+     "M19 13.5 V19 H5 V5 H10.5 M14 4.5 H19.5 V10 M19.5 4.5 L11.5 12.5"},
+    // The memo editor's and the password rule screen's icons.
+    {"globe", nullptr,
+     "M21 12 A9 9 0 1 1 3 12 A9 9 0 1 1 21 12 M12 3 Q7.5 12 12 21 Q16.5 12 12 3 M3.5 9 H20.5 M3.5 15 H20.5"},
+    {"dice", nullptr,
+     "M4 4 H20 V20 H4 Z M8.5 8 V8.1 M15.5 8 V8.1 M12 12 V12.1 M8.5 16 V16.1 M15.5 16 V16.1"},
+    {"copy", nullptr,
+     "M8 8 H20 V20 H8 Z M16 8 V4 H4 V16 H8"},
+    {"edit", nullptr,
+     "M4 20 L4.8 16.2 L15.5 5.5 L18.5 8.5 L7.8 19.2 Z M13.5 7.5 L16.5 10.5"},
+    {"history", nullptr,
+     "M5.2 8 A8 8 0 1 1 4 12 M2.5 5 L5.2 8 L8.5 6 M12 7.5 V12 L15.5 14"},
+    {"attach", nullptr,
+     "M16.5 7 V16 A4.5 4.5 0 0 1 7.5 16 V6 A3 3 0 0 1 13.5 6 V15.5 A1.5 1.5 0 0 1 10.5 15.5 V8"},
+    {"dragHandle", nullptr,
+     "M9 6 V6.1 M15 6 V6.1 M9 12 V12.1 M15 12 V12.1 M9 18 V18.1 M15 18 V18.1"},
+    {"info", nullptr,
+     "M21 12 A9 9 0 1 1 3 12 A9 9 0 1 1 21 12 M12 11 V16.5 M12 7.8 V7.9"}
 };
 
 } // namespace

@@ -1,0 +1,149 @@
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import Quorin
+
+// The password area of the memo editor. A new memo types its password in clear (its own eye flips
+// it). An existing memo shows its stored password read-only and hidden: revealing, copying and
+// editing it run the owner check first; hiding it again does not.
+ColumnLayout {
+    id: root
+
+    required property MemoEditState editor
+
+    spacing: 8
+
+    RowLayout {
+        Layout.fillWidth: true
+        Text {
+            Layout.fillWidth: true
+            text: qsTrId("memo.passwordLabel")
+            font.family: QuorinTheme.fontFamily
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            color: QuorinTheme.textColor
+        }
+        QQC2.Button {
+            objectName: "passwordEditButton"
+            visible: !root.editor.isNew
+            flat: true
+            text: qsTrId("memo.edit")
+            font.family: QuorinTheme.fontFamily
+            onClicked: root.editor.startEditPassword()
+        }
+        QQC2.Button {
+            objectName: "passwordCopyButton"
+            visible: !root.editor.isNew
+            flat: true
+            text: qsTrId("memo.copy")
+            font.family: QuorinTheme.fontFamily
+            onClicked: root.editor.copyPassword()
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+
+        // A new memo: the field the user types in.
+        SecretField {
+            id: newMemoField
+            objectName: "passwordField"
+            visible: root.editor.isNew
+            Layout.fillWidth: true
+            text: root.editor.passwordBuffer
+            placeholderText: qsTrId("memo.passwordHint")
+            onTextEdited: root.editor.passwordBuffer = text
+            onCopyRequested: function(copied) { root.editor.copyShownSecret(copied) }
+            // The eye flips at once (the text is the user's own typing); the state follows it.
+            Binding { target: newMemoField; property: "hidden"; value: root.editor.passwordHidden }
+            onHiddenChanged: if (hidden !== root.editor.passwordHidden) root.editor.flipPasswordHidden()
+        }
+
+        // An existing memo: the stored password, read-only.
+        SecretField {
+            id: storedField
+            objectName: "storedPasswordField"
+            visible: !root.editor.isNew
+            Layout.fillWidth: true
+            readOnly: true
+            text: root.editor.committedPassword
+            placeholderText: qsTrId("memo.passwordHint")
+            selectByMouse: !root.editor.passwordHidden
+            showEyeButton: false
+            hidden: root.editor.passwordHidden
+            rightPadding: storedEye.width + 8
+            onCopyRequested: function(copied) {
+                if (root.editor.passwordHidden)
+                    root.editor.copyPassword()
+                else
+                    root.editor.copyShownSecret(copied)
+            }
+            QQC2.ToolButton {
+                id: storedEye
+                objectName: "storedEyeButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                focusPolicy: Qt.NoFocus
+                Accessible.name: root.editor.passwordHidden ? qsTrId("common.showPassword") : qsTrId("common.hidePassword")
+                contentItem: QuorinIcon {
+                    name: root.editor.passwordHidden ? "eyeOff" : "eye"
+                    color: QuorinTheme.secondaryText
+                    size: 22
+                }
+                onClicked: root.editor.toggleReveal()
+            }
+        }
+
+        QQC2.Button {
+            objectName: "suggestButton"
+            flat: true
+            text: qsTrId("memo.suggest")
+            font.family: QuorinTheme.fontFamily
+            onClicked: root.editor.suggestPassword()
+        }
+    }
+
+    // The edit of a stored password.
+    ColumnLayout {
+        objectName: "newPasswordBox"
+        visible: !root.editor.isNew && root.editor.editingPassword
+        Layout.fillWidth: true
+        spacing: 8
+        Text {
+            text: qsTrId("memo.newPassword")
+            font.family: QuorinTheme.fontFamily
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            color: QuorinTheme.textColor
+        }
+        SecretField {
+            id: newPasswordField
+            objectName: "newPasswordField"
+            Layout.fillWidth: true
+            text: root.editor.passwordBuffer
+            placeholderText: qsTrId("memo.passwordHint")
+            Binding { target: newPasswordField; property: "hidden"; value: root.editor.newPasswordHidden }
+            onTextEdited: root.editor.passwordBuffer = text
+            onCopyRequested: function(copied) { root.editor.copyShownSecret(copied) }
+            onHiddenChanged: if (hidden !== root.editor.newPasswordHidden) root.editor.flipNewPasswordHidden()
+            onVisibleChanged: if (visible) forceActiveFocus()
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            QQC2.Button {
+                objectName: "cancelEditButton"
+                flat: true
+                text: qsTrId("common.cancel")
+                font.family: QuorinTheme.fontFamily
+                onClicked: root.editor.cancelEditPassword()
+            }
+            FilledButton {
+                objectName: "saveChangeButton"
+                text: qsTrId("memo.saveChange")
+                onClicked: root.editor.confirmEditPassword()
+            }
+        }
+    }
+}

@@ -1,0 +1,606 @@
+#include "features/notes/memo_editor_harness.h"
+
+#include "core/util/clipboard_guard.h"
+#include "features/notes/memo_edit_state.h"
+#include "support/failing_file_ops.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace quorin;
+using namespace quorin::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+class MemoEditPageTest : public EditorScreenFixture
+{
+protected:
+    void TearDown() override
+    {
+        ClipboardGuard::setClearDelayForTests(std::chrono::seconds(ClipboardGuard::clearAfterSeconds));
+        EditorScreenFixture::TearDown();
+    }
+
+    QQuickItem* open(const QString& memoId = {})
+    {
+        return push(memoEditUrl, {{QStringLiteral("memoId"), memoId}}, QStringLiteral("memoEditPage"));
+    }
+    [[nodiscard]] MemoEditState* editor() const { return find<MemoEditState>(QStringLiteral("memoEditState")); }
+
+    PasswordEntry stored(PasswordEntry entry)
+    {
+        await(controller->upsertPassword(entry));
+        return *controller->passwordById(entry.id);
+    }
+
+    [[nodiscard]] PasswordEntry current(const QString& id) const { return *controller->passwordById(id); }
+    [[nodiscard]] static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+
+    /// Waits until a section's reveal has finished scrolling the form.
+    void waitRevealed() const
+    {
+        auto* timer = find<QObject>(QStringLiteral("revealTimer"));
+        auto* animation = find<QObject>(QStringLiteral("revealAnimation"));
+        ASSERT_TRUE(timer && animation);
+        QTRY_VERIFY(!timer->property("running").toBool() && !animation->property("running").toBool());
+    }
+
+    /// Clicks the segment of a segmented control.
+    void clickSegment(const QString& control, int index) const
+    {
+        nextFrame();
+        QQuickItem* segment = findBelow(find(control), "segment" + QString::number(index));
+        ASSERT_NE(segment, nullptr);
+        qml->click(segment);
+        QCoreApplication::processEvents();
+    }
+    static QQuickItem* findBelow(QQuickItem* item, const QString& name)
+    {
+        if (!item)
+            return nullptr;
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = findBelow(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(MemoEditPageTest, BlankTitleOrContentStoresNothingAndKeepsTheForm)
+{
+    open();
+    type("titleField", "   ");
+    type("contentField", "some content");
+    click("footerSaveButton");
+    EXPECT_EQ(snack(), "Title and content are required");
+    EXPECT_TRUE(controller->vault().passwords.isEmpty());
+    EXPECT_NE(find("memoEditPage"), nullptr);
+    EXPECT_EQ(text("contentField"), "some content");
+}
+
+TEST_F(MemoEditPageTest, NewMemoWithoutSiteSectionStoresEmptySignInAndClosesThePage)
+{
+    open();
+    EXPECT_EQ(text("memoPageTitle"), "Add memo");
+    EXPECT_FALSE(shown("memoDeleteButton"));
+    EXPECT_FALSE(shown("metaBox"));
+    type("titleField", " Bank ");
+    type("contentField", "card 1234 #money");
+    type("passwordField", "pw 1 ");
+    // The password of a new memo shows in clear, and its eye hides it with no owner check.
+    EXPECT_FALSE(find("passwordField")->property("hidden").toBool());
+    qml->click(find("passwordField")->findChild<QQuickItem*>("eyeButton"));
+    EXPECT_TRUE(find("passwordField")->property("hidden").toBool());
+    click("footerSaveButton");
+    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    ASSERT_EQ(controller->vault().passwords.size(), 1);
+    const PasswordEntry saved = controller->vault().passwords.first();
+    EXPECT_EQ(saved.title, "Bank");
+    EXPECT_EQ(saved.note, "card 1234 #money");
+    EXPECT_EQ(saved.password, "pw 1 ");
+    EXPECT_EQ(saved.url, "");
+    EXPECT_EQ(saved.userId, "");
+    EXPECT_FALSE(saved.eventDate);
+    EXPECT_TRUE(authenticator->prompts.isEmpty());
+}
+
+struct PressCase
+{
+    const char* name;
+    std::vector<const char*> presses; // "button", "footer", "enter"
+};
+
+class DoublePress : public MemoEditPageTest, public ::testing::WithParamInterface<PressCase>
+{
+};
+
+TEST_P(DoublePress, StoresOneMemo)
+{
+    open();
+    type("titleField", "Title");
+    type("contentField", "Content");
+    // The presses come faster than the save: the vault file is written once at most.
+    for (const char* press : GetParam().presses) {
+        if (QByteArray(press) == "enter") {
+            find("titleField")->forceActiveFocus();
+            QTest::keyClick(window, Qt::Key_Return);
+        } else {
+            QQuickItem* item = find(QByteArray(press) == "button" ? "memoSaveButton" : "footerSaveButton");
+            if (item)
+                qml->click(item);
+        }
+    }
+    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    QTest::qWait(50);
+    EXPECT_EQ(controller->vault().passwords.size(), 1);
+    EXPECT_EQ(diskVault(dataKey()).passwords.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, DoublePress,
+                         ::testing::Values(PressCase{"ButtonTwice", {"button", "button"}},
+                                           PressCase{"ButtonThenFooter", {"button", "footer"}},
+                                           PressCase{"FooterThenEnter", {"footer", "enter"}},
+                                           PressCase{"EnterThenButton", {"enter", "button"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DateCase
+{
+    const char* name;
+    EventDate date;
+};
+
+class UntouchedDate : public MemoEditPageTest, public ::testing::WithParamInterface<DateCase>
+{
+};
+
+TEST_P(UntouchedDate, IsSavedExactlyAsStored)
+{
+    const EventDate date = GetParam().date;
+    const PasswordEntry memo = stored(PasswordEntry("Event", "note", "pw", {.eventDate = date}));
+    open(memo.id);
+    // The form holds the stored integers; no year is made up and no day moved.
+    EXPECT_EQ(editor()->eventMonth(), date.month);
+    EXPECT_EQ(editor()->eventDay(), date.day);
+    EXPECT_EQ(editor()->eventYear(), date.year);
+    EXPECT_TRUE(shown("eventPanel"));
+    type("contentField", "changed note");
+    click("footerSaveButton");
+    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    EXPECT_EQ(current(memo.id).eventDate, date);
+    EXPECT_EQ(current(memo.id).note, "changed note");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, UntouchedDate,
+    ::testing::Values(
+        DateCase{"YearlessLeapDay", EventDate(2, 29, std::nullopt, {.kind = EventKind::birthday})},
+        DateCase{"LunarDayThirty",
+                 EventDate(2, 30, 2024, {.kind = EventKind::anniversary, .calendar = CalendarType::lunar})},
+        DateCase{"NoYear", EventDate(11, 3, std::nullopt, {.kind = EventKind::anniversary})},
+        DateCase{"DueDateWithAlarms",
+                 EventDate(1, 31, 2020,
+                           {.kind = EventKind::expiry,
+                            .repeatYearly = true,
+                            .preAlarms = {PreAlarm::oneDay, PreAlarm::oneMonth}})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MemoEditPageTest, ChangingOnlyTheKindKeepsTheStoredDayAndMissingYear)
+{
+    const PasswordEntry memo = stored(PasswordEntry("Event", "note", "pw", {.eventDate = EventDate(2, 29, std::nullopt)}));
+    open(memo.id);
+    clickSegment("eventKindControl", 0);
+    ASSERT_EQ(editor()->eventKind(), MemoEditState::Kind::Birthday);
+    click("footerSaveButton");
+    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    const EventDate saved = *current(memo.id).eventDate;
+    EXPECT_EQ(saved.kind, EventKind::birthday);
+    EXPECT_EQ(saved.month, 2);
+    EXPECT_EQ(saved.day, 29);
+    EXPECT_EQ(saved.year, std::nullopt);
+}
+
+TEST_F(MemoEditPageTest, OneTimeDueDateSavesSolarWithAlarmsInTickOrderAndClearsAPastDate)
+{
+    open();
+    type("titleField", "Passport");
+    type("contentField", "renew");
+    click("eventSectionButton");
+    ASSERT_TRUE(shown("eventPanel"));
+    waitRevealed();
+    qml->click(find("lunarChip"));
+    clickSegment("eventKindControl", 2);
+    // Repeats yearly with a past date, then one-time: the date is cleared.
+    clickSegment("repeatControl", 1);
+    dialogs.willPickDate(QDate(2001, 5, 6));
+    click("eventDateButton");
+    QTRY_VERIFY(editor()->hasEventDate());
+    EXPECT_EQ(dialogs.asked.back().kind, ScriptedDialogHost::Kind::pickDate);
+    EXPECT_EQ(std::get<DateRequest>(dialogs.asked.back().request).first, QDate(1900, 1, 1));
+    clickSegment("repeatControl", 0);
+    EXPECT_FALSE(editor()->hasEventDate());
+    EXPECT_EQ(text("eventDateButton"), "Select date");
+
+    // A one-time due date is picked from today on.
+    const QDate later = QDate::currentDate().addDays(40);
+    dialogs.willPickDate(later);
+    click("eventDateButton");
+    QTRY_VERIFY(editor()->hasEventDate());
+    EXPECT_EQ(std::get<DateRequest>(dialogs.asked.back().request).first, QDate::currentDate());
+    click("alarmCheck2");
+    click("alarmCheck0");
+    click("footerSaveButton");
+    QTRY_COMPARE(controller->vault().passwords.size(), 1);
+    const EventDate saved = *controller->vault().passwords.first().eventDate;
+    EXPECT_EQ(saved.calendar, CalendarType::solar);
+    EXPECT_FALSE(saved.repeatYearly);
+    EXPECT_EQ(saved.preAlarms, (QList<PreAlarm>{PreAlarm::oneDay, PreAlarm::oneMonth}));
+    EXPECT_EQ(saved.year, later.year());
+    EXPECT_EQ(saved.month, later.month());
+    EXPECT_EQ(saved.day, later.day());
+}
+
+TEST_F(MemoEditPageTest, SaveStartsFromTheVaultsCurrentCopyAndKeepsABrowserEdit)
+{
+    const PasswordEntry memo = stored(PasswordEntry("Mail", "old note", "old pw", {.userId = "me"}));
+    open(memo.id);
+    type("contentField", "new note");
+
+    // Meanwhile the browser vault changes the password and the login id.
+    const std::optional<PasswordEntry> browserEdit = await(controller->zorrelUpdate(
+        dataKey(), memo.id, [](const PasswordEntry& e) { return e.copyWith({.userId = QString("you"), .password = QString("browser pw")}); }));
+    ASSERT_TRUE(browserEdit);
+    const int historyAfterBrowser = static_cast<int>(current(memo.id).history.size());
+
+    click("footerSaveButton");
+    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    const PasswordEntry saved = current(memo.id);
+    EXPECT_EQ(saved.note, "new note");
+    EXPECT_EQ(saved.password, "browser pw");
+    EXPECT_EQ(saved.userId, "you");
+    // The history grows on from the browser's record; it is not rewound to the opened copy.
+    ASSERT_EQ(saved.history.size(), historyAfterBrowser + 1);
+    EXPECT_EQ(saved.history.last().fields, QStringList{"note"});
+}
+
+TEST_F(MemoEditPageTest, MemoDeletedMeanwhileIsNotRecreated)
+{
+    const PasswordEntry memo = stored(PasswordEntry("Gone", "note", "pw"));
+    open(memo.id);
+    type("contentField", "edited");
+    await(controller->deletePassword(memo.id));
+    click("footerSaveButton");
+    QTRY_VERIFY(snack().contains("deleted meanwhile"));
+    EXPECT_TRUE(controller->vault().passwords.isEmpty());
+    EXPECT_NE(find("memoEditPage"), nullptr);
+    EXPECT_EQ(text("contentField"), "edited");
+    EXPECT_TRUE(find("footerSaveButton")->isEnabled());
+}
+
+TEST_F(MemoEditPageTest, FailedSaveShowsTheFailureAndKeepsTheForm)
+{
+    const PasswordEntry memo = stored(PasswordEntry("Keep", "note", "pw"));
+    const QByteArray before = fileBytes(vaultPath());
+    open(memo.id);
+    type("contentField", "not saved");
+    {
+        FailingFileOps ops(FailingFileOps::Op::rename, 1);
+        ScopedFileOps installed(ops);
+        click("footerSaveButton");
+        QTRY_VERIFY(snack().startsWith("Couldn't save the memo"));
+    }
+    EXPECT_NE(find("memoEditPage"), nullptr);
+    EXPECT_EQ(text("contentField"), "not saved");
+    EXPECT_EQ(fileBytes(vaultPath()), before);
+    // The form can be saved again once the disk works.
+    QTRY_VERIFY(find("footerSaveButton")->isEnabled());
+    click("footerSaveButton");
+    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    EXPECT_EQ(current(memo.id).note, "not saved");
+}
+
+TEST_F(MemoEditPageTest, DeleteAsksWithTheTitleAndRemovesTheMemo)
+{
+    const PasswordEntry memo = stored(PasswordEntry("Old card", "note", "pw"));
+    open(memo.id);
+    dialogs.willConfirm(false);
+    click("memoDeleteButton");
+    QTRY_VERIFY(dialogs.scriptDone());
+    EXPECT_EQ(std::get<ConfirmRequest>(dialogs.asked.back().request).message, "Delete \"Old card\"?");
+    EXPECT_TRUE(controller->passwordById(memo.id));
+    dialogs.willConfirm(true);
+    click("memoDeleteButton");
+    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    EXPECT_FALSE(controller->passwordById(memo.id));
+}
+
+struct OwnerCase
+{
+    const char* name;
+    bool available;
+    bool confirms;
+    bool expectDone;
+    int expectPrompts;
+};
+
+class OwnerCheck : public MemoEditPageTest, public ::testing::WithParamInterface<OwnerCase>
+{
+};
+
+TEST_P(OwnerCheck, GuardsRevealCopyAndEditOfTheStoredPassword)
+{
+    const OwnerCase& c = GetParam();
+    authenticator->available = c.available;
+    authenticator->confirms = c.confirms;
+    const PasswordEntry memo = stored(PasswordEntry("Bank", "note", "s3cret"));
+    open(memo.id);
+    QGuiApplication::clipboard()->setText("before");
+
+    EXPECT_TRUE(editor()->passwordHidden());
+    click("storedEyeButton");
+    QTest::qWait(20);
+    EXPECT_EQ(editor()->passwordHidden(), !c.expectDone);
+    click("passwordCopyButton");
+    QTest::qWait(20);
+    EXPECT_EQ(clipboardText(), c.expectDone ? "s3cret" : "before");
+    click("passwordEditButton");
+    QTest::qWait(20);
+    EXPECT_EQ(shown("newPasswordBox"), c.expectDone);
+    EXPECT_EQ(authenticator->prompts.size(), c.expectPrompts);
+    if (c.expectDone) {
+        // Hiding again asks nothing.
+        click("storedEyeButton");
+        EXPECT_TRUE(editor()->passwordHidden());
+        EXPECT_EQ(authenticator->prompts.size(), c.expectPrompts);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, OwnerCheck,
+                         ::testing::Values(OwnerCase{"Passed", true, true, true, 3},
+                                           OwnerCase{"Refused", true, false, false, 3},
+                                           OwnerCase{"NoneOnThisMachine", false, false, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MemoEditPageTest, CopyGoesThroughTheGuardAndIsClearedLater)
+{
+    const PasswordEntry memo = stored(PasswordEntry("Bank", "note", "s3cret"));
+    open(memo.id);
+    click("passwordCopyButton");
+    QTRY_COMPARE(clipboardText(), QString("s3cret"));
+    EXPECT_EQ(snack(), "Copied · clears from clipboard in 45s");
+    const auto pending = ClipboardGuard::pendingClearIn();
+    ASSERT_TRUE(pending);
+    EXPECT_GT(*pending, 44s);
+
+    // Ctrl+C in the revealed field copies through the same guard; a short delay stands in for 45 s.
+    ClipboardGuard::setClearDelayForTests(300ms);
+    click("storedEyeButton");
+    QTRY_VERIFY(!editor()->passwordHidden());
+    QGuiApplication::clipboard()->setText("other");
+    find("storedPasswordField")->forceActiveFocus();
+    pressKey(Qt::Key_C, Qt::ControlModifier);
+    QTRY_COMPARE(clipboardText(), QString("s3cret"));
+    QTRY_COMPARE_WITH_TIMEOUT(clipboardText(), QString(), 5000);
+}
+
+TEST_F(MemoEditPageTest, EditThenSaveStoresTheTypedPasswordAndCancelRestoresTheOld)
+{
+    const PasswordEntry memo = stored(PasswordEntry("Bank", "note", "old"));
+    open(memo.id);
+    click("passwordEditButton");
+    QTRY_VERIFY(shown("newPasswordBox"));
+    EXPECT_EQ(text("newPasswordField"), "old");
+    type("newPasswordField", "typed");
+    click("cancelEditButton");
+    EXPECT_FALSE(shown("newPasswordBox"));
+    EXPECT_EQ(editor()->passwordBuffer(), "old");
+    EXPECT_TRUE(editor()->passwordHidden());
+
+    click("passwordEditButton");
+    QTRY_VERIFY(shown("newPasswordBox"));
+    type("newPasswordField", "brand new");
+    click("footerSaveButton"); // without "Save change"
+    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    EXPECT_EQ(current(memo.id).password, "brand new");
+    EXPECT_EQ(current(memo.id).history.last().oldPassword, std::optional<QString>("old"));
+}
+
+TEST_F(MemoEditPageTest, HistoryListsNewestFirstAndGuardsPreviousPasswords)
+{
+    PasswordEntry memo = stored(PasswordEntry("Bank", "note", "first"));
+    memo = stored(memo.copyWith({.password = QString("second")}));
+    memo = stored(memo.copyWith({.note = QString("note 2")}));
+    open(memo.id);
+    ASSERT_TRUE(shown("historyButton"));
+    click("historyButton");
+    QTRY_VERIFY(shown("historySheet"));
+    QQuickItem* newest = find("historyRecord0");
+    QQuickItem* older = find("historyRecord1");
+    ASSERT_TRUE(newest && older);
+    EXPECT_TRUE(newest->findChild<QQuickItem*>("historyLine")->property("text").toString().endsWith("  ·  Notes"));
+    EXPECT_FALSE(shown("historyViewButton0"));
+    EXPECT_TRUE(older->findChild<QQuickItem*>("historyLine")->property("text").toString().endsWith("  ·  Password"));
+    ASSERT_TRUE(shown("historyCopyButton1"));
+
+    authenticator->confirms = false;
+    click("historyCopyButton1");
+    QTest::qWait(20);
+    EXPECT_NE(clipboardText(), "first");
+    authenticator->confirms = true;
+    click("historyCopyButton1");
+    QTRY_COMPARE(clipboardText(), QString("first"));
+    click("historyViewButton1");
+    QTRY_VERIFY(shown("oldPasswordDialog"));
+    EXPECT_EQ(text("oldPasswordText"), "first");
+    EXPECT_EQ(authenticator->prompts.size(), 3);
+}
+
+TEST_F(MemoEditPageTest, SuggestWithoutRuleAsksToCreateOne)
+{
+    open();
+    dialogs.willConfirm(false);
+    click("suggestButton");
+    QTRY_VERIFY(dialogs.scriptDone());
+    EXPECT_EQ(dialogs.asked.back().title, "Define a password rule first");
+
+    dialogs.willConfirm(true);
+    click("suggestButton");
+    QTRY_VERIFY(find("passwordRuleScreen") != nullptr);
+}
+
+TEST_F(MemoEditPageTest, SuggestionAppliedToAnExistingMemoWaitsInTheNewPasswordField)
+{
+    PasswordRule rule;
+    rule.base = "tiger";
+    await(controller->savePasswordRule(rule));
+    const PasswordEntry memo = stored(PasswordEntry("Example", "note", "old", {.url = "example.com"}));
+    open(memo.id);
+    click("suggestButton");
+    QTRY_VERIFY(shown("suggestSheet"));
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(text("suggestContextLine"),
+              QString("Rule-based · site: example · %1-%2").arg(today.year()).arg(today.month(), 2, 10, QChar('0')));
+    const QString suggestion = text("suggestionText");
+    EXPECT_FALSE(suggestion.isEmpty());
+    click("suggestApplyButton");
+    QTRY_VERIFY(shown("newPasswordBox"));
+    EXPECT_EQ(text("newPasswordField"), suggestion);
+    click("cancelEditButton");
+    click("footerSaveButton");
+    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    // The password stays the old one; the suggestion's year and month are kept.
+    EXPECT_EQ(current(memo.id).password, "old");
+    EXPECT_EQ(current(memo.id).ruleYear, today.year());
+    EXPECT_EQ(current(memo.id).ruleMonth, today.month());
+}
+
+TEST_F(MemoEditPageTest, RuleWithoutStoredBaseAsksForTheWordEachTime)
+{
+    PasswordRule rule;
+    rule.storeBase = false;
+    await(controller->savePasswordRule(rule));
+    open();
+    dialogs.willAnswerText(QString("  "));
+    click("suggestButton");
+    QTRY_VERIFY(dialogs.scriptDone());
+    EXPECT_EQ(dialogs.asked.back().title, "Enter base word");
+    QTest::qWait(20);
+    EXPECT_FALSE(shown("suggestSheet"));
+    dialogs.willAnswerText(QString("lion"));
+    click("suggestButton");
+    QTRY_VERIFY(shown("suggestSheet"));
+    const QString suggestion = text("suggestionText");
+    EXPECT_TRUE(suggestion.startsWith("lion", Qt::CaseInsensitive) || suggestion.contains("ion")) << suggestion.toStdString();
+    click("suggestCopyButton");
+    QTRY_COMPARE(clipboardText(), suggestion);
+    QTRY_VERIFY(!shown("suggestSheet"));
+    EXPECT_EQ(snack(), "Copied · clears from clipboard in 45s");
+    EXPECT_EQ(editor()->passwordBuffer(), "");
+}
+
+class OpenSite : public MemoEditPageTest
+{
+protected:
+    void SetUp() override
+    {
+        MemoEditPageTest::SetUp();
+        ASSERT_TRUE(bin.isValid());
+        record = bin.filePath("opened.txt");
+        QFile script(bin.filePath("xdg-open"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + record.toUtf8() + "'\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        oldPath = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8() + ":" + oldPath);
+    }
+    void TearDown() override
+    {
+        qputenv("PATH", oldPath);
+        MemoEditPageTest::TearDown();
+    }
+    QTemporaryDir bin;
+    QString record;
+    QByteArray oldPath;
+};
+
+TEST_F(OpenSite, OpensTheNormalisedAddressOrSaysItCannot)
+{
+    open();
+    click("siteSectionButton");
+    ASSERT_TRUE(shown("sitePanel"));
+    waitRevealed();
+    type("siteField", "   ");
+    EXPECT_FALSE(shown("openSiteButton"));
+    type("siteField", "example.com");
+    ASSERT_TRUE(shown("openSiteButton"));
+    click("openSiteButton");
+    QTRY_COMPARE(fileBytes(record).trimmed(), QByteArray("https://example.com"));
+
+    type("siteField", "mailto:me@example.com");
+    click("openSiteButton");
+    EXPECT_EQ(snack(), "Couldn't open the site.");
+}
+
+TEST_F(MemoEditPageTest, ContentTagsShowAtMostEightAndACount)
+{
+    open();
+    type("contentField", "#a #b #c #d #e #f #g #h #i #j");
+    EXPECT_TRUE(shown("contentTags"));
+    EXPECT_EQ(text("tagChipsMore"), "+2");
+}
+
+TEST_F(MemoEditPageTest, ChoosingNoCategoryRemovesTheMemosCategory)
+{
+    const std::optional<MemoCategory> work = await(controller->addCategory("Work"));
+    ASSERT_TRUE(work);
+    const PasswordEntry memo = stored(PasswordEntry("Desk", "note", "pw", {.categoryId = work->id}));
+    open(memo.id);
+    QObject* picker = find<QObject>("categoryPicker");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->property("displayText").toString(), "Work");
+    QMetaObject::invokeMethod(picker, "choose", Q_ARG(QVariant, 0));
+    EXPECT_EQ(editor()->categoryId(), "");
+    click("footerSaveButton");
+    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    EXPECT_FALSE(current(memo.id).categoryId);
+}
+
+TEST_F(MemoEditPageTest, ExistingMemoOpensItsSectionsAndMetaBox)
+{
+    const PasswordEntry memo = stored(PasswordEntry("Bank", "note", "pw", {.userId = "me"}));
+    open(memo.id);
+    EXPECT_EQ(text("memoPageTitle"), "Edit memo");
+    EXPECT_TRUE(shown("sitePanel"));
+    EXPECT_FALSE(shown("eventPanel"));
+    EXPECT_TRUE(shown("metaBox"));
+    EXPECT_FALSE(shown("historyButton"));
+    // The attachment sections come later: their buttons do nothing yet.
+    EXPECT_FALSE(find("photoSectionButton")->isEnabled());
+    EXPECT_FALSE(find("fileSectionButton")->isEnabled());
+}
+
+TEST_F(MemoEditPageTest, InASidePaneItSignalsFinishedInsteadOfClosingAPage)
+{
+    QQmlComponent component(qml->engine());
+    component.setData("import QtQuick\nimport Quorin\nItem { id: host; width: 500; height: 1200\n"
+                      "  property int finishedCount: 0\n"
+                      "  Loader { id: pane; anchors.fill: parent; source: \"qrc:/qt/qml/Quorin/features/notes/MemoEditPage.qml\" }\n"
+                      "  Connections { target: pane.item; function onFinished() { host.finishedCount++ } }\n"
+                      "}\n",
+                      QUrl("qrc:/harness/Pane.qml"));
+    std::unique_ptr<QObject> pane(component.create());
+    ASSERT_TRUE(pane) << component.errorString().toStdString();
+    auto* item = qobject_cast<QQuickItem*>(pane.get());
+    item->setParentItem(window->contentItem());
+    QTRY_VERIFY(item->findChild<QQuickItem*>("memoBackButton"));
+    qml->click(item->findChild<QQuickItem*>("memoBackButton"));
+    QTRY_COMPARE(pane->property("finishedCount").toInt(), 1);
+}
+
+} // namespace
