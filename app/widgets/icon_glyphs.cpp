@@ -110,8 +110,6 @@ constexpr Glyph glyphs[] = {
      "M4 4 H20 V20 H4 Z M8.5 8 V8.1 M15.5 8 V8.1 M12 12 V12.1 M8.5 16 V16.1 M15.5 16 V16.1"},
     {"copy", nullptr,
      "M8 8 H20 V20 H8 Z M16 8 V4 H4 V16 H8"},
-    {"edit", nullptr,
-     "M4 20 L4.8 16.2 L15.5 5.5 L18.5 8.5 L7.8 19.2 Z M13.5 7.5 L16.5 10.5"},
     {"history", nullptr,
      "M5.2 8 A8 8 0 1 1 4 12 M2.5 5 L5.2 8 L8.5 6 M12 7.5 V12 L15.5 14"},
     {"attach", nullptr,
