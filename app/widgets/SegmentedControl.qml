@@ -57,8 +57,23 @@ Rectangle {
                 Keys.onReturnPressed: root.activated(index)
                 Keys.onEnterPressed: root.activated(index)
 
-                background: Rectangle {
-                    color: segment.isCurrent ? QuorinTheme.primaryContainer : "transparent"
+                background: Item {
+                    readonly property bool first: segment.index === 0
+                    readonly property bool last: segment.index === root.segments.length - 1
+                    // The end segments follow the control's rounded ends (clip cuts to the
+                    // bounding box only, so a square fill would cover the rounded border).
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: parent.first || parent.last ? height / 2 : 0
+                        color: segment.isCurrent ? QuorinTheme.primaryContainer : "transparent"
+                    }
+                    Rectangle {
+                        visible: segment.isCurrent && parent.first !== parent.last
+                        x: parent.first ? parent.width / 2 : 0
+                        width: parent.width / 2
+                        height: parent.height
+                        color: QuorinTheme.primaryContainer
+                    }
                     Rectangle {
                         visible: segment.index > 0
                         width: 1
