@@ -57,7 +57,7 @@ QCoro::Task<> AuthorizedClient::refresh()
     }
 }
 
-QCoro::Task<HttpResponse> AuthorizedClient::send(HttpRequest request)
+QCoro::Task<OutboundResponse> AuthorizedClient::send(OutboundRequest request)
 {
     const auto self = shared_from_this();
     if (closed_)
@@ -67,10 +67,10 @@ QCoro::Task<HttpResponse> AuthorizedClient::send(HttpRequest request)
 
     bool refreshed = false;
     for (;;) {
-        HttpRequest signedRequest = request;
+        OutboundRequest signedRequest = request;
         const QString type = credentials_.tokenType.isEmpty() ? QStringLiteral("Bearer") : credentials_.tokenType;
         signedRequest.headers.append({"Authorization", (type + QLatin1Char(' ') + credentials_.accessToken).toUtf8()});
-        HttpResponse response = co_await sendHttp(*network_, std::move(signedRequest), client_.requestTimeout, driveService);
+        OutboundResponse response = co_await sendHttp(*network_, std::move(signedRequest), client_.requestTimeout, driveService);
         if (closed_)
             throw CloudNotConnectedError();
         // A token revoked early or expired by the server's clock: one refresh, one retry.

@@ -26,7 +26,7 @@ public:
 
     /// The request with an Authorization header; fails with CloudNotConnectedError once closed, with
     /// CloudAccessRevokedError when the refresh token was refused, else as sendHttp does.
-    QCoro::Task<HttpResponse> send(HttpRequest request);
+    QCoro::Task<OutboundResponse> send(OutboundRequest request);
 
     [[nodiscard]] const OAuthCredentials& credentials() const { return credentials_; }
     [[nodiscard]] const GoogleDesktopClient& desktopClient() const { return client_; }

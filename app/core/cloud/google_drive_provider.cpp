@@ -19,7 +19,7 @@ namespace {
 const QString backupSuffix = QStringLiteral(".quorin");
 const QString appDataFolder = QStringLiteral("appDataFolder");
 
-void requireSuccess(const HttpResponse& response)
+void requireSuccess(const OutboundResponse& response)
 {
     if (!response.succeeded())
         throw CloudRequestError(QStringLiteral("Google Drive request failed (HTTP %1)").arg(response.status));
@@ -37,7 +37,7 @@ QByteArray multipartBoundary(const QByteArray& content)
     }
 }
 
-HttpRequest listRequest(QUrl url)
+OutboundRequest listRequest(QUrl url)
 {
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("orderBy"), QStringLiteral("modifiedTime desc"));
@@ -45,7 +45,7 @@ HttpRequest listRequest(QUrl url)
     query.addQueryItem(QStringLiteral("spaces"), appDataFolder);
     query.addQueryItem(QStringLiteral("fields"), QStringLiteral("files(id,name,modifiedTime,size)"));
     url.setQuery(query);
-    return makeHttpRequest("GET", std::move(url), {{"Accept", "application/json"}});
+    return makeOutboundRequest("GET", std::move(url), {{"Accept", "application/json"}});
 }
 
 /// The backup files of the first page, in the reply's order (newest first).
@@ -72,7 +72,7 @@ QList<CloudFile> parseFileList(const QByteArray& body)
     return files;
 }
 
-HttpRequest uploadRequest(QUrl url, const QString& name, const QByteArray& bytes)
+OutboundRequest uploadRequest(QUrl url, const QString& name, const QByteArray& bytes)
 {
     const QJsonObject metadata{
         {QStringLiteral("name"), name},
@@ -87,7 +87,7 @@ HttpRequest uploadRequest(QUrl url, const QString& name, const QByteArray& bytes
     body += bytes;
     body += "\r\n--" + boundary + "--\r\n";
     url.setQuery(QStringLiteral("uploadType=multipart&fields=id"));
-    return makeHttpRequest("POST", std::move(url), {{"Content-Type", "multipart/related; boundary=" + boundary}}, std::move(body));
+    return makeOutboundRequest("POST", std::move(url), {{"Content-Type", "multipart/related; boundary=" + boundary}}, std::move(body));
 }
 
 } // namespace
@@ -159,7 +159,7 @@ QUrl GoogleDriveProvider::filesUrl(const QString& path) const
 QCoro::Task<QList<CloudFile>> GoogleDriveProvider::list()
 {
     const std::shared_ptr<AuthorizedClient> client = co_await api();
-    const HttpResponse response = co_await client->send(listRequest(filesUrl(QStringLiteral("drive/v3/files"))));
+    const OutboundResponse response = co_await client->send(listRequest(filesUrl(QStringLiteral("drive/v3/files"))));
     requireSuccess(response);
     co_return parseFileList(response.body);
 }
@@ -167,7 +167,7 @@ QCoro::Task<QList<CloudFile>> GoogleDriveProvider::list()
 QCoro::Task<> GoogleDriveProvider::upload(QString name, QByteArray bytes)
 {
     const std::shared_ptr<AuthorizedClient> client = co_await api();
-    const HttpResponse response = co_await client->send(uploadRequest(filesUrl(QStringLiteral("upload/drive/v3/files")), name, bytes));
+    const OutboundResponse response = co_await client->send(uploadRequest(filesUrl(QStringLiteral("upload/drive/v3/files")), name, bytes));
     requireSuccess(response);
 }
 
@@ -177,7 +177,7 @@ QCoro::Task<QByteArray> GoogleDriveProvider::download(CloudFile file)
     // The id is the drive's, but it goes into a path: encoded, it stays one segment.
     QUrl url = filesUrl(QStringLiteral("drive/v3/files/") + QString::fromLatin1(QUrl::toPercentEncoding(file.id)));
     url.setQuery(QStringLiteral("alt=media"));
-    const HttpResponse response = co_await client->send(makeHttpRequest("GET", url));
+    const OutboundResponse response = co_await client->send(makeOutboundRequest("GET", url));
     requireSuccess(response);
     co_return response.body;
 }
@@ -188,7 +188,7 @@ QCoro::Task<> GoogleDriveProvider::pruneKeepingLatest(int keep)
     for (qsizetype i = std::max(keep, 0); i < files.size(); ++i) {
         const std::shared_ptr<AuthorizedClient> client = co_await api();
         const QUrl url = filesUrl(QStringLiteral("drive/v3/files/") + QString::fromLatin1(QUrl::toPercentEncoding(files[i].id)));
-        const HttpResponse response = co_await client->send(makeHttpRequest("DELETE", url));
+        const OutboundResponse response = co_await client->send(makeOutboundRequest("DELETE", url));
         requireSuccess(response);
     }
 }

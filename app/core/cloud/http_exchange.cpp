@@ -24,9 +24,9 @@ bool isTransportError(QNetworkReply::NetworkError error)
 
 } // namespace
 
-HttpRequest makeHttpRequest(QByteArray method, QUrl url, QList<QPair<QByteArray, QByteArray>> headers, QByteArray body)
+OutboundRequest makeOutboundRequest(QByteArray method, QUrl url, QList<QPair<QByteArray, QByteArray>> headers, QByteArray body)
 {
-    HttpRequest request;
+    OutboundRequest request;
     request.method = std::move(method);
     request.url = std::move(url);
     request.headers = std::move(headers);
@@ -34,7 +34,7 @@ HttpRequest makeHttpRequest(QByteArray method, QUrl url, QList<QPair<QByteArray,
     return request;
 }
 
-QCoro::Task<HttpResponse> sendHttp(QNetworkAccessManager& network, HttpRequest request,
+QCoro::Task<OutboundResponse> sendHttp(QNetworkAccessManager& network, OutboundRequest request,
                                    std::chrono::milliseconds timeout, QString service)
 {
     QNetworkRequest networkRequest(request.url);
@@ -62,7 +62,7 @@ QCoro::Task<HttpResponse> sendHttp(QNetworkAccessManager& network, HttpRequest r
     if (isTransportError(error) || (error != QNetworkReply::NoError && !statusAttribute.isValid()))
         throw CloudRequestError(QStringLiteral("%1 could not be reached (the connection failed)").arg(service));
 
-    HttpResponse response;
+    OutboundResponse response;
     response.status = statusAttribute.toInt();
     response.body = reply->readAll();
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);

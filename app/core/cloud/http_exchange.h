@@ -16,7 +16,7 @@ class QNetworkAccessManager;
 
 namespace quorin {
 
-struct HttpRequest
+struct OutboundRequest
 {
     QByteArray method;
     QUrl url;
@@ -24,7 +24,7 @@ struct HttpRequest
     QByteArray body;
 };
 
-struct HttpResponse
+struct OutboundResponse
 {
     int status = 0;
     QByteArray body;
@@ -33,11 +33,11 @@ struct HttpResponse
 };
 
 /// Built outside coroutines: GCC 12 miscompiles aggregate temporaries with array initialisers in them.
-HttpRequest makeHttpRequest(QByteArray method, QUrl url, QList<QPair<QByteArray, QByteArray>> headers = {},
+OutboundRequest makeOutboundRequest(QByteArray method, QUrl url, QList<QPair<QByteArray, QByteArray>> headers = {},
                             QByteArray body = {});
 
 /// service names the peer in failure texts ("Google Drive", "Google sign-in").
-QCoro::Task<HttpResponse> sendHttp(QNetworkAccessManager& network, HttpRequest request,
+QCoro::Task<OutboundResponse> sendHttp(QNetworkAccessManager& network, OutboundRequest request,
                                    std::chrono::milliseconds timeout, QString service);
 
 } // namespace quorin

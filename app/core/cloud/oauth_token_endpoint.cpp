@@ -28,10 +28,10 @@ QByteArray formBody(const QList<QPair<QString, QString>>& fields)
 QCoro::Task<QJsonObject> post(QNetworkAccessManager& network, const GoogleDesktopClient& client, QByteArray body,
                               bool refreshing)
 {
-    HttpRequest request = makeHttpRequest(
+    OutboundRequest request = makeOutboundRequest(
         "POST", client.tokenUrl, {{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept", "application/json"}},
         std::move(body));
-    const HttpResponse response = co_await sendHttp(network, std::move(request), client.requestTimeout, service);
+    const OutboundResponse response = co_await sendHttp(network, std::move(request), client.requestTimeout, service);
     const QJsonObject json = QJsonDocument::fromJson(response.body).object();
     if (!response.succeeded()) {
         if (refreshing && json.value(QLatin1String("error")).toString() == QLatin1String("invalid_grant"))
