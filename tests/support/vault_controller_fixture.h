@@ -11,10 +11,13 @@
 #include "support/test_support.h"
 #include "support/vault_controller_fakes.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -47,8 +50,26 @@ protected:
 
     void TearDown() override
     {
+        settleBackgroundWork();
         controller.reset();
         AppPaths::setBaseFolders(std::nullopt, std::nullopt);
+    }
+
+    /// A save a test began and did not wait for (a page that closed on its own) finishes before the
+    /// controller it belongs to goes, not in the next test's event loop.
+    static void settleBackgroundWork()
+    {
+        // Settled when a round of events started no background work: each step of a save may post
+        // the next one.
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        QDeadlineTimer deadline(5000);
+        for (int idleRounds = 0; idleRounds < 2 && !deadline.hasExpired();) {
+            const bool wasBusy = pool.activeThreadCount() > 0;
+            pool.waitForDone(static_cast<int>(deadline.remainingTime()));
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            idleRounds = wasBusy || pool.activeThreadCount() > 0 ? 0 : idleRounds + 1;
+        }
     }
 
     void makeController()
