@@ -136,6 +136,20 @@ void BM_VaultFromJsonText(benchmark::State& state)
         benchmark::DoNotOptimize(Vault::fromJsonText(text));
 }
 
+// The read alone: the records read are dropped outside the timed part (a load replaces the
+// previous vault once, while this loop would free 10,000 records every round).
+void BM_VaultFromJsonTextReadOnly(benchmark::State& state)
+{
+    const std::string& text = sampleText();
+    for (auto _ : state) {
+        Vault vault = Vault::fromJsonText(text);
+        benchmark::DoNotOptimize(vault);
+        state.PauseTiming();
+        vault = Vault{};
+        state.ResumeTiming();
+    }
+}
+
 void BM_VaultToJsonText(benchmark::State& state)
 {
     const Vault& vault = sampleVault();
@@ -164,5 +178,6 @@ BENCHMARK(BM_VaultFromJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoundTrip)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VaultFromJsonTextSax)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VaultFromJsonText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VaultFromJsonTextReadOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VaultToJsonText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoundTripText)->Unit(benchmark::kMillisecond);

@@ -87,14 +87,14 @@ private:
     std::size_t pos_ = 0;
 };
 
-void appendPadded(std::string& out, int value, int width)
+// Writes value as width digits, zero-padded, and returns the place after them.
+char* putPadded(char* out, int value, int width)
 {
-    char buffer[8];
     for (int i = width - 1; i >= 0; --i) {
-        buffer[i] = static_cast<char>('0' + value % 10);
+        out[i] = static_cast<char>('0' + value % 10);
         value /= 10;
     }
-    out.append(buffer, static_cast<std::size_t>(width));
+    return out + width;
 }
 
 } // namespace
@@ -115,27 +115,33 @@ void appendTimeText(std::string& text, const QDateTime& time, int micros)
         throw FormatException("time: microseconds outside 0 to 999");
     const bool local = time.timeSpec() == Qt::LocalTime;
     const QDateTime shown = local ? time : time.toUTC();
-    const QDate date = shown.date();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    // One calendar conversion for all three parts.
+    shown.date().getDate(&year, &month, &day);
     const QTime clock = shown.time();
-    if (date.year() < 0 || date.year() > 9999)
+    if (year < 0 || year > 9999)
         throw FormatException("time: year outside 0000 to 9999");
-    appendPadded(text, date.year(), 4);
-    text += '-';
-    appendPadded(text, date.month(), 2);
-    text += '-';
-    appendPadded(text, date.day(), 2);
-    text += 'T';
-    appendPadded(text, clock.hour(), 2);
-    text += ':';
-    appendPadded(text, clock.minute(), 2);
-    text += ':';
-    appendPadded(text, clock.second(), 2);
-    text += '.';
-    appendPadded(text, clock.msec(), 3);
+    char buffer[32];
+    char* at = putPadded(buffer, year, 4);
+    *at++ = '-';
+    at = putPadded(at, month, 2);
+    *at++ = '-';
+    at = putPadded(at, day, 2);
+    *at++ = 'T';
+    at = putPadded(at, clock.hour(), 2);
+    *at++ = ':';
+    at = putPadded(at, clock.minute(), 2);
+    *at++ = ':';
+    at = putPadded(at, clock.second(), 2);
+    *at++ = '.';
+    at = putPadded(at, clock.msec(), 3);
     if (micros != 0)
-        appendPadded(text, micros, 3);
+        at = putPadded(at, micros, 3);
     if (!local)
-        text += 'Z';
+        *at++ = 'Z';
+    text.append(buffer, static_cast<std::size_t>(at - buffer));
 }
 
 std::optional<QDateTime> parseTimeText(std::string_view text, int* micros)
