@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("PNG file to write"));
-    parser.addOption({QStringLiteral("screen"), QStringLiteral("setup, unlock, countdown, home or licenses"), QStringLiteral("screen"),
+    parser.addOption({QStringLiteral("screen"), QStringLiteral("setup, unlock, countdown, reset, home or licenses"), QStringLiteral("screen"),
                       QStringLiteral("setup")});
     parser.addOption({QStringLiteral("language"), QStringLiteral("en, ko, ja or vi"), QStringLiteral("code"), QStringLiteral("en")});
     parser.addOption({QStringLiteral("width"), QStringLiteral("window width"), QStringLiteral("px"), QStringLiteral("800")});
@@ -60,6 +60,10 @@ int main(int argc, char* argv[])
                                           {{QStringLiteral("applicationVersion"), QStringLiteral("1.0.0")}});
         harness.settle(100);
         harness.click(QStringLiteral("licensePackage_0"));
+    } else if (screen == QLatin1String("reset")) {
+        QMetaObject::invokeMethod(harness.unlockState(), "confirmReset");
+        harness.settle(300);
+        harness.type(QStringLiteral("resetWordField"), QStringLiteral("DELETE"));
     } else if (screen == QLatin1String("countdown")) {
         for (int i = 0; i < 5; ++i) {
             harness.type(QStringLiteral("passwordField"), QStringLiteral("wrong-%1").arg(i));

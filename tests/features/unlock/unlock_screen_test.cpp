@@ -415,6 +415,45 @@ TEST_F(UnlockScreenTest, ResetDialogCancelDoesNothingAndNotesTheCloudCopy)
     EXPECT_EQ(app.find<QObject>(QStringLiteral("resetDialog")), nullptr);
 }
 
+TEST_F(UnlockScreenTest, ResetDialogButtonsStayInsideTheDialogAtEveryWidth)
+{
+    // Side by side where both fit, else stacked ("Permanently delete" beside "Cancel" ran past the
+    // dialog's edge at 360 px); the other languages' shorter labels may fit side by side.
+    struct Case
+    {
+        const char* code;
+        int width;
+        std::optional<bool> stacked;
+    };
+    for (const Case& c : {Case{"en", 360, true}, Case{"en", 800, false}, Case{"ko", 360, std::nullopt},
+                          Case{"ja", 360, std::nullopt}, Case{"vi", 360, std::nullopt}}) {
+        {
+            const auto& [code, width, stacked] = c;
+            SCOPED_TRACE(std::string(code) + " " + std::to_string(width));
+            language.choose(QString::fromLatin1(code));
+            AppHarness app(locked, QSize(width, 640));
+            QMetaObject::invokeMethod(app.unlockState(), "confirmReset");
+            app.settle();
+            auto* dialog = app.find<QObject>(QStringLiteral("resetDialog"));
+            ASSERT_NE(dialog, nullptr);
+            auto* frame = dialog->property("background").value<QQuickItem*>();
+            const QRectF inside = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+            QRectF buttons[2];
+            int i = 0;
+            for (const char* name : {"resetCancel", "resetConfirm"}) {
+                QQuickItem* button = app.find(QString::fromLatin1(name));
+                buttons[i] = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+                EXPECT_TRUE(inside.contains(buttons[i])) << name;
+                EXPECT_GE(button->width(), button->implicitWidth()) << name;
+                ++i;
+            }
+            if (stacked) {
+                EXPECT_EQ(buttons[1].top() > buttons[0].top(), *stacked);
+            }
+        }
+    }
+}
+
 struct RestoreCase
 {
     const char* name;
