@@ -49,7 +49,17 @@ int main(int argc, char* argv[])
     const bool open = screen == QLatin1String("home") || screen == QLatin1String("licenses");
     const AppStatus status = screen == QLatin1String("setup") ? AppStatus::needsSetup
                                                                : (open ? AppStatus::unlocked : AppStatus::locked);
-    AppHarness harness(status, QSize(parser.value(QStringLiteral("width")).toInt(), parser.value(QStringLiteral("height")).toInt()));
+    // The real vault controller over a throw-away data folder, as the tests have it.
+    struct Vault : AppFixture
+    {
+        using AppFixture::SetUp;
+        using AppFixture::TearDown;
+        using AppFixture::show;
+        void TestBody() override {}
+    } vault;
+    vault.SetUp();
+    AppHarness& harness = vault.show(status, QSize(parser.value(QStringLiteral("width")).toInt(),
+                                                   parser.value(QStringLiteral("height")).toInt()));
     if (screen == QLatin1String("setup")) {
         harness.type(QStringLiteral("passwordField"), QStringLiteral("Quorin2024"));
         harness.type(QStringLiteral("confirmField"), QStringLiteral("Quorin2024"));
@@ -68,12 +78,14 @@ int main(int argc, char* argv[])
         for (int i = 0; i < 5; ++i) {
             harness.type(QStringLiteral("passwordField"), QStringLiteral("wrong-%1").arg(i));
             QMetaObject::invokeMethod(harness.unlockState(), "submit");
-            QTest::qWait(20);
+            (void)harness.idle();
         }
     }
     harness.settle(600);
     const QImage image = harness.window->grabWindow();
-    if (image.isNull() || !image.save(parser.positionalArguments().constFirst())) {
+    const bool saved = !image.isNull() && image.save(parser.positionalArguments().constFirst());
+    vault.TearDown();
+    if (!saved) {
         std::fprintf(stderr, "screens_testprog: could not write the image\n");
         return 1;
     }
