@@ -13,7 +13,6 @@
 #include "core/util/start_detached.h"
 #include "features/zorrel/controller_zorrel_operations.h"
 #include "features/zorrel/zorrel_service.h"
-#include "features/unlock/controller_unlock_vault.h"
 #include "widgets/dialog_host.h"
 #include "widgets/screen_services.h"
 #include "l10n/app_localizations.h"
@@ -37,7 +36,6 @@ namespace {
 struct RunObjects
 {
     VaultController* vault = nullptr;
-    std::unique_ptr<ControllerUnlockVault> unlockVault;
     CloudController* cloud = nullptr;
     std::unique_ptr<ControllerZorrelOperations> zorrelOperations;
     ZorrelService* zorrel = nullptr;
@@ -79,7 +77,6 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     run.cloud = new CloudController(CloudController::platform(GoogleDriveProvider::forPlatform(SecretStore::platform())),
                                     QCoreApplication::instance());
     run.vault->setCloud(run.cloud);
-    run.unlockVault = std::make_unique<ControllerUnlockVault>(*run.vault, [cloud = run.cloud] { return cloud->enabled(); });
     // 7.-9. The automatic backup, handed to the vault controller and loaded before the first screen.
     // Its folder chooser is the dialog host's.
     auto folderDialog = [&engine]() -> FolderDialog* {
@@ -114,7 +111,6 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     // What the screens look up when they complete (ScreenState::readServices).
     state->services().set<VaultController>(run.vault);
     state->services().set<ZorrelService>(run.zorrel);
-    state->services().set<UnlockVault>(run.unlockVault.get());
     state->services().set<AutoBackupController>(run.autoBackup);
     state->services().set<CloudController>(run.cloud);
     run.categories = std::make_unique<VaultCategorySource>(*run.vault);

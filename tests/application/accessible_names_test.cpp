@@ -11,6 +11,10 @@ using namespace quorin::test;
 
 namespace {
 
+class AccessibleNames : public AppFixture
+{
+};
+
 bool isButton(const QObject* item)
 {
     for (const QMetaObject* type = item->metaObject(); type; type = type->superClass()) {
@@ -55,9 +59,9 @@ QStringList unnamedButtons(const AppHarness& app, QStringList* seenButtons = nul
     return unnamed;
 }
 
-TEST(AccessibleNames, TheWalkTellsANamedIconButtonFromABareOne)
+TEST_F(AccessibleNames, TheWalkTellsANamedIconButtonFromABareOne)
 {
-    AppHarness app(AppStatus::locked);
+    AppHarness& app = show(AppStatus::locked);
     QQmlComponent component(app.qml.engine());
     component.setData("import QtQuick\nimport Quorin\nRow {\n"
                       "  IconButton { objectName: \"bare\"; iconName: \"close\" }\n"
@@ -73,17 +77,21 @@ TEST(AccessibleNames, TheWalkTellsANamedIconButtonFromABareOne)
     row->setParentItem(nullptr);
 }
 
-TEST(AccessibleNames, SetupAndUnlockFormsAndTheirDialogs)
+TEST_F(AccessibleNames, SetupAndUnlockFormsAndTheirDialogs)
 {
-    AppHarness setup(AppStatus::needsSetup);
+    AppHarness& setup = show(AppStatus::needsSetup);
     EXPECT_TRUE(unnamedButtons(setup).isEmpty()) << unnamedButtons(setup).join(u", ").toStdString();
 
-    AppHarness unlock(AppStatus::loading);
-    unlock.vault.biometric = true;
-    unlock.vault.setStatus(AppStatus::locked);
-    unlock.settle();
-    for (int i = 0; i < 3; ++i)
+    // A vault with biometric unlock on, so that its button shows; its first prompt is refused.
+    await(controller->setupMasterPassword(masterPassword));
+    ASSERT_TRUE(await(controller->enableBiometric(QStringLiteral("enable"))));
+    authenticator->confirms = false;
+    controller->lock();
+    AppHarness& unlock = showAsItIs();
+    for (int i = 0; i < 3; ++i) {
         QMetaObject::invokeMethod(unlock.unlockState(), "submit");
+        ASSERT_TRUE(unlock.idle());
+    }
     unlock.settle();
     EXPECT_TRUE(unnamedButtons(unlock).isEmpty()) << unnamedButtons(unlock).join(u", ").toStdString();
     QMetaObject::invokeMethod(unlock.unlockState(), "confirmReset");
@@ -97,11 +105,12 @@ TEST(AccessibleNames, SetupAndUnlockFormsAndTheirDialogs)
     EXPECT_TRUE(seen.contains(QStringLiteral("eyeButton")));
 }
 
-TEST(AccessibleNames, HomeShellAtEachWidthAndTab)
+TEST_F(AccessibleNames, HomeShellAtEachWidthAndTab)
 {
+    reach(AppStatus::unlocked);
     for (const int width : {420, 800, 1200}) {
         SCOPED_TRACE(width);
-        AppHarness app(AppStatus::unlocked, QSize(width, 800));
+        AppHarness& app = showAsItIs(QSize(width, 800));
         for (int tab = 0; tab < 4; ++tab) {
             SCOPED_TRACE(tab);
             app.find(QStringLiteral("homeScreen"))->setProperty("currentTab", tab);

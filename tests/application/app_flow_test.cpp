@@ -6,7 +6,6 @@
 #include "core/platform/memory_preferences_store.h"
 #include "core/platform/memory_secret_store.h"
 #include "core/storage/app_paths.h"
-#include "features/unlock/controller_unlock_vault.h"
 #include "state/vault_controller.h"
 #include "support/app_harness.h"
 #include "support/test_support.h"
@@ -36,7 +35,6 @@ protected:
         services.clearPreferences = []() -> QCoro::Task<> { co_return; };
         services.exitProcess = [](int) {};
         controller = std::make_unique<VaultController>(services);
-        unlockVault = std::make_unique<ControllerUnlockVault>(*controller);
 
         AppSingletons::Objects objects;
         objects.vault = controller.get();
@@ -44,7 +42,6 @@ protected:
         objects.lock = [this] { controller->lock(); };
         auto* state = new AppSingletons(qml.engine(), objects);
         state->services().set<VaultController>(controller.get());
-        state->services().set<UnlockVault>(unlockVault.get());
         state->services().set<UnlockThrottle>(&throttle);
         state->services().set<const Clock>(&clock);
         state->services().set<OpenFileDialog>(&openFile);
@@ -88,7 +85,6 @@ protected:
 
     QTemporaryDir dir;
     std::unique_ptr<VaultController> controller;
-    std::unique_ptr<ControllerUnlockVault> unlockVault;
     ManualClock clock;
     UnlockThrottle throttle{clock};
     ScriptedOpenFile openFile;

@@ -11,11 +11,15 @@ using namespace quorin::test;
 
 namespace {
 
-TEST(LicensePage, ListsTheFontLicenceAndOpensItsTextUnderTheAppNameAndVersion)
+class LicensePage : public AppFixture
+{
+};
+
+TEST_F(LicensePage, ListsTheFontLicenceAndOpensItsTextUnderTheAppNameAndVersion)
 {
     LicenseRegistry::addAsset(QStringLiteral("Pretendard"), QStringLiteral(":/assets/fonts/Pretendard-OFL.txt"));
     LicenseRegistry::addAsset(QStringLiteral("Missing"), QStringLiteral(":/assets/no-such-licence.txt"));
-    AppHarness app(AppStatus::unlocked);
+    AppHarness& app = show(AppStatus::unlocked);
     app.state->navigation()->push(QUrl(QStringLiteral("qrc:/qt/qml/Quorin/application/LicensePage.qml")),
                                   {{QStringLiteral("applicationName"), QStringLiteral("Quorin")},
                                    {QStringLiteral("applicationVersion"), QStringLiteral("1.2.3")}});

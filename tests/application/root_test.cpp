@@ -4,6 +4,7 @@
 #include "widgets/navigation_dialogs.h"
 #include "widgets/screen_services.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -22,14 +23,18 @@ struct ScreenCase
     std::optional<bool> setup;
 };
 
-class RootScreens : public ::testing::TestWithParam<ScreenCase>
+class RootScreens : public AppFixture, public ::testing::WithParamInterface<ScreenCase>
+{
+};
+
+class Root : public AppFixture
 {
 };
 
 TEST_P(RootScreens, StatusChoosesTheScreen)
 {
     const ScreenCase& c = GetParam();
-    AppHarness app(c.status);
+    AppHarness& app = show(c.status);
     QQuickItem* screen = app.find(QString::fromLatin1(c.screen));
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isVisible());
@@ -44,48 +49,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, RootScreens,
                                            ScreenCase{AppStatus::locked, "unlockScreen", false},
                                            ScreenCase{AppStatus::unlocked, "homeScreen", std::nullopt}));
 
-TEST(Root, TheExpectedScreenIsBuiltWhileTheStatusLoadsAndStaysWhenItArrives)
+TEST_F(Root, TheExpectedScreenIsBuiltWhileTheStatusLoadsAndStaysWhenItArrives)
 {
+    // A vault on disk (locked) and a fresh data folder (setup), each read by the bootstrap.
     for (const AppStatus expected : {AppStatus::locked, AppStatus::needsSetup}) {
         SCOPED_TRACE(int(expected));
-        AppHarness app(AppStatus::loading, QSize(800, 1000), expected);
+        shownApp.reset(); // it reads the controller made afresh below
+        if (expected == AppStatus::locked) {
+            reachLoadingOverAVault();
+        } else {
+            ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+            makeController();
+        }
+        AppHarness& app = showAsItIs(QSize(800, 1000), expected);
         EXPECT_EQ(app.find(QStringLiteral("splash")), nullptr);
         QPointer<QQuickItem> first = app.find(QStringLiteral("unlockScreen"));
         ASSERT_TRUE(first);
         EXPECT_EQ(app.unlockState()->property("setup").toBool(), expected == AppStatus::needsSetup);
         app.type(QStringLiteral("passwordField"), QStringLiteral("typed early"));
-        app.vault.setStatus(expected);
+        await(controller->bootstrap());
+        ASSERT_EQ(controller->status(), expected);
         app.settle();
         EXPECT_EQ(app.find(QStringLiteral("unlockScreen")), first.data());
         EXPECT_EQ(app.text(QStringLiteral("passwordField")), QStringLiteral("typed early"));
     }
 
     // Expected wrongly (the key file went meanwhile): the status's own screen replaces it.
-    AppHarness app(AppStatus::loading, QSize(800, 1000), AppStatus::locked);
+    shownApp.reset();
+    ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+    makeController();
+    AppHarness& app = showAsItIs(QSize(800, 1000), AppStatus::locked);
     QPointer<QQuickItem> first = app.find(QStringLiteral("unlockScreen"));
-    app.vault.setStatus(AppStatus::needsSetup);
+    await(controller->bootstrap());
     app.settle();
     EXPECT_FALSE(first);
     ASSERT_NE(app.find(QStringLiteral("unlockScreen")), nullptr);
     EXPECT_TRUE(app.unlockState()->property("setup").toBool());
 }
 
-TEST(Root, NotificationThatKeepsTheStatusKeepsTheScreen)
+TEST_F(Root, NotificationThatKeepsTheStatusKeepsTheScreen)
 {
-    AppHarness app(AppStatus::locked);
+    AppHarness& app = show(AppStatus::locked);
     QPointer<QQuickItem> before = app.find(QStringLiteral("unlockScreen"));
     app.type(QStringLiteral("passwordField"), QStringLiteral("typed"));
-    Q_EMIT app.vault.changed();
+    Q_EMIT controller->changed();
     app.settle();
     EXPECT_EQ(app.find(QStringLiteral("unlockScreen")), before.data());
     EXPECT_EQ(app.find(QStringLiteral("passwordField"))->property("text").toString(), QStringLiteral("typed"));
 }
 
-TEST(Root, StatusChangeCrossFadesToAFreshScreen)
+TEST_F(Root, StatusChangeCrossFadesToAFreshScreen)
 {
-    AppHarness app(AppStatus::locked);
+    AppHarness& app = show(AppStatus::locked);
     QPointer<QQuickItem> old = app.find(QStringLiteral("unlockScreen"));
-    app.vault.setStatus(AppStatus::unlocked);
+    unlock();
     QQuickItem* home = app.find(QStringLiteral("homeScreen"));
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(old);
@@ -95,13 +112,13 @@ TEST(Root, StatusChangeCrossFadesToAFreshScreen)
     EXPECT_DOUBLE_EQ(home->opacity(), 1.0);
 
     QPointer<QQuickItem> leavingHome = home;
-    app.vault.setStatus(AppStatus::locked);
+    controller->lock();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !leavingHome; }, 5000));
     EXPECT_NE(app.find(QStringLiteral("unlockScreen")), old.data()); // a new showing, not the old one
     EXPECT_EQ(app.find(QStringLiteral("homeScreen")), nullptr);
 }
 
-TEST(Root, LockFromTheRailClosesEverythingAboveTheRoot)
+TEST_F(Root, LockFromTheRailClosesEverythingAboveTheRoot)
 {
     QTemporaryDir dir;
     QFile page(dir.filePath(QStringLiteral("Editor.qml")));
@@ -109,7 +126,7 @@ TEST(Root, LockFromTheRailClosesEverythingAboveTheRoot)
     page.write("import QtQuick\nRectangle { objectName: \"editorPage\"; anchors.fill: parent; color: \"white\" }\n");
     page.close();
 
-    AppHarness app(AppStatus::unlocked, QSize(800, 600));
+    AppHarness& app = show(AppStatus::unlocked, QSize(800, 600));
     NavigationService& nav = *app.state->navigation();
     auto pageResult = std::make_shared<std::optional<QVariant>>();
     auto promptResult = std::make_shared<std::optional<std::optional<QString>>>();
@@ -139,23 +156,23 @@ TEST(Root, LockFromTheRailClosesEverythingAboveTheRoot)
     EXPECT_NE(app.find(QStringLiteral("unlockScreen")), nullptr);
 }
 
-TEST(Root, LockButtonOnTheRailLocks)
+TEST_F(Root, LockButtonOnTheRailLocks)
 {
-    AppHarness app(AppStatus::unlocked, QSize(800, 600));
+    AppHarness& app = show(AppStatus::unlocked, QSize(800, 600));
     app.click(QStringLiteral("lockButton"));
     app.settle();
-    EXPECT_EQ(app.vault.status(), AppStatus::locked);
+    EXPECT_EQ(controller->status(), AppStatus::locked);
     EXPECT_NE(app.find(QStringLiteral("unlockScreen")), nullptr);
 }
 
-TEST(Root, TheEnginesDecryptedImagesAreDroppedWhenTheVaultLocks)
+TEST_F(Root, TheEnginesDecryptedImagesAreDroppedWhenTheVaultLocks)
 {
-    AppHarness app(AppStatus::unlocked);
+    AppHarness& app = show(AppStatus::unlocked);
     auto* images = app.state->services().get<DecryptedImageProvider>();
     ASSERT_NE(images, nullptr);
     EXPECT_EQ(app.qml.engine()->imageProvider(QString::fromLatin1(DecryptedImageProvider::providerId)), images);
     images->insert(QStringLiteral("scan"), QImage(4, 4, QImage::Format_RGB32));
-    app.vault.lock();
+    controller->lock();
     app.settle();
     EXPECT_EQ(images->count(), 0);
 }

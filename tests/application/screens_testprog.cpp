@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("PNG file to write"));
-    parser.addOption({QStringLiteral("screen"), QStringLiteral("setup, unlock, countdown, home or licenses"), QStringLiteral("screen"),
+    parser.addOption({QStringLiteral("screen"), QStringLiteral("setup, unlock, countdown, reset, home or licenses"), QStringLiteral("screen"),
                       QStringLiteral("setup")});
     parser.addOption({QStringLiteral("language"), QStringLiteral("en, ko, ja or vi"), QStringLiteral("code"), QStringLiteral("en")});
     parser.addOption({QStringLiteral("width"), QStringLiteral("window width"), QStringLiteral("px"), QStringLiteral("800")});
@@ -49,7 +49,17 @@ int main(int argc, char* argv[])
     const bool open = screen == QLatin1String("home") || screen == QLatin1String("licenses");
     const AppStatus status = screen == QLatin1String("setup") ? AppStatus::needsSetup
                                                                : (open ? AppStatus::unlocked : AppStatus::locked);
-    AppHarness harness(status, QSize(parser.value(QStringLiteral("width")).toInt(), parser.value(QStringLiteral("height")).toInt()));
+    // The real vault controller over a throw-away data folder, as the tests have it.
+    struct Vault : AppFixture
+    {
+        using AppFixture::SetUp;
+        using AppFixture::TearDown;
+        using AppFixture::show;
+        void TestBody() override {}
+    } vault;
+    vault.SetUp();
+    AppHarness& harness = vault.show(status, QSize(parser.value(QStringLiteral("width")).toInt(),
+                                                   parser.value(QStringLiteral("height")).toInt()));
     if (screen == QLatin1String("setup")) {
         harness.type(QStringLiteral("passwordField"), QStringLiteral("Quorin2024"));
         harness.type(QStringLiteral("confirmField"), QStringLiteral("Quorin2024"));
@@ -60,16 +70,22 @@ int main(int argc, char* argv[])
                                           {{QStringLiteral("applicationVersion"), QStringLiteral("1.0.0")}});
         harness.settle(100);
         harness.click(QStringLiteral("licensePackage_0"));
+    } else if (screen == QLatin1String("reset")) {
+        QMetaObject::invokeMethod(harness.unlockState(), "confirmReset");
+        harness.settle(300);
+        harness.type(QStringLiteral("resetWordField"), QStringLiteral("DELETE"));
     } else if (screen == QLatin1String("countdown")) {
         for (int i = 0; i < 5; ++i) {
             harness.type(QStringLiteral("passwordField"), QStringLiteral("wrong-%1").arg(i));
             QMetaObject::invokeMethod(harness.unlockState(), "submit");
-            QTest::qWait(20);
+            (void)harness.idle();
         }
     }
     harness.settle(600);
     const QImage image = harness.window->grabWindow();
-    if (image.isNull() || !image.save(parser.positionalArguments().constFirst())) {
+    const bool saved = !image.isNull() && image.save(parser.positionalArguments().constFirst());
+    vault.TearDown();
+    if (!saved) {
         std::fprintf(stderr, "screens_testprog: could not write the image\n");
         return 1;
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The application's real QML (Main.qml: auto-lock observer, root switch, page layer, snack bars) in
-// an offscreen window, over a scripted vault, a manual clock and an unlock throttle of its own.
+// an offscreen window, over the fixture's real vault controller (temporary data folder, in-memory
+// keychain, recording owner check), a manual clock and an unlock throttle of its own.
 
 #include "widgets/navigation_service.h"
 #include "application/app_singletons.h"
@@ -10,8 +11,10 @@
 #include "core/platform/open_file_dialog.h"
 #include "core/util/unlock_throttle.h"
 #include "state/app_status.h"
-#include "features/unlock/unlock_vault.h"
+#include "state/cloud_controller.h"
+#include "state/vault_controller.h"
 #include "support/qml_harness.h"
+#include "support/vault_controller_fixture.h"
 
 #include <QObject>
 #include <QTest>
@@ -21,94 +24,6 @@
 #include <optional>
 
 namespace quorin::test {
-
-/// A vault whose answers the test scripts.
-class ScriptedVault : public QObject, public UnlockVault
-{
-    Q_OBJECT
-    Q_PROPERTY(quorin::AppStatus status READ status NOTIFY changed)
-    Q_PROPERTY(bool biometricEnabled READ biometricEnabled NOTIFY changed)
-
-public:
-    AppStatus statusValue = AppStatus::needsSetup;
-    QString correctPassword = QStringLiteral("Correct#1");
-    bool biometric = false;
-    bool biometricSucceeds = false;
-    bool cloud = false;
-    std::optional<QString> storedHint;
-    std::exception_ptr setupFailure;
-    std::exception_ptr unlockFailure;
-    std::exception_ptr restoreFailure;
-
-    int unlockCalls = 0;
-    int biometricCalls = 0;
-    int resets = 0;
-    QString setupPassword;
-    QString setupHint;
-    QByteArray restoredBytes;
-    QString restorePassword;
-
-    [[nodiscard]] AppStatus status() const { return statusValue; }
-    void setStatus(AppStatus status)
-    {
-        statusValue = status;
-        Q_EMIT changed();
-    }
-    void lock() { setStatus(AppStatus::locked); }
-
-    QCoro::Task<> setupMasterPassword(QString password, QString hint) override
-    {
-        setupPassword = password;
-        setupHint = hint;
-        if (setupFailure)
-            std::rethrow_exception(setupFailure);
-        setStatus(AppStatus::unlocked);
-        co_return;
-    }
-    QCoro::Task<> setupAndRestore(QByteArray backupBytes, QString backupPassword) override
-    {
-        restoredBytes = backupBytes;
-        restorePassword = backupPassword;
-        if (restoreFailure)
-            std::rethrow_exception(restoreFailure);
-        setStatus(AppStatus::unlocked);
-        co_return;
-    }
-    QCoro::Task<bool> unlockWithPassword(QString password) override
-    {
-        ++unlockCalls;
-        if (unlockFailure)
-            std::rethrow_exception(unlockFailure);
-        if (password != correctPassword)
-            co_return false;
-        setStatus(AppStatus::unlocked);
-        co_return true;
-    }
-    QCoro::Task<bool> unlockWithBiometric(QString) override
-    {
-        ++biometricCalls;
-        if (!biometric || !biometricSucceeds)
-            co_return false;
-        setStatus(AppStatus::unlocked);
-        co_return true;
-    }
-    QCoro::Task<std::optional<QString>> readHint() override
-    {
-        std::optional<QString> copy = storedHint; // co_return of a member would move it out
-        co_return copy;
-    }
-    QCoro::Task<> factoryReset() override
-    {
-        ++resets;
-        setStatus(AppStatus::needsSetup);
-        co_return;
-    }
-    [[nodiscard]] bool biometricEnabled() const override { return biometric; }
-    [[nodiscard]] bool cloudBackupEnabled() const override { return cloud; }
-
-Q_SIGNALS:
-    void changed();
-};
 
 /// The file-open dialog, answering with the path the test set.
 class ScriptedOpenFile : public OpenFileDialog
@@ -128,15 +43,19 @@ class AppHarness
 {
 public:
     /// expected: the status the start-up expects while status is still loading (none: not given).
-    explicit AppHarness(AppStatus status, QSize size = QSize(800, 1000), std::optional<AppStatus> expected = std::nullopt)
+    explicit AppHarness(VaultController& controller, QSize size = QSize(800, 1000),
+                        std::optional<AppStatus> expected = std::nullopt, CloudController* cloud = nullptr)
+        : vault(controller)
     {
-        vault.statusValue = status;
         AppSingletons::Objects objects;
         objects.vault = &vault;
         objects.preferences = preferences;
         objects.lock = [this] { vault.lock(); };
+        objects.cloud = cloud;
         state = new AppSingletons(qml.engine(), objects);
-        state->services().set<UnlockVault>(&vault);
+        state->services().set<VaultController>(&vault);
+        if (cloud)
+            state->services().set<CloudController>(cloud);
         state->services().set<UnlockThrottle>(&throttle);
         state->services().set<const Clock>(&clock);
         state->services().set<OpenFileDialog>(&openFile);
@@ -189,9 +108,17 @@ public:
         QCoreApplication::processEvents();
     }
     [[nodiscard]] QObject* unlockState() const { return find<QObject>(QStringLiteral("unlockState")); }
+    /// Waits until the unlock form's running attempt (a key derivation) has ended.
+    [[nodiscard]] bool idle() const
+    {
+        return QTest::qWaitFor([this] {
+            QObject* form = unlockState();
+            return !form || !form->property("busy").toBool();
+        }, 30000);
+    }
 
     // Declared first, destroyed last: the screens still read these while the window goes.
-    ScriptedVault vault;
+    VaultController& vault;
     ManualClock clock;
     UnlockThrottle throttle{clock};
     ScriptedOpenFile openFile;
@@ -199,6 +126,59 @@ public:
     AppSingletons* state = nullptr;
     QQuickWindow* window = nullptr;
     QmlHarness qml;
+};
+
+/// The real vault controller of VaultControllerFixture brought to a status, and the application
+/// shown over it.
+class AppFixture : public VaultControllerFixture
+{
+protected:
+    void TearDown() override
+    {
+        shownApp.reset();
+        VaultControllerFixture::TearDown();
+    }
+
+    /// Brings a fresh controller to status: loading (nothing run yet), needsSetup (no vault),
+    /// unlocked (a vault of masterPassword with the given hint) or locked (the same, locked).
+    void reach(AppStatus status, const QString& hint = QStringLiteral("the usual"))
+    {
+        if (status == AppStatus::loading)
+            return;
+        await(controller->bootstrap());
+        if (status == AppStatus::needsSetup)
+            return;
+        await(controller->setupMasterPassword(masterPassword, hint));
+        if (status == AppStatus::locked)
+            controller->lock();
+    }
+
+    /// A vault on disk and a fresh controller over it that has not read it yet (status loading).
+    void reachLoadingOverAVault()
+    {
+        reach(AppStatus::locked);
+        makeController();
+    }
+
+    /// Shows the application (replacing the one shown before) over the controller brought to status.
+    AppHarness& show(AppStatus status, QSize size = QSize(800, 1000), std::optional<AppStatus> expected = std::nullopt)
+    {
+        reach(status);
+        return showAsItIs(size, expected);
+    }
+    /// Shows the application over the controller as it is.
+    AppHarness& showAsItIs(QSize size = QSize(800, 1000), std::optional<AppStatus> expected = std::nullopt,
+                           CloudController* cloud = nullptr)
+    {
+        shownApp.reset();
+        shownApp = std::make_unique<AppHarness>(*controller, size, expected, cloud);
+        return *shownApp;
+    }
+
+    /// Unlocks the controller as another path would (the browser vault, a test's step).
+    void unlock() { ASSERT_TRUE(await(controller->unlockWithPassword(masterPassword))); }
+
+    std::unique_ptr<AppHarness> shownApp;
 };
 
 } // namespace quorin::test

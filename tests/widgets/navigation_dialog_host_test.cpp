@@ -151,6 +151,12 @@ public:
             import QtQuick.Controls as QQC2
             QQC2.ApplicationWindow {
                 width: 800; height: 700; visible: true
+                // The screen below the dialogs: counts the presses that reach it.
+                MouseArea {
+                    objectName: "beneath"; anchors.fill: parent
+                    property int presses: 0
+                    onPressed: presses++
+                }
                 Item { objectName: "layer"; anchors.fill: parent }
             })");
         ASSERT_NE(window, nullptr);
@@ -438,11 +444,12 @@ TEST_F(NavigationDialogHostTest, DatePickerKeyboardMovesWithinTheBoundsAndEnterP
     EXPECT_EQ(outcome->value, std::optional<std::optional<QDate>>(QDate(2026, 12, 19)));
 }
 
-TEST_F(NavigationDialogHostTest, DatePickerTapsOnlySelectableDays)
+TEST_F(NavigationDialogHostTest, DatePickerTapSelectsOnlySelectableDaysAndOkPicks)
 {
     auto outcome = start(host.pickDate(dateRequest(QDate(2026, 12, 10), QDate(2026, 12, 12), QDate(2026, 12, 20))));
     QObject* dialog = opened("datePickerDialog");
     ASSERT_NE(dialog, nullptr);
+    auto* model = dialog->property("model").value<QObject*>();
     EXPECT_FALSE(item("datePickerNext")->isEnabled());
     // December 2026 starts on a Tuesday: cell 0 is Sunday 29 November (blank), cell 2 the 1st.
     QQuickItem* firstOfMonth = item("dateCell2");
@@ -451,13 +458,33 @@ TEST_F(NavigationDialogHostTest, DatePickerTapsOnlySelectableDays)
     EXPECT_FALSE(item("dateCell0")->isVisible());
     EXPECT_FALSE(firstOfMonth->isEnabled());
     harness.click(firstOfMonth);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(outcome->done);
+    EXPECT_EQ(model->property("cursorIso").toString(), QStringLiteral("2026-12-12"));
     QQuickItem* eighteenth = item("dateCell19");
     ASSERT_EQ(eighteenth->property("day").toInt(), 18);
+    // A tap selects the day and leaves the dialog open for OK, which then picks it; nothing of
+    // either press reaches the screen below.
     harness.click(eighteenth);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(outcome->done);
+    EXPECT_TRUE(dialog->property("opened").toBool());
+    EXPECT_EQ(model->property("cursorIso").toString(), QStringLiteral("2026-12-18"));
+    harness.click(item("datePickerAccept"));
     ASSERT_TRUE(finished(outcome));
     EXPECT_EQ(outcome->value, std::optional<std::optional<QDate>>(QDate(2026, 12, 18)));
+    EXPECT_EQ(item("beneath")->property("presses").toInt(), 0);
+}
+
+TEST_F(NavigationDialogHostTest, DatePickerDoubleTapPicksTheDayAtOnce)
+{
+    auto outcome = start(host.pickDate(dateRequest(QDate(2026, 12, 10), QDate(2026, 12, 12), QDate(2026, 12, 20))));
+    ASSERT_NE(opened("datePickerDialog"), nullptr);
+    QQuickItem* eighteenth = item("dateCell19");
+    const QPointF centre = eighteenth->mapToScene(QPointF(eighteenth->width() / 2, eighteenth->height() / 2));
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    ASSERT_TRUE(finished(outcome));
+    EXPECT_EQ(outcome->value, std::optional<std::optional<QDate>>(QDate(2026, 12, 18)));
+    EXPECT_TRUE(test::QmlHarness::waitFor([&] { return navigation.depth() == 0; }));
+    EXPECT_EQ(item("beneath")->property("presses").toInt(), 0);
 }
 
 TEST_F(NavigationDialogHostTest, DatePickerAnswersNoneOnEscapeCancelAndLock)

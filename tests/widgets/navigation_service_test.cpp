@@ -1,6 +1,7 @@
 #include "widgets/navigation_service.h"
 
 #include "support/test_support.h"
+#include "support/wait_until.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -91,7 +92,7 @@ TEST_F(NavigationServiceTest, PageResultComesFromFinishCalledInsideIt)
     nav.finish(page->findChild<QObject*>(QStringLiteral("inner")), QStringLiteral("saved"));
     EXPECT_EQ(nav.depth(), 0);
     EXPECT_FALSE(result->has_value()); // delivered from the event loop, not inside finish
-    QTRY_VERIFY(result->has_value());
+    ASSERT_TRUE(test::becomes([&] { return result->has_value(); }, true));
     EXPECT_EQ((*result)->toString(), QStringLiteral("saved"));
 }
 
@@ -104,14 +105,14 @@ TEST_F(NavigationServiceTest, PageAndPopupOpenedWithoutAwaitingCloseFromInside)
     ASSERT_TRUE(page);
     nav.finish(page->findChild<QObject*>(QStringLiteral("inner")));
     EXPECT_EQ(nav.depth(), 0);
-    QTRY_COMPARE(shown("page"), nullptr);
+    ASSERT_TRUE(test::becomes([&] { return shown("page"); }, nullptr));
 
     nav.open(url("Sheet.qml"));
     QObject* sheet = shown("sheet");
     ASSERT_TRUE(sheet);
     nav.finish(sheet->findChild<QObject*>(QStringLiteral("sheetInner")), 1);
     EXPECT_EQ(nav.depth(), 0);
-    QTRY_COMPARE(shown("sheet"), nullptr);
+    ASSERT_TRUE(test::becomes([&] { return shown("sheet"); }, nullptr));
 }
 
 TEST_F(NavigationServiceTest, PopupClosedByItselfIsADismissal)
@@ -119,16 +120,16 @@ TEST_F(NavigationServiceTest, PopupClosedByItselfIsADismissal)
     auto dismissed = start(nav.showPopup(url("Sheet.qml")));
     QObject* sheet = shown("sheet");
     ASSERT_TRUE(sheet);
-    QTRY_VERIFY(sheet->property("opened").toBool());
+    ASSERT_TRUE(test::becomes([&] { return sheet->property("opened").toBool(); }, true));
     QMetaObject::invokeMethod(sheet, "close");
-    QTRY_VERIFY(dismissed->has_value());
+    ASSERT_TRUE(test::becomes([&] { return dismissed->has_value(); }, true));
     EXPECT_FALSE((*dismissed)->isValid());
     EXPECT_EQ(nav.depth(), 0);
 
     auto chosen = start(nav.showPopup(url("Sheet.qml")));
     sheet = shown("sheet");
     nav.finish(sheet->findChild<QObject*>(QStringLiteral("sheetInner")), 2);
-    QTRY_VERIFY(chosen->has_value());
+    ASSERT_TRUE(test::becomes([&] { return chosen->has_value(); }, true));
     EXPECT_EQ((*chosen)->toInt(), 2);
 }
 
@@ -149,11 +150,11 @@ TEST_F(NavigationServiceTest, StatusChangeClosesEverythingAndEveryCallerSeesNone
     status.value = 2; // locked
     Q_EMIT status.changed();
     EXPECT_EQ(nav.depth(), 0);
-    QTRY_VERIFY(page->has_value() && sheet->has_value() && secondPage->has_value());
+    ASSERT_TRUE(test::becomes([&] { return page->has_value() && sheet->has_value() && secondPage->has_value(); }, true));
     EXPECT_FALSE((*page)->isValid());
     EXPECT_FALSE((*sheet)->isValid());
     EXPECT_FALSE((*secondPage)->isValid());
-    QTRY_VERIFY(!sheetObject);
+    ASSERT_TRUE(test::becomes([&] { return !sheetObject; }, true));
     EXPECT_EQ(shown("page"), nullptr);
 }
 
@@ -161,7 +162,7 @@ TEST_F(NavigationServiceTest, BrokenComponentCompletesWithNone)
 {
     write("Broken.qml", "import QtQuick\nItem { unknownProperty: 1 }\n");
     auto result = start(nav.pushPage(url("Broken.qml")));
-    QTRY_VERIFY(result->has_value());
+    ASSERT_TRUE(test::becomes([&] { return result->has_value(); }, true));
     EXPECT_FALSE((*result)->isValid());
     EXPECT_EQ(nav.depth(), 0);
 }

@@ -153,6 +153,7 @@ Rectangle {
             RequiredLabel { text: qsTrId("memo.titleLabel") }
             QuorinTextField {
                 objectName: "titleField"
+                FormFocus.first: true
                 Layout.fillWidth: true
                 text: editor.title
                 placeholderText: qsTrId("memo.titleHint")

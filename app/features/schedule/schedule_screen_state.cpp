@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace quorin {
 
 const QUrl ScheduleScreenState::editorUrl(QStringLiteral("qrc:/qt/qml/Quorin/features/schedule/ScheduleEditPage.qml"));
@@ -38,8 +40,14 @@ ScheduleFilter ruleFilter(ScheduleScreenState::TypeFilter filter)
 
 ScheduleScreenState::ScheduleScreenState(QObject* parent)
     : ScreenState(parent), clock_(&ScheduleClock::system()), items_(new ScheduleItemModel(this)),
-      dayItems_(new ScheduleItemModel(this)), calendar_(new ScheduleCalendarModel(this))
+      dayItems_(new ScheduleItemModel(this)), calendar_(new ScheduleCalendarModel(this)),
+      midnightTimer_(new QTimer(this))
 {
+    midnightTimer_->setObjectName(QStringLiteral("midnightTimer"));
+    midnightTimer_->setSingleShot(true);
+    // A coarse timer may fire seconds late over hours; this one fires rarely.
+    midnightTimer_->setTimerType(Qt::PreciseTimer);
+    connect(midnightTimer_, &QTimer::timeout, this, &ScheduleScreenState::onMidnightTimer);
     connect(calendar_, &ScheduleCalendarModel::selectedDateChanged, this, &ScheduleScreenState::onSelectionMoved);
     connect(AppLocalizations::instance(), &AppLocalizations::languageChanged, this,
             &ScheduleScreenState::onLanguageChanged);
@@ -65,6 +73,33 @@ void ScheduleScreenState::readServices(const ScreenServices& services)
     calendar_->selectDate(now);
     onPreferencesChanged();
     reload();
+    armMidnightTimer();
+}
+
+void ScheduleScreenState::left()
+{
+    midnightTimer_->stop();
+}
+
+void ScheduleScreenState::armMidnightTimer()
+{
+    const QDateTime now = clock_->now();
+    const QDateTime midnight = now.date().addDays(1).startOfDay();
+    // A little past midnight, so that the clock reads the new day when it fires; at most a few
+    // minutes ahead, since a suspended machine's timers stand still while the wall clock moves on
+    // (and the clock may be set by hand).
+    constexpr qint64 pastMidnightMs = 50;
+    constexpr qint64 longestWaitMs = 5 * 60 * 1000;
+    const qint64 untilMidnight = std::max<qint64>(0, now.msecsTo(midnight)) + pastMidnightMs;
+    midnightTimer_->start(static_cast<int>(std::min(untilMidnight, longestWaitMs)));
+}
+
+void ScheduleScreenState::onMidnightTimer()
+{
+    // The day turned: the D-day texts, today's mark and the next occurrences are read again.
+    if (today() != shownToday_)
+        reload();
+    armMidnightTimer();
 }
 
 QDate ScheduleScreenState::today() const
@@ -148,6 +183,7 @@ void ScheduleScreenState::reload()
     }
     snapshot_ = snapshot;
     const QDate now = today();
+    shownToday_ = now;
     for (ScheduleItemModel* model : {items_, dayItems_}) {
         model->setToday(now);
         model->setFilter(rule);

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+class QTimer;
+
 namespace quorin {
 
 class NavigationService;
@@ -97,11 +99,15 @@ Q_SIGNALS:
 
 protected:
     void readServices(const ScreenServices& services) override;
+    void left() override;
 
 private:
     [[nodiscard]] QDate today() const;
     [[nodiscard]] QString language() const;
     void scheduleReload();
+    /// Arms the timer for the next local midnight, when today's mark and the D-day texts change.
+    void armMidnightTimer();
+    void onMidnightTimer();
     void onSelectionMoved();
     void onLanguageChanged();
     void onPreferencesChanged();
@@ -115,6 +121,8 @@ private:
     ScheduleItemModel* items_;
     ScheduleItemModel* dayItems_;
     ScheduleCalendarModel* calendar_;
+    QTimer* midnightTimer_;
+    QDate shownToday_;
     std::shared_ptr<const QList<ScheduleItem>> snapshot_;
     View view_ = View::List;
     TypeFilter filter_ = TypeFilter::All;

@@ -74,26 +74,50 @@ QQC2.Dialog {
         }
     }
 
-    footer: RowLayout {
-        spacing: 8
-        Item { Layout.fillWidth: true }
-        // Both buttons 44 high on one baseline, Cancel in the case it is written in.
-        OutlinedButton {
-            objectName: "resetCancel"
-            Layout.bottomMargin: 20
-            minimumHeight: 44
-            text: qsTrId("common.cancel")
-            onClicked: Navigation.finish(root, false)
-        }
-        FilledButton {
-            objectName: "resetConfirm"
-            Layout.rightMargin: 24
-            Layout.bottomMargin: 20
-            implicitHeight: 44
-            text: qsTrId("reset.confirm")
-            destructive: true
-            enabled: ResetWord.matches(wordField.text, root.word)
-            onClicked: Navigation.finish(root, true)
+    footer: Item {
+        id: footer
+        // Side by side at the right where both fit; else stacked, each as wide as the dialog's
+        // content (a narrow window or a long translation).
+        readonly property bool stacked: cancelButton.implicitWidth + confirmButton.implicitWidth + buttons.columnSpacing
+                                        > width - 48
+        implicitHeight: buttons.implicitHeight + 20
+        implicitWidth: buttons.implicitWidth + 48
+
+        GridLayout {
+            id: buttons
+            objectName: "resetButtons"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
+            columns: footer.stacked ? 1 : 3
+            columnSpacing: 8
+            rowSpacing: 8
+
+            Item {
+                visible: !footer.stacked
+                Layout.fillWidth: true
+            }
+            // Both buttons 44 high on one baseline, Cancel in the case it is written in.
+            OutlinedButton {
+                id: cancelButton
+                objectName: "resetCancel"
+                Layout.fillWidth: footer.stacked
+                minimumHeight: 44
+                text: qsTrId("common.cancel")
+                onClicked: Navigation.finish(root, false)
+            }
+            FilledButton {
+                id: confirmButton
+                objectName: "resetConfirm"
+                Layout.fillWidth: footer.stacked
+                implicitHeight: 44
+                text: qsTrId("reset.confirm")
+                destructive: true
+                enabled: ResetWord.matches(wordField.text, root.word)
+                onClicked: Navigation.finish(root, true)
+            }
         }
     }
 }

@@ -5,7 +5,8 @@
 #include "core/platform/open_file_dialog.h"
 #include "core/util/unlock_throttle.h"
 #include "core/validation/validators.h"
-#include "features/unlock/unlock_vault.h"
+#include "state/cloud_controller.h"
+#include "state/vault_controller.h"
 #include "widgets/navigation_service.h"
 #include "widgets/passphrase_dialog.h"
 #include "widgets/screen_services.h"
@@ -44,7 +45,8 @@ UnlockScreenState::~UnlockScreenState() = default;
 
 void UnlockScreenState::readServices(const ScreenServices& services)
 {
-    vault_ = services.get<UnlockVault>();
+    vault_ = services.get<VaultController>();
+    cloud_ = services.get<CloudController>();
     // The process's throttle and clock unless the registry holds others (tests).
     if (auto* throttle = services.get<UnlockThrottle>())
         throttle_ = throttle;
@@ -271,7 +273,7 @@ QCoro::Task<> UnlockScreenState::submitFlow()
     }
 
     auto self = guard(this);
-    UnlockVault* vault = vault_;
+    VaultController* vault = vault_;
     const bool setupForm = setup_;
     const QString password = password_;
     const QString hint = hint_.trimmed();
@@ -345,15 +347,17 @@ QCoro::Task<> UnlockScreenState::resetFlow()
     if (!shown() || busy_ || !vault_ || !navigation_)
         co_return;
     auto self = guard(this);
-    UnlockVault* vault = vault_;
+    VaultController* vault = vault_;
     const QString word = qtTrId("reset.word");
     QVariantMap properties;
     properties.insert(QString::fromLatin1("word"), word);
-    properties.insert(QString::fromLatin1("cloudNote"), vault->cloudBackupEnabled());
+    // With cloud auto-backup on, the dialog notes that the cloud copy remains.
+    properties.insert(QString::fromLatin1("cloudNote"), cloud_ && cloud_->enabled());
     const QVariant confirmed = co_await navigation_->showPopup(resetDialogUrl, properties);
     if (!self || !confirmed.toBool())
         co_return;
-    co_await vault->factoryReset();
+    // The reset never fails; what it could not delete is the settings screen's to report.
+    (void)co_await vault->factoryReset();
     // The reset itself replaces this screen by the setup form; the application-wide snack bar
     // outlives it, so the confirmation is shown whether or not this screen is still there.
     showSnackBar(qtTrId("reset.done"));
@@ -364,7 +368,7 @@ QCoro::Task<> UnlockScreenState::restoreFlow()
     if (!setup_ || !shown() || busy_ || !vault_ || !openFile_ || !passphrase_)
         co_return;
     auto self = guard(this);
-    UnlockVault* vault = vault_;
+    VaultController* vault = vault_;
     PassphraseDialogService* passphrase = passphrase_;
 
     const std::optional<QString> path = co_await openFile_->askOpenPath(qtTrId("setup.restore"));

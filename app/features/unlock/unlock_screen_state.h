@@ -20,8 +20,9 @@ namespace quorin {
 class NavigationService;
 class OpenFileDialog;
 class PassphraseDialogService;
+class CloudController;
 class UnlockThrottle;
-class UnlockVault;
+class VaultController;
 
 class UnlockScreenState : public ScreenState
 {
@@ -167,7 +168,8 @@ private:
     void refreshCanSubmit();
     [[nodiscard]] const Clock& clock() const;
 
-    UnlockVault* vault_ = nullptr;
+    VaultController* vault_ = nullptr;
+    CloudController* cloud_ = nullptr;
     UnlockThrottle* throttle_;
     const Clock* clock_ = &Clock::steady();
     NavigationService* navigation_ = nullptr;

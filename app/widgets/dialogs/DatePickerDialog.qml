@@ -2,9 +2,10 @@ import QtQuick
 import Quorin
 import QtQuick.Controls as QQC2
 
-// The date picker: a month grid, Sunday first, between the first and last selectable days. The
-// keyboard works as in a calendar: the arrows move the day, PageUp/PageDown the month, Enter picks
-// and Escape cancels. The answer is the picked day as "yyyy-MM-dd"; a cancel answers none.
+// The date picker: a month grid, Sunday first, between the first and last selectable days. A tap
+// selects a day and OK picks it (a double tap picks at once); the keyboard works as in a calendar:
+// the arrows move the day, PageUp/PageDown the month, Enter picks and Escape cancels. The answer is
+// the picked day as "yyyy-MM-dd"; a cancel answers none.
 HostDialog {
     id: root
 
@@ -165,7 +166,10 @@ HostDialog {
                 enabled: selectable
                 focusPolicy: Qt.NoFocus
                 Accessible.name: iso
-                onClicked: {
+                // A tap only selects: were it to close the dialog, the OK press that usually follows
+                // would land on the form below (often on the button that opens this picker again).
+                onClicked: days.setCursorIso(cell.iso)
+                onDoubleClicked: {
                     days.setCursorIso(cell.iso)
                     root.pick()
                 }

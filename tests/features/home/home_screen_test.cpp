@@ -20,14 +20,18 @@ struct LayoutCase
     QString lockLabel;
 };
 
-class HomeLayouts : public ::testing::TestWithParam<LayoutCase>
+class HomeLayouts : public AppFixture, public ::testing::WithParamInterface<LayoutCase>
+{
+};
+
+class HomeScreen : public AppFixture
 {
 };
 
 TEST_P(HomeLayouts, WidthChoosesBarOrRail)
 {
     const LayoutCase& c = GetParam();
-    AppHarness app(unlocked, QSize(c.width, 700));
+    AppHarness& app = show(unlocked, QSize(c.width, 700));
     QQuickItem* home = app.find(QStringLiteral("homeScreen"));
     ASSERT_NE(home, nullptr);
     ASSERT_EQ(qRound(home->width()), c.width);
@@ -52,15 +56,15 @@ QString bubbleText(const AppHarness& app)
     return app.shown(QStringLiteral("guideBubble")) ? app.text(QStringLiteral("guideText")) : QString();
 }
 
-void chooseTab(AppHarness& app, int index)
+void chooseTab(const AppHarness& app, int index)
 {
     app.click(QStringLiteral("navigationBarItem") + QString::number(index));
     QCoreApplication::processEvents();
 }
 
-TEST(HomeScreen, GuideBubblesPerTabUntilClosedAndBackAfterTheNextUnlock)
+TEST_F(HomeScreen, GuideBubblesPerTabUntilClosedAndBackAfterTheNextUnlock)
 {
-    AppHarness app(unlocked, QSize(420, 800));
+    AppHarness& app = show(unlocked, QSize(420, 800));
     EXPECT_TRUE(bubbleText(app).startsWith(QStringLiteral("Stores your site IDs")));
     EXPECT_EQ(app.find(QStringLiteral("navigationBarItem2"))->findChild<QQuickItem*>(QStringLiteral("badgeLabel"))
                   ->property("text").toString(), QStringLiteral("NEW"));
@@ -77,31 +81,32 @@ TEST(HomeScreen, GuideBubblesPerTabUntilClosedAndBackAfterTheNextUnlock)
     chooseTab(app, 0);
     EXPECT_EQ(bubbleText(app), QString()); // closed for this showing
 
-    app.vault.lock();
+    controller->lock();
     app.settle();
-    app.vault.setStatus(unlocked);
+    unlock();
     app.settle();
     EXPECT_EQ(app.find(QStringLiteral("homeScreen"))->property("currentTab").toInt(), 0);
     EXPECT_TRUE(bubbleText(app).startsWith(QStringLiteral("Stores your site IDs")));
 }
 
-TEST(HomeScreen, EveryUnlockStartsOnNotes)
+TEST_F(HomeScreen, EveryUnlockStartsOnNotes)
 {
-    AppHarness app(unlocked, QSize(800, 700));
+    AppHarness& app = show(unlocked, QSize(800, 700));
     app.click(QStringLiteral("railItem2"));
     EXPECT_TRUE(app.shown(QStringLiteral("archiveTab")));
-    app.vault.lock();
+    controller->lock();
     app.settle();
-    app.vault.setStatus(unlocked);
+    unlock();
     app.settle();
     EXPECT_TRUE(app.shown(QStringLiteral("notesTab")));
     EXPECT_FALSE(app.shown(QStringLiteral("archiveTab")));
 }
 
-TEST(HomeScreen, HiddenGuidesShowNoBadgeAndNoBubble)
+TEST_F(HomeScreen, HiddenGuidesShowNoBadgeAndNoBubble)
 {
+    reach(unlocked);
     for (const int width : {420, 1200}) {
-        AppHarness app(unlocked, QSize(width, 700));
+        AppHarness& app = showAsItIs(QSize(width, 700));
         app.state->prefs()->setHideGuide(true);
         QCoreApplication::processEvents();
         EXPECT_FALSE(app.shown(QStringLiteral("guideBubble"))) << width;

@@ -3,6 +3,7 @@
 #include "core/util/clipboard_guard.h"
 #include "features/notes/memo_edit_state.h"
 #include "support/failing_file_ops.h"
+#include "support/wait_until.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -601,6 +602,47 @@ TEST_F(MemoEditPageTest, InASidePaneItSignalsFinishedInsteadOfClosingAPage)
     QTRY_VERIFY(item->findChild<QQuickItem*>("memoBackButton"));
     qml->click(item->findChild<QQuickItem*>("memoBackButton"));
     QTRY_COMPARE(pane->property("finishedCount").toInt(), 1);
+}
+
+TEST_F(MemoEditPageTest, TheTitleFieldTakesTheFocusWhenTheEditorOpens)
+{
+    const PasswordEntry memo = stored(PasswordEntry("Bank", "note", "pw", {}));
+    // A field outside the editor holds the focus before it opens, as the list's search field does.
+    QQmlComponent component(qml->engine());
+    component.setData("import QtQuick\nimport Quorin\nItem { width: 500; height: 1200\n"
+                      "  property alias pane: pane\n"
+                      "  function openEditor(id) { pane.setSource(\"qrc:/qt/qml/Quorin/features/notes/MemoEditPage.qml\", {memoId: id}) }\n"
+                      "  QuorinTextField { objectName: \"outsideField\"; focus: true }\n"
+                      "  Loader { id: pane; anchors.fill: parent }\n"
+                      "}\n",
+                      QUrl("qrc:/harness/FocusPane.qml"));
+    std::unique_ptr<QObject> host(component.create());
+    ASSERT_TRUE(host) << component.errorString().toStdString();
+    qobject_cast<QQuickItem*>(host.get())->setParentItem(window->contentItem());
+    auto* pane = host->property("pane").value<QObject*>();
+    const auto focusedTitle = [&] {
+        QQuickItem* focused = window->activeFocusItem();
+        return focused ? focused->objectName() : QString();
+    };
+    for (const bool existing : {false, true}) {
+        for (const bool inPane : {false, true}) {
+            SCOPED_TRACE(std::string(existing ? "existing" : "new") + (inPane ? ", side pane" : ", page"));
+            find("outsideField")->forceActiveFocus();
+            ASSERT_EQ(focusedTitle(), QStringLiteral("outsideField"));
+            const QString id = existing ? memo.id : QString();
+            if (inPane) {
+                QMetaObject::invokeMethod(host.get(), "openEditor", Q_ARG(QVariant, QVariant(id)));
+            } else {
+                ASSERT_NE(open(id), nullptr);
+            }
+            EXPECT_TRUE(becomes(focusedTitle, QStringLiteral("titleField")));
+            if (inPane)
+                pane->setProperty("source", QUrl());
+            else
+                navigation()->closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 }
 
 } // namespace

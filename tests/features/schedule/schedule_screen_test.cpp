@@ -6,10 +6,13 @@
 #include "features/schedule/schedule_item_model.h"
 #include "features/schedule/schedule_screen_state.h"
 #include "support/qml_harness.h"
+#include "support/wait_until.h"
 #include "support/vault_controller_fixture.h"
 #include "widgets/navigation_service.h"
 #include "widgets/screen_services.h"
 #include "widgets/snack_bar_service.h"
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +210,58 @@ TEST_F(ScheduleScreenTest, TappingARowOpensItsMemoUnlessItWasDeleted)
     await(controller->deletePassword(id));
     await(state()->openItemFlow(id)); // the row may still be on screen
     EXPECT_EQ(pages.pushed.size(), 1);
+}
+
+/// A wall clock the test moves.
+class MovableClock : public ScheduleClock
+{
+public:
+    QDateTime at;
+    [[nodiscard]] QDateTime now() const override { return at; }
+};
+
+TEST_F(ScheduleScreenTest, TheDayTextsAndTodaysMarkFollowLocalMidnight)
+{
+    MovableClock night;
+    night.at = QDateTime(QDate(2020, 5, 24), QTime(23, 59, 59, 900));
+    qml = std::make_unique<QmlHarness>();
+    AppSingletons::Objects objects;
+    objects.vault = controller.get();
+    objects.preferences = preferences;
+    auto* singletons = new AppSingletons(qml->engine(), objects);
+    singletons->services().set<VaultController>(controller.get());
+    singletons->services().set<const ScheduleClock>(&night);
+    addMemo(QStringLiteral("Lease"), EventDate(5, 25, 2020, {.kind = EventKind::expiry}));
+    qml->load("import QtQuick\nimport Quorin\nWindow { width: 800; height: 800\n ScheduleScreen { anchors.fill: parent } }\n");
+    ASSERT_NE(state(), nullptr);
+    ScheduleItemModel* rows = state()->items();
+    ScheduleCalendarModel* calendar = state()->calendar();
+    const auto dday = [&] { return rows->count() > 0 ? rows->index(0).data(ScheduleItemModel::DdayRole).toString() : QString(); };
+    const auto markedToday = [&] {
+        for (int row = 0; row < calendar->rowCount(); ++row) {
+            const QModelIndex cell = calendar->index(row);
+            if (cell.data(ScheduleCalendarModel::TodayRole).toBool())
+                return cell.data(ScheduleCalendarModel::DateRole).toDate();
+        }
+        return QDate();
+    };
+    ASSERT_TRUE(becomes(dday, QStringLiteral("D-1")));
+    EXPECT_EQ(markedToday(), QDate(2020, 5, 24));
+
+    // Midnight passes with the screen open and the vault unchanged; then a whole day more.
+    night.at = QDateTime(QDate(2020, 5, 25), QTime(0, 0, 0, 20));
+    EXPECT_TRUE(becomes(dday, QStringLiteral("D-DAY")));
+    EXPECT_EQ(markedToday(), QDate(2020, 5, 25));
+    auto* timer = qml->find<QTimer>(QStringLiteral("midnightTimer"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    // Armed again for the next night (at most a few minutes ahead); when it comes, the day after.
+    EXPECT_LE(timer->remainingTime(), 5 * 60 * 1000);
+    night.at = QDateTime(QDate(2020, 5, 26), QTime(0, 0, 1));
+    timer->start(0);
+    EXPECT_TRUE(becomes(dday, QStringLiteral("Past")));
+    EXPECT_EQ(markedToday(), QDate(2020, 5, 26));
+    EXPECT_TRUE(timer->isActive());
 }
 
 } // namespace

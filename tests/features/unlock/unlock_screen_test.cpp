@@ -1,7 +1,9 @@
 #include "support/app_harness.h"
 
-#include "core/backup/invalid_backup_exception.h"
-#include "core/crypto/decryption_exception.h"
+#include "core/cloud/cloud_backup_provider.h"
+#include "core/platform/memory_secret_store.h"
+#include "support/wait_until.h"
+
 #include "l10n/app_localizations.h"
 #include "l10n/language_choice.h"
 #include "widgets/snack_bar_service.h"
@@ -32,16 +34,18 @@ bool submitEnabled(const AppHarness& app)
     return app.find(QStringLiteral("submitButton"))->isEnabled();
 }
 
-class UnlockScreenTest : public ::testing::Test
+class UnlockScreenTest : public AppFixture
 {
 protected:
     void SetUp() override
     {
+        AppFixture::SetUp();
         SnackBarService::instance()->clear();
         AppLocalizations::instance()->setChoiceSource(&language);
     }
     void TearDown() override
     {
+        AppFixture::TearDown();
         language.choose(std::nullopt);
         AppLocalizations::instance()->setChoiceSource(nullptr);
     }
@@ -51,7 +55,17 @@ protected:
     {
         app.type(QStringLiteral("passwordField"), password);
         app.pressEnter(QStringLiteral("passwordField"));
-        QTest::qWait(20);
+        ASSERT_TRUE(app.idle());
+        QCoreApplication::processEvents();
+    }
+
+    /// A vault whose biometric unlock is on; the owner check answers as confirms says.
+    void reachBiometricVault(bool confirms)
+    {
+        reach(unlocked);
+        ASSERT_TRUE(await(controller->enableBiometric(QStringLiteral("enable"))));
+        authenticator->confirms = confirms;
+        controller->lock();
     }
 
     MemoryLanguageChoice language;
@@ -76,7 +90,7 @@ class SetupRules : public UnlockScreenTest, public ::testing::WithParamInterface
 TEST_P(SetupRules, ChecklistsAndGetStarted)
 {
     const SetupCase& c = GetParam();
-    AppHarness app(needsSetup);
+    AppHarness& app = show(needsSetup);
     app.type(QStringLiteral("passwordField"), c.password);
     app.type(QStringLiteral("confirmField"), c.confirmation);
     app.type(QStringLiteral("hintField"), c.hint);
@@ -109,40 +123,49 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UnlockScreenTest, SetupStoresTrimmedHintAndPasswordAsTypedThenShowsHome)
 {
-    AppHarness app(needsSetup);
+    AppHarness& app = show(needsSetup);
     EXPECT_TRUE(app.shown(QStringLiteral("restoreButton")));
     EXPECT_TRUE(app.shown(QStringLiteral("setupWarning")));
     app.type(QStringLiteral("passwordField"), QStringLiteral("Abcdef1!"));
     app.type(QStringLiteral("confirmField"), QStringLiteral("Abcdef1!"));
     app.type(QStringLiteral("hintField"), QStringLiteral("  home town \t"));
     app.pressEnter(QStringLiteral("hintField")); // Enter in the setup form submits nothing
-    EXPECT_EQ(app.vault.setupPassword, QString());
+    ASSERT_TRUE(app.idle());
+    EXPECT_EQ(controller->status(), needsSetup);
     app.click(QStringLiteral("submitButton"));
+    ASSERT_TRUE(becomes([&] { return controller->status(); }, unlocked, 30000));
     app.settle();
-    EXPECT_EQ(app.vault.setupPassword, QStringLiteral("Abcdef1!"));
-    EXPECT_EQ(app.vault.setupHint, QStringLiteral("home town"));
+    EXPECT_EQ(await(controller->readHint()), std::optional<QString>(QStringLiteral("home town")));
     EXPECT_NE(app.find(QStringLiteral("homeScreen")), nullptr);
     EXPECT_EQ(app.find(QStringLiteral("unlockScreen")), nullptr);
+    controller->lock();
+    EXPECT_TRUE(await(controller->unlockWithPassword(QStringLiteral("Abcdef1!"))));
 }
 
 TEST_F(UnlockScreenTest, SetupFailureShowsTheFailureTextAndEndsBusy)
 {
-    AppHarness app(needsSetup);
-    app.vault.setupFailure = std::make_exception_ptr(std::runtime_error("disk full"));
+    AppHarness& app = show(needsSetup);
+    // A file where the data folder should be: the setup cannot write the vault.
+    ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+    QFile blocker(dataFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     app.type(QStringLiteral("passwordField"), QStringLiteral("Abcdef1!"));
     app.type(QStringLiteral("confirmField"), QStringLiteral("Abcdef1!"));
     app.type(QStringLiteral("hintField"), QStringLiteral("hometown"));
     app.click(QStringLiteral("submitButton"));
-    QTest::qWait(20);
+    ASSERT_TRUE(app.idle());
     EXPECT_TRUE(app.shown(QStringLiteral("errorBox")));
-    EXPECT_EQ(app.text(QStringLiteral("errorBox")), QStringLiteral("Setup failed: disk full"));
+    EXPECT_TRUE(app.text(QStringLiteral("errorBox")).startsWith(QStringLiteral("Setup failed: ")));
+    EXPECT_GT(app.text(QStringLiteral("errorBox")).size(), QStringLiteral("Setup failed: ").size());
+    EXPECT_EQ(controller->status(), needsSetup);
     EXPECT_FALSE(app.unlockState()->property("busy").toBool());
     EXPECT_TRUE(submitEnabled(app));
 }
 
 TEST_F(UnlockScreenTest, WrongPasswordsOfferResetThenBackOffWithCountdown)
 {
-    AppHarness app(locked);
+    AppHarness& app = show(locked);
     attempt(app, QStringLiteral("nope"));
     EXPECT_EQ(app.text(QStringLiteral("errorBox")), QStringLiteral("Incorrect password."));
     EXPECT_EQ(app.find(QStringLiteral("passwordField"))->property("text").toString(), QStringLiteral("nope"));
@@ -153,13 +176,14 @@ TEST_F(UnlockScreenTest, WrongPasswordsOfferResetThenBackOffWithCountdown)
     attempt(app, QStringLiteral("nope"));
     EXPECT_EQ(app.text(QStringLiteral("submitButton")), QStringLiteral("Unlock"));
     attempt(app, QStringLiteral("nope"));
-    EXPECT_EQ(app.vault.unlockCalls, 5);
+    EXPECT_EQ(app.throttle.failures(), 5);
     EXPECT_EQ(app.text(QStringLiteral("submitButton")), QStringLiteral("Retry in 10s"));
     EXPECT_FALSE(submitEnabled(app));
 
-    // Enter while waiting starts nothing.
-    attempt(app, QStringLiteral("Correct#1"));
-    EXPECT_EQ(app.vault.unlockCalls, 5);
+    // Enter while waiting starts nothing, not even with the right password.
+    attempt(app, masterPassword);
+    EXPECT_FALSE(app.unlockState()->property("busy").toBool());
+    EXPECT_EQ(controller->status(), locked);
 
     QObject* state = app.unlockState();
     app.clock.advance(9500ms);
@@ -177,12 +201,12 @@ TEST_F(UnlockScreenTest, WrongPasswordsOfferResetThenBackOffWithCountdown)
 
 TEST_F(UnlockScreenTest, BackOffCountedByTheBrowserVaultHoldsHere)
 {
-    AppHarness app(locked);
+    AppHarness& app = show(locked);
     for (int i = 0; i < 5; ++i)
         app.throttle.recordFailure();
     app.clock.advance(3s);
-    attempt(app, QStringLiteral("Correct#1"));
-    EXPECT_EQ(app.vault.unlockCalls, 0);
+    attempt(app, masterPassword);
+    EXPECT_EQ(controller->status(), locked);
     EXPECT_EQ(app.unlockState()->property("failuresShown").toInt(), 5);
     EXPECT_TRUE(app.shown(QStringLiteral("resetLink")));
     EXPECT_EQ(app.text(QStringLiteral("submitButton")), QStringLiteral("Retry in 7s"));
@@ -190,22 +214,22 @@ TEST_F(UnlockScreenTest, BackOffCountedByTheBrowserVaultHoldsHere)
 
 TEST_F(UnlockScreenTest, AFreshUnlockFormPicksUpTheRunningBackOff)
 {
-    AppHarness app(locked);
+    AppHarness& app = show(locked);
     for (int i = 0; i < 5; ++i)
         attempt(app, QStringLiteral("nope"));
     ASSERT_EQ(app.text(QStringLiteral("submitButton")), QStringLiteral("Retry in 10s"));
 
-    // The form is made afresh while the wait runs (a change of status in between).
+    // The form is made afresh while the wait runs (an unlock elsewhere and a lock in between).
     app.clock.advance(1500ms);
-    app.vault.setStatus(loading);
+    unlock();
     app.settle();
-    app.vault.setStatus(locked);
+    controller->lock();
     app.settle();
     EXPECT_EQ(app.text(QStringLiteral("submitButton")), QStringLiteral("Retry in 9s"));
     EXPECT_FALSE(submitEnabled(app));
     EXPECT_TRUE(app.shown(QStringLiteral("resetLink")));
-    attempt(app, QStringLiteral("Correct#1"));
-    EXPECT_EQ(app.vault.unlockCalls, 5);
+    attempt(app, masterPassword);
+    EXPECT_EQ(controller->status(), locked);
 
     app.clock.advance(8500ms);
     QMetaObject::invokeMethod(app.unlockState(), "tick");
@@ -215,15 +239,15 @@ TEST_F(UnlockScreenTest, AFreshUnlockFormPicksUpTheRunningBackOff)
 
 TEST_F(UnlockScreenTest, TypingGoesToThePasswordFieldAtFirstRunAndAfterALock)
 {
-    AppHarness app(needsSetup);
+    AppHarness& app = show(needsSetup);
     app.qml.typeText(QStringLiteral("abc"));
     EXPECT_EQ(app.text(QStringLiteral("passwordField")), QStringLiteral("abc"));
 
-    app.vault.setStatus(unlocked);
+    await(controller->setupMasterPassword(masterPassword));
     app.settle();
     app.click(QStringLiteral("lockButton")); // the lock button holds the focus now
     app.settle();
-    ASSERT_EQ(app.vault.status(), locked);
+    ASSERT_EQ(controller->status(), locked);
     EXPECT_TRUE(app.qml.waitFor([&] { return app.find(QStringLiteral("passwordField"))->hasActiveFocus(); }));
     app.qml.typeText(QStringLiteral("xyz"));
     EXPECT_EQ(app.text(QStringLiteral("passwordField")), QStringLiteral("xyz"));
@@ -231,7 +255,7 @@ TEST_F(UnlockScreenTest, TypingGoesToThePasswordFieldAtFirstRunAndAfterALock)
 
 TEST_F(UnlockScreenTest, TabBringsEachSetupFieldIntoViewInALowWindow)
 {
-    AppHarness app(needsSetup, QSize(360, 360));
+    AppHarness& app = show(needsSetup, QSize(360, 360));
     QQuickItem* scroller = app.find(QStringLiteral("unlockScroller"));
     ASSERT_NE(scroller, nullptr);
     auto inView = [&](const char* name) {
@@ -271,7 +295,7 @@ TEST_F(UnlockScreenTest, TabBringsEachSetupFieldIntoViewInALowWindow)
 
 TEST_F(UnlockScreenTest, ACharacterThatIsNotAllowedIsNamedUnderTheChecks)
 {
-    AppHarness app(needsSetup);
+    AppHarness& app = show(needsSetup);
     struct Case
     {
         QString password;
@@ -290,18 +314,16 @@ TEST_F(UnlockScreenTest, ACharacterThatIsNotAllowedIsNamedUnderTheChecks)
 
 TEST_F(UnlockScreenTest, BiometricUnlockLeavesTheFailureCount)
 {
-    AppHarness app(loading);
-    app.vault.biometric = true;
-    app.vault.setStatus(locked);
-    app.settle();
+    reachBiometricVault(false); // the form's own first prompt is refused
+    AppHarness& app = showAsItIs();
     for (int i = 0; i < 4; ++i)
         attempt(app, QStringLiteral("nope"));
-    app.vault.biometricSucceeds = true;
+    authenticator->confirms = true;
     app.click(QStringLiteral("biometricButton"));
+    ASSERT_TRUE(becomes([&] { return controller->status(); }, unlocked));
     app.settle();
-    ASSERT_EQ(app.vault.status(), unlocked);
-    app.vault.biometricSucceeds = false; // the unlock form's own prompt is then refused
-    app.vault.lock();
+    authenticator->confirms = false; // the unlock form's own prompt is then refused
+    controller->lock();
     app.settle();
     attempt(app, QStringLiteral("nope"));
     EXPECT_EQ(app.throttle.failures(), 5);
@@ -310,44 +332,54 @@ TEST_F(UnlockScreenTest, BiometricUnlockLeavesTheFailureCount)
     // A successful password unlock resets the shared count.
     app.clock.advance(10s);
     QMetaObject::invokeMethod(app.unlockState(), "tick");
-    attempt(app, QStringLiteral("Correct#1"));
+    attempt(app, masterPassword);
     EXPECT_EQ(app.throttle.failures(), 0);
 }
 
 TEST_F(UnlockScreenTest, BiometricPromptStartsByItselfOnceOnlyOnTheUnlockForm)
 {
-    AppHarness app(loading);
-    app.vault.biometric = true;
+    AppHarness& app = show(needsSetup);
     auto frames = [&] {
         for (int i = 0; i < 3; ++i) {
             app.window->update();
             app.settle(60);
         }
     };
-    app.vault.setStatus(needsSetup);
     frames();
-    EXPECT_EQ(app.vault.biometricCalls, 0);
+    EXPECT_TRUE(authenticator->prompts.isEmpty());
     EXPECT_FALSE(app.shown(QStringLiteral("biometricButton")));
 
-    app.vault.setStatus(locked);
+    // A vault with biometric unlock (its switch asked once), then locked: the unlock form asks once.
+    await(controller->setupMasterPassword(masterPassword));
+    ASSERT_TRUE(await(controller->enableBiometric(QStringLiteral("enable"))));
+    authenticator->confirms = false;
+    const qsizetype before = authenticator->prompts.size();
+    controller->lock();
+    app.settle();
     frames();
     app.settle();
-    EXPECT_EQ(app.vault.biometricCalls, 1);
+    EXPECT_EQ(authenticator->prompts.size(), before + 1);
     EXPECT_TRUE(app.shown(QStringLiteral("biometricButton")));
+    EXPECT_EQ(controller->status(), locked);
 }
 
 TEST_F(UnlockScreenTest, HintBoxShowsTheStoredHintOrNoneAndCloses)
 {
-    AppHarness app(locked);
+    reach(locked, QString());
+    AppHarness& app = showAsItIs();
     app.click(QStringLiteral("hintButton"));
-    QTest::qWait(20);
-    EXPECT_TRUE(app.unlockState()->property("hintShown").toBool());
+    ASSERT_TRUE(becomes([&] { return app.unlockState()->property("hintShown").toBool(); }, true));
     EXPECT_EQ(app.text(QStringLiteral("hintText")), QStringLiteral("No hint saved."));
     app.click(QStringLiteral("hintButton"));
     EXPECT_FALSE(app.unlockState()->property("hintShown").toBool());
-    app.vault.storedHint = QStringLiteral("hometown");
+
+    // A hint stored meanwhile (from the settings), shown by the next unlock form.
+    unlock();
+    await(controller->updateHint(QStringLiteral("hometown")));
+    controller->lock();
+    app.settle();
     app.click(QStringLiteral("hintButton"));
-    QTest::qWait(20);
+    ASSERT_TRUE(becomes([&] { return app.unlockState()->property("hintShown").toBool(); }, true));
     EXPECT_EQ(app.text(QStringLiteral("hintText")), QStringLiteral("\"hometown\""));
 }
 
@@ -367,7 +399,7 @@ TEST_P(ResetWordTest, PermanentlyDeleteFollowsTheTypedWord)
 {
     const ResetCase& c = GetParam();
     language.choose(QString::fromLatin1(c.language));
-    AppHarness app(locked);
+    AppHarness& app = show(locked);
     QMetaObject::invokeMethod(app.unlockState(), "confirmReset");
     app.settle();
     ASSERT_NE(app.find<QObject>(QStringLiteral("resetDialog")), nullptr) << app.state->navigation()->depth();
@@ -376,8 +408,9 @@ TEST_P(ResetWordTest, PermanentlyDeleteFollowsTheTypedWord)
     if (!c.enabled)
         return;
     app.click(QStringLiteral("resetConfirm"));
+    ASSERT_TRUE(becomes([&] { return controller->status(); }, needsSetup));
     app.settle();
-    EXPECT_EQ(app.vault.resets, 1);
+    EXPECT_FALSE(QFile::exists(keyfilePath()));
     EXPECT_EQ(app.find<QObject>(QStringLiteral("resetDialog")), nullptr);
     // The setup form replaces the unlock form once the cross-fade has removed the leaving screen,
     // which a slow (sanitizer) build may not have done within the settle time.
@@ -401,25 +434,93 @@ INSTANTIATE_TEST_SUITE_P(
                       ResetCase{"VietnameseLowerCase", "vi", QStringLiteral("xóa"), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+/// A drive nobody is signed in to: enough for the cloud switch to be read.
+class SignedOutDrive final : public CloudBackupProvider
+{
+public:
+    [[nodiscard]] bool isConfigured() const override { return true; }
+    [[nodiscard]] std::optional<QString> accountLabel() const override { return std::nullopt; }
+    QCoro::Task<bool> isConnected() override { co_return false; }
+    QCoro::Task<bool> connect() override { co_return false; }
+    QCoro::Task<> disconnect() override { co_return; }
+    QCoro::Task<QList<CloudFile>> list() override { co_return QList<CloudFile>{}; }
+    QCoro::Task<> upload(QString, QByteArray) override { co_return; }
+    QCoro::Task<QByteArray> download(CloudFile) override { co_return QByteArray(); }
+    QCoro::Task<> pruneKeepingLatest(int) override { co_return; }
+};
+
 TEST_F(UnlockScreenTest, ResetDialogCancelDoesNothingAndNotesTheCloudCopy)
 {
-    AppHarness app(locked);
-    app.vault.cloud = true;
+    auto preferences = std::make_shared<MemoryPreferencesStore>();
+    preferences->setValue(CloudController::enabledKey, true);
+    CloudController cloud({.provider = std::make_shared<SignedOutDrive>(),
+                           .secrets = std::make_shared<MemorySecretStore>(),
+                           .preferences = preferences,
+                           .uploadTimer = nullptr,
+                           .clock = nullptr});
+    await(cloud.load());
+    ASSERT_TRUE(cloud.enabled());
+    reach(locked);
+    AppHarness& app = showAsItIs(QSize(800, 1000), std::nullopt, &cloud);
     QMetaObject::invokeMethod(app.unlockState(), "confirmReset");
     app.settle();
     EXPECT_TRUE(app.shown(QStringLiteral("resetCloudNote")));
     EXPECT_EQ(app.text(QStringLiteral("resetInstruction")), QStringLiteral("To continue, type \"DELETE\" below."));
     app.click(QStringLiteral("resetCancel"));
     app.settle();
-    EXPECT_EQ(app.vault.resets, 0);
+    EXPECT_EQ(controller->status(), locked);
+    EXPECT_TRUE(QFile::exists(keyfilePath()));
     EXPECT_EQ(app.find<QObject>(QStringLiteral("resetDialog")), nullptr);
+    shownApp.reset(); // before the cloud controller it reads
 }
+
+TEST_F(UnlockScreenTest, ResetDialogButtonsStayInsideTheDialogAtEveryWidth)
+{
+    // Side by side where both fit, else stacked ("Permanently delete" beside "Cancel" ran past the
+    // dialog's edge at 360 px); the other languages' shorter labels may fit side by side.
+    struct Case
+    {
+        const char* code;
+        int width;
+        std::optional<bool> stacked;
+    };
+    reach(locked);
+    for (const Case& c : {Case{"en", 360, true}, Case{"en", 800, false}, Case{"ko", 360, std::nullopt},
+                          Case{"ja", 360, std::nullopt}, Case{"vi", 360, std::nullopt}}) {
+        {
+            const auto& [code, width, stacked] = c;
+            SCOPED_TRACE(std::string(code) + " " + std::to_string(width));
+            language.choose(QString::fromLatin1(code));
+            AppHarness& app = showAsItIs(QSize(width, 640));
+            QMetaObject::invokeMethod(app.unlockState(), "confirmReset");
+            app.settle();
+            auto* dialog = app.find<QObject>(QStringLiteral("resetDialog"));
+            ASSERT_NE(dialog, nullptr);
+            auto* frame = dialog->property("background").value<QQuickItem*>();
+            const QRectF inside = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+            QRectF buttons[2];
+            int i = 0;
+            for (const char* name : {"resetCancel", "resetConfirm"}) {
+                QQuickItem* button = app.find(QString::fromLatin1(name));
+                buttons[i] = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+                EXPECT_TRUE(inside.contains(buttons[i])) << name;
+                EXPECT_GE(button->width(), button->implicitWidth()) << name;
+                ++i;
+            }
+            if (stacked) {
+                EXPECT_EQ(buttons[1].top() > buttons[0].top(), *stacked);
+            }
+        }
+    }
+}
+
+enum class BackupFile { made, notABackup, otherPassword, folderBlocked };
 
 struct RestoreCase
 {
     const char* name;
-    std::exception_ptr failure;
-    QString snackBar;
+    BackupFile file;
+    QString snackBar; // the start of it; empty: restored
 };
 
 class RestoreTest : public UnlockScreenTest, public ::testing::WithParamInterface<RestoreCase>
@@ -429,13 +530,25 @@ class RestoreTest : public UnlockScreenTest, public ::testing::WithParamInterfac
 TEST_P(RestoreTest, FirstRunRestoreReportsEachFailure)
 {
     const RestoreCase& c = GetParam();
+    // A backup of a vault holding one memo, then a reset: the first run again.
+    reach(unlocked);
+    await(controller->upsertPassword(PasswordEntry(QStringLiteral("Bank"), QStringLiteral("note"), QStringLiteral("pw"), {})));
+    const QByteArray made = await(controller->exportBackup(
+        c.file == BackupFile::otherPassword ? QStringLiteral("other pw") : QStringLiteral(" backup pw ")));
+    (void)await(controller->factoryReset());
+    ASSERT_EQ(controller->status(), needsSetup);
     QTemporaryFile backup;
     ASSERT_TRUE(backup.open());
-    backup.write("backup bytes");
+    backup.write(c.file == BackupFile::notABackup ? QByteArray("backup bytes") : made);
     backup.flush();
+    if (c.file == BackupFile::folderBlocked) {
+        // A file where the data folder should be: the restored vault cannot be written.
+        ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+        QFile blocker(dataFolder());
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
 
-    AppHarness app(needsSetup);
-    app.vault.restoreFailure = c.failure;
+    AppHarness& app = showAsItIs();
     app.openFile.answer = backup.fileName();
     app.click(QStringLiteral("restoreButton"));
     app.settle();
@@ -444,31 +557,32 @@ TEST_P(RestoreTest, FirstRunRestoreReportsEachFailure)
     app.type(QStringLiteral("passphraseField"), QStringLiteral(" backup pw "));
     app.click(QStringLiteral("passphraseOk"));
     app.settle();
-    EXPECT_EQ(app.vault.restoredBytes, QByteArray("backup bytes"));
-    EXPECT_EQ(app.vault.restorePassword, QStringLiteral(" backup pw "));
+    ASSERT_TRUE(app.idle());
+    app.settle();
     if (c.snackBar.isEmpty()) {
+        ASSERT_TRUE(becomes([&] { return controller->status(); }, unlocked));
+        EXPECT_EQ(controller->vault().passwords.size(), 1);
+        app.settle();
         EXPECT_NE(app.find(QStringLiteral("homeScreen")), nullptr);
         return;
     }
-    EXPECT_EQ(SnackBarService::instance()->current(), c.snackBar);
+    EXPECT_TRUE(SnackBarService::instance()->current().startsWith(c.snackBar))
+        << SnackBarService::instance()->current().toStdString();
+    EXPECT_EQ(controller->status(), needsSetup);
     EXPECT_TRUE(app.find(QStringLiteral("restoreButton"))->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RestoreTest,
-    ::testing::Values(
-        RestoreCase{"Success", nullptr, QString()},
-        RestoreCase{"NotABackup", std::make_exception_ptr(InvalidBackupException(InvalidBackupException::notBackupMessage())),
-                    QStringLiteral("Couldn't read the file")},
-        RestoreCase{"WrongPassword", std::make_exception_ptr(DecryptionException::wrongKey()),
-                    QStringLiteral("Wrong backup password")},
-        RestoreCase{"OtherFailure", std::make_exception_ptr(std::runtime_error("disk full")),
-                    QStringLiteral("Restore failed: disk full")}),
+    ::testing::Values(RestoreCase{"Success", BackupFile::made, QString()},
+                      RestoreCase{"NotABackup", BackupFile::notABackup, QStringLiteral("Couldn't read the file")},
+                      RestoreCase{"WrongPassword", BackupFile::otherPassword, QStringLiteral("Wrong backup password")},
+                      RestoreCase{"OtherFailure", BackupFile::folderBlocked, QStringLiteral("Restore failed: ")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UnlockScreenTest, CancelledRestoreStopsAtEachDialog)
 {
-    AppHarness app(needsSetup);
+    AppHarness& app = show(needsSetup);
     app.click(QStringLiteral("restoreButton")); // no file chosen
     app.settle();
     EXPECT_EQ(app.openFile.calls, 1);
@@ -481,7 +595,7 @@ TEST_F(UnlockScreenTest, CancelledRestoreStopsAtEachDialog)
     app.settle();
     app.click(QStringLiteral("passphraseCancel"));
     app.settle();
-    EXPECT_EQ(app.vault.restorePassword, QString());
+    EXPECT_EQ(controller->status(), needsSetup);
     EXPECT_FALSE(app.unlockState()->property("busy").toBool());
 }
 
