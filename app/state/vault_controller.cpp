@@ -4,7 +4,6 @@
 
 #include "core/notifications/reminder_schedule_store.h"
 #include "core/util/start_detached.h"
-#include "core/platform/user_folder_picker.h"
 #include "core/storage/app_paths.h"
 #include "core/storage/file_ops.h"
 #include "core/storage/file_system_exception.h"
@@ -352,7 +351,8 @@ QCoro::Task<FactoryResetReport> VaultController::factoryReset()
     FactoryResetReport report;
     for (const std::pair<QString, Step>& step : steps)
         co_await attemptResetStep(report, step.first, step.second);
-    co_await UserFolderPicker::purgeIosFolder();
+    // A "QuorinExports" folder in the documents folder was never ours on this desktop (exports
+    // go where the user picks): the reset leaves it, with whatever the user keeps there.
     const Step clearReminders = [this] { return services_.reminders->syncAll(QList<PasswordEntry>()); };
     co_await attemptResetStep(report, QStringLiteral("reminders"), clearReminders);
 

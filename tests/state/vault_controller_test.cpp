@@ -237,7 +237,8 @@ TEST_F(VaultControllerTest, FactoryResetClearsEverythingAndEndsInSetup)
     EXPECT_FALSE(controller->biometricEnabled());
     EXPECT_TRUE(secrets->items().isEmpty());
     EXPECT_EQ(preferencesCleared, 1);
-    EXPECT_FALSE(QFileInfo::exists(exports));
+    // A folder of that name is the user's own here: the reset keeps it and what it holds.
+    EXPECT_TRUE(QFileInfo::exists(exports + "/sub"));
     EXPECT_FALSE(QFileInfo::exists(vaultPath()));
     EXPECT_FALSE(QFileInfo::exists(keyfilePath()));
     EXPECT_EQ(*log, (QStringList{"reminders.sync 0", "cloud.detach", "auto.reset"}));

@@ -3,11 +3,7 @@
 #include "core/platform/bookmarked_folder_target.h"
 #include "core/platform/folder_dialog.h"
 #include "core/platform/secure_bookmark.h"
-#include "core/storage/app_paths.h"
-#include "core/storage/run_in_background.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 namespace quorin {
 
@@ -34,25 +30,6 @@ QCoro::Task<std::unique_ptr<UserFolderTarget>> UserFolderPicker::resolve(QString
     // Only a test open: each later operation opens its own access.
     co_await scope->release();
     co_return std::make_unique<BookmarkedFolderTarget>(std::move(bookmark));
-}
-
-QCoro::Task<> UserFolderPicker::purgeIosFolder()
-{
-    try {
-        // The legacy data folder sits in the documents folder, so its parent is that folder.
-        const QString legacy = co_await AppPaths::legacyRoot();
-        const QString folder = QFileInfo(legacy).dir().filePath(legacyExportFolderName);
-        auto work = [folder] {
-            const QFileInfo info(folder);
-            // A link is removed itself, never followed into what it points at.
-            if (info.isSymLink())
-                QFile::remove(folder);
-            else if (info.exists())
-                QDir(folder).removeRecursively();
-        };
-        co_await runInBackground(std::move(work));
-    } catch (...) {
-    }
 }
 
 } // namespace quorin

@@ -17,7 +17,7 @@ class UserFolderTarget;
 class UserFolderPicker
 {
 public:
-    /// The folder an earlier version exported into, in the documents folder.
+    /// The name the folder dialog suggests for an export of attachments.
     static inline const QString legacyExportFolderName = QStringLiteral("QuorinExports");
 
     /// Shows the folder dialog (no initial folder; the suggested name is not shown on this desktop)
@@ -28,9 +28,6 @@ public:
     /// none for an empty text or a folder that can no longer be opened.
     static QCoro::Task<std::unique_ptr<UserFolderTarget>> resolve(QString bookmark);
 
-    /// Deletes the legacy export folder with everything in it when it exists; every failure is
-    /// ignored. The factory reset calls it.
-    static QCoro::Task<> purgeIosFolder();
 };
 
 } // namespace quorin

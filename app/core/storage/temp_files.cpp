@@ -92,6 +92,11 @@ QString TempFiles::safeName(const QString& name)
     return last;
 }
 
+QString TempFiles::folder()
+{
+    return baseFolder() + QLatin1Char('/') + folderName;
+}
+
 QCoro::Task<QString> TempFiles::file(QString name)
 {
     const QString folder = baseFolder() + QLatin1Char('/') + folderName;

@@ -17,6 +17,8 @@ public:
     /// A fresh, empty file (mode 0600) for name in the folder, replacing any file of that name; the
     /// caller writes the plaintext into it. Only the name's last path component is used.
     static QCoro::Task<QString> file(QString name);
+    /// The folder's path (not created here). Throws FileSystemException without a usable base.
+    [[nodiscard]] static QString folder();
     /// Deletes the folder with everything in it; failures are ignored.
     static QCoro::Task<void> wipe();
 

@@ -72,7 +72,7 @@ Rectangle {
                 MemoListScreen { objectName: "notesTab" }
                 ScheduleScreen { objectName: "scheduleTab" }
                 ComingSoon { objectName: "archiveTab"; title: qsTrId("home.tab.archive") }
-                ComingSoon { objectName: "settingsTab"; title: qsTrId("home.tab.settings") }
+                SettingsScreen { objectName: "settingsTab" }
             }
 
             GuideBubble {
