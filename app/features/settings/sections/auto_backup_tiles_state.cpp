@@ -64,8 +64,9 @@ QString AutoBackupTilesState::backUpNowSubtitle() const
 {
     const Status status = autoBackup_ ? autoBackup_->status() : Status::idle;
     const std::optional<QDateTime> lastRun = autoBackup_ ? autoBackup_->lastRun() : std::nullopt;
-    //% "Not run yet"
+    //% "Last auto backup: %1"
     const QString last = lastRun ? qtTrId("sections.autoBackup.lastRun").arg(sections::tileMoment(*lastRun))
+                                 //% "Not run yet"
                                  : qtTrId("sections.autoBackup.notRunYet");
     //% "Keeps the 15 most recent backups and deletes older ones"
     return sections::autoBackupStatusLabel(status) + QStringLiteral(" · ") + last + QLatin1Char('\n')

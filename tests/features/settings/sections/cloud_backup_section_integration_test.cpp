@@ -172,7 +172,7 @@ TEST_F(CloudBackupSectionTest, UploadNowAndDisconnectShowTheirOutcome)
     EXPECT_EQ(app.secrets->items().value(CloudController::passphraseKey), cloudPassword.toUtf8());
 }
 
-TEST_F(CloudBackupSectionTest, KeychainFailuresAreShown)
+TEST_F(CloudBackupSectionTest, KeychainAndPreferencesFailuresAreShown)
 {
     setUpReady();
     app.passphrase.answers = {QStringLiteral("new cloud password")};
@@ -194,6 +194,14 @@ TEST_F(CloudBackupSectionTest, KeychainFailuresAreShown)
     EXPECT_EQ(SectionsHarness::toast(), QStringLiteral("Couldn't read the backup password: keychain locked"));
     EXPECT_TRUE(app.passphrase.answers.isEmpty());
     app.secrets->setFailure(std::nullopt);
+
+    // A switch that cannot be stored stays where it was.
+    SnackBarService::instance()->clear();
+    app.preferences->setFailWrites(true);
+    app.click(QStringLiteral("cloudSwitchTileSwitch"));
+    ASSERT_TRUE(app.toastBecomes(QStringLiteral("Couldn't save the setting")));
+    EXPECT_TRUE(app.cloud->enabled());
+    EXPECT_TRUE(app.find(QStringLiteral("cloudSwitchTileSwitch"))->property("checked").toBool());
 }
 
 TEST_F(CloudBackupSectionTest, RestoreListsTheDrivesBackupsAndRestoresTheChosenOne)

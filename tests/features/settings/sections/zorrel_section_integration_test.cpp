@@ -101,6 +101,12 @@ TEST_F(ZorrelSectionTest, StartWithTheAppIsStoredWithoutStartingTheServer)
     app.click(QStringLiteral("zorrelAutoStartTile"));
     ASSERT_TRUE(becomes([&] { return app.state->prefs()->zorrelAutoStart(); }, false));
     EXPECT_FALSE(app.zorrel->storedAutoStart());
+
+    // Preferences that cannot be written are told.
+    app.preferences->setFailWrites(true);
+    await(section->setAutoStartFlow(true));
+    EXPECT_EQ(SectionsHarness::toast(), QStringLiteral("Couldn't save the setting"));
+    EXPECT_FALSE(app.zorrel->storedAutoStart());
 }
 
 } // namespace
