@@ -137,7 +137,34 @@ constexpr Glyph glyphs[] = {
     {"dragHandle", nullptr,
      "M9 6 V6.1 M15 6 V6.1 M9 12 V12.1 M15 12 V12.1 M9 18 V18.1 M15 18 V18.1"},
     {"info", nullptr,
-     "M21 12 A9 9 0 1 1 3 12 A9 9 0 1 1 21 12 M12 11 V16.5 M12 7.8 V7.9"}
+     "M21 12 A9 9 0 1 1 3 12 A9 9 0 1 1 21 12 M12 11 V16.5 M12 7.8 V7.9"},
+    // The settings' automatic backup, cloud backup, browser vault, about and exit tiles.
+    {"clock", nullptr,
+     "M21 12 A9 9 0 1 1 3 12 A9 9 0 1 1 21 12 M12 7 V12 L15.5 14"},
+    {"backup", nullptr,
+     "M4 14 V20 H20 V14 M12 16 V4.5 M7.5 9 L12 4.5 L16.5 9"},
+    {"cloud", nullptr,
+     "M7 19 H17.5 A4.5 4.5 0 0 0 18 10 A6 6 0 0 0 6.3 11.1 A4 4 0 0 0 7 19 Z"},
+    {"cloudUpload", nullptr,
+     "M7 19 H17.5 A4.5 4.5 0 0 0 18 10 A6 6 0 0 0 6.3 11.1 A4 4 0 0 0 7 19 Z M12 16.5 V11.5 M9.8 13.5 L12 11.3 L14.2 13.5"},
+    {"cloudDownload", nullptr,
+     "M7 19 H17.5 A4.5 4.5 0 0 0 18 10 A6 6 0 0 0 6.3 11.1 A4 4 0 0 0 7 19 Z M12 11.5 V16.5 M9.8 14.5 L12 16.7 L14.2 14.5"},
+    {"cloudSync", nullptr,
+     "M7 19 H17.5 A4.5 4.5 0 0 0 18 10 A6 6 0 0 0 6.3 11.1 A4 4 0 0 0 7 19 Z M9.6 14.2 A2.5 2.5 0 0 1 14.2 12.8 M14.4 15.2 A2.5 2.5 0 0 1 9.8 16.6 M14.2 11.6 V12.9 H12.9 M9.8 17.8 V16.5 H11.1"},
+    {"person", nullptr,
+     "M21 12 A9 9 0 1 1 3 12 A9 9 0 1 1 21 12 M14.8 9.8 A2.8 2.8 0 1 1 9.2 9.8 A2.8 2.8 0 1 1 14.8 9.8 M6.6 18.2 Q12 12.8 17.4 18.2"},
+    {"key", nullptr,
+     "M10.5 12 A3.5 3.5 0 1 1 3.5 12 A3.5 3.5 0 1 1 10.5 12 M10.5 12 H20.5 M17.5 12 V15 M20.5 12 V14.5"},
+    {"server", nullptr,
+     "M4 4 H20 V10 H4 Z M4 14 H20 V20 H4 Z M7.5 7 V7.1 M7.5 17 V17.1 M11 7 H16.5 M11 17 H16.5"},
+    {"playCircle", nullptr,
+     "M21 12 A9 9 0 1 1 3 12 A9 9 0 1 1 21 12 M10 8.5 L15.5 12 L10 15.5 Z"},
+    {"mail", nullptr,
+     "M3 6 H21 V18 H3 Z M3.5 6.5 L12 13 L20.5 6.5"},
+    {"numberSign", nullptr,
+     "M10 4 L8 20 M16 4 L14 20 M4.5 9 H20 M4 15 H19.5"},
+    {"power", nullptr,
+     "M12 3.5 V11.5 M7.2 6.3 A7.5 7.5 0 1 0 16.8 6.3"}
 };
 
 } // namespace
