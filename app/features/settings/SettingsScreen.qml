@@ -162,7 +162,7 @@ Rectangle {
                     enabled: !screenState.busy
                     onClicked: screenState.restoreBackup()
                 }
-                // section: autoBackupTiles
+                AutoBackupTiles { Layout.fillWidth: true }
                 SettingsTile {
                     objectName: "exportAttachmentsTile"
                     iconName: "folderMove"
@@ -214,10 +214,25 @@ Rectangle {
                     onClicked: screenState.eraseWithChoice()
                 }
 
-                // section: cloudBackup
-                // section: zorrel
-                // section: about
-                // section: app
+                Item { Layout.fillWidth: true; Layout.preferredHeight: 32; QuorinDivider { anchors.verticalCenter: parent.verticalCenter; width: parent.width } }
+
+                SectionHeader { text: qsTrId("settings.cloudHeader"); Layout.fillWidth: true }
+                CloudBackupSection { Layout.fillWidth: true }
+
+                Item { Layout.fillWidth: true; Layout.preferredHeight: 32; QuorinDivider { anchors.verticalCenter: parent.verticalCenter; width: parent.width } }
+
+                SectionHeader { text: qsTrId("settings.zorrelHeader"); Layout.fillWidth: true }
+                ZorrelSection { Layout.fillWidth: true }
+
+                Item { Layout.fillWidth: true; Layout.preferredHeight: 32; QuorinDivider { anchors.verticalCenter: parent.verticalCenter; width: parent.width } }
+
+                SectionHeader { text: qsTrId("settings.aboutHeader"); Layout.fillWidth: true }
+                AboutSection { Layout.fillWidth: true }
+
+                Item { Layout.fillWidth: true; Layout.preferredHeight: 32; QuorinDivider { anchors.verticalCenter: parent.verticalCenter; width: parent.width } }
+
+                SectionHeader { text: qsTrId("settings.appHeader"); Layout.fillWidth: true }
+                AppSection { Layout.fillWidth: true }
 
                 Item { Layout.preferredHeight: 24 }
             }
