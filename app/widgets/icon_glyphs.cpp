@@ -117,7 +117,9 @@ constexpr Glyph glyphs[] = {
     {"dragHandle", nullptr,
      "M9 6 V6.1 M15 6 V6.1 M9 12 V12.1 M15 12 V12.1 M9 18 V18.1 M15 18 V18.1"},
     {"info", nullptr,
-     "M21 12 A9 9 0 1 1 3 12 A9 9 0 1 1 21 12 M12 11 V16.5 M12 7.8 V7.9"}
+     "M21 12 A9 9 0 1 1 3 12 A9 9 0 1 1 21 12 M12 11 V16.5 M12 7.8 V7.9"},
+    {"fileZip", nullptr,
+     "M6 3.5 H14 L18 7.5 V20.5 H6 Z M11 4 V5 M11 7 V8 M11 10 V11 M9.8 12.5 H12.2 V15.5 H9.8 Z"}
 };
 
 } // namespace
