@@ -91,10 +91,6 @@
         <source>Category</source>
         <translation>Category</translation>
     </message>
-    <message id="archive.export">
-        <source>Export</source>
-        <translation>Export</translation>
-    </message>
     <message id="archive.chooseFiles">
         <source>Tap to choose files</source>
         <translation>Tap to choose files</translation>
@@ -134,6 +130,10 @@
     <message id="archive.deletedMeanwhile">
         <source>This item was deleted meanwhile. Your text is still here.</source>
         <translation>This item was deleted meanwhile. Your text is still here.</translation>
+    </message>
+    <message id="archive.pickFailed">
+        <source>Couldn't read the files: %1</source>
+        <translation>Couldn't read the files: %1</translation>
     </message>
     <message id="archive.locked">
         <source>The vault is locked.</source>

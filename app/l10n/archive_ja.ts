@@ -91,10 +91,6 @@
         <source>Category</source>
         <translation>カテゴリ</translation>
     </message>
-    <message id="archive.export">
-        <source>Export</source>
-        <translation>書き出し</translation>
-    </message>
     <message id="archive.chooseFiles">
         <source>Tap to choose files</source>
         <translation>タップしてファイルを選択</translation>
@@ -134,6 +130,10 @@
     <message id="archive.deletedMeanwhile">
         <source>This item was deleted meanwhile. Your text is still here.</source>
         <translation>この項目はその間に削除されました。入力内容はそのまま残っています。</translation>
+    </message>
+    <message id="archive.pickFailed">
+        <source>Couldn't read the files: %1</source>
+        <translation>ファイルを読み込めませんでした: %1</translation>
     </message>
     <message id="archive.locked">
         <source>The vault is locked.</source>

@@ -91,10 +91,6 @@
         <source>Category</source>
         <translation>카테고리</translation>
     </message>
-    <message id="archive.export">
-        <source>Export</source>
-        <translation>내보내기</translation>
-    </message>
     <message id="archive.chooseFiles">
         <source>Tap to choose files</source>
         <translation>눌러서 파일 선택</translation>
@@ -134,6 +130,10 @@
     <message id="archive.deletedMeanwhile">
         <source>This item was deleted meanwhile. Your text is still here.</source>
         <translation>그 사이에 이 항목이 삭제되었습니다. 입력한 내용은 그대로 있습니다.</translation>
+    </message>
+    <message id="archive.pickFailed">
+        <source>Couldn't read the files: %1</source>
+        <translation>파일을 읽지 못했습니다: %1</translation>
     </message>
     <message id="archive.locked">
         <source>The vault is locked.</source>

@@ -91,10 +91,6 @@
         <source>Category</source>
         <translation>Danh mục</translation>
     </message>
-    <message id="archive.export">
-        <source>Export</source>
-        <translation>Xuất</translation>
-    </message>
     <message id="archive.chooseFiles">
         <source>Tap to choose files</source>
         <translation>Chạm để chọn tệp</translation>
@@ -134,6 +130,10 @@
     <message id="archive.deletedMeanwhile">
         <source>This item was deleted meanwhile. Your text is still here.</source>
         <translation>Mục này đã bị xóa trong lúc đó. Nội dung bạn nhập vẫn còn.</translation>
+    </message>
+    <message id="archive.pickFailed">
+        <source>Couldn't read the files: %1</source>
+        <translation>Không đọc được tệp: %1</translation>
     </message>
     <message id="archive.locked">
         <source>The vault is locked.</source>

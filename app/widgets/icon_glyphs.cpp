@@ -119,7 +119,9 @@ constexpr Glyph glyphs[] = {
     {"info", nullptr,
      "M21 12 A9 9 0 1 1 3 12 A9 9 0 1 1 21 12 M12 11 V16.5 M12 7.8 V7.9"},
     {"fileZip", nullptr,
-     "M6 3.5 H14 L18 7.5 V20.5 H6 Z M11 4 V5 M11 7 V8 M11 10 V11 M9.8 12.5 H12.2 V15.5 H9.8 Z"}
+     "M6 3.5 H14 L18 7.5 V20.5 H6 Z M11 4 V5 M11 7 V8 M11 10 V11 M9.8 12.5 H12.2 V15.5 H9.8 Z"},
+    {"upload", nullptr,
+     "M12 15.5 V4.5 M7.5 9 L12 4.5 L16.5 9 M5 14.5 V19.5 H19 V14.5"}
 };
 
 } // namespace

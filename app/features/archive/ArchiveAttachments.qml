@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Controls as QQC2
-import QtQuick.Layouts
 import Quorin
 
-// The archive editor's image tiles, two per row: kept images, then picked ones, then the add tile.
+// The archive editor's image tiles, two per row and square: kept images, then picked ones, then
+// the add tile that opens the photo sheet. Tapping a picture opens its preview.
 Item {
     id: root
 
@@ -19,37 +18,26 @@ Item {
         columns: 2
         spacing: 8
 
-    Repeater {
-        model: root.editor.images
-        delegate: Rectangle {
-            id: tile
-            required property var modelData
-            objectName: "imageTile:" + modelData.name
-            width: root.tileSize
-            height: root.tileSize
-            radius: QuorinTheme.cardRadius
-            color: QuorinTheme.primaryContainer
-            clip: true
-            Text {
-                anchors.centerIn: parent
-                width: parent.width - 24
-                text: tile.modelData.name
-                elide: Text.ElideMiddle
-                horizontalAlignment: Text.AlignHCenter
-                font.family: QuorinTheme.fontFamily
-                font.pixelSize: 12
-                color: QuorinTheme.secondaryText
-            }
-            IconButton {
-                objectName: "removeImage:" + tile.modelData.name
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.margins: 4
-                iconName: "close"
-                Accessible.name: tile.modelData.name
-                onClicked: root.editor.removeAttachment(tile.modelData.key)
+        Repeater {
+            model: root.editor.images
+            delegate: AttachmentThumb {
+                required property var modelData
+                objectName: "imageTile:" + modelData.name
+                removeName: "removeImage:" + modelData.name
+                width: root.tileSize
+                height: root.tileSize
+                source: modelData.source
+                tappable: true
+                Accessible.name: modelData.name
+                onTapped: root.editor.openAttachment(modelData.key)
+                onRemoveRequested: root.editor.removeAttachment(modelData.key)
             }
         }
+        AddPhotoTile {
+            objectName: "addPhotoTile"
+            width: root.tileSize
+            height: root.tileSize
+            onClicked: root.editor.choosePhoto()
+        }
     }
-}
 }

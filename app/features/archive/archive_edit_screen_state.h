@@ -6,7 +6,13 @@
 // failure is told in a snack bar, the form stays, and files a failed save stored are deleted.
 
 #include "data/models/archive_entry.h"
+#include "features/attachments/pending_attachment.h"
 #include "widgets/screen_state.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QUrl>
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -15,11 +21,14 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 
 namespace quorin {
 
+class DecryptedImageProvider;
 class DialogHost;
+class ScreenServices;
 class VaultController;
 
 class ArchiveEditScreenState : public ScreenState
@@ -39,24 +48,20 @@ class ArchiveEditScreenState : public ScreenState
     Q_PROPERTY(QStringList tags READ tags NOTIFY fieldsChanged)
     /// The chosen category's id; "" for none.
     Q_PROPERTY(QString categoryId READ categoryId WRITE setCategoryId NOTIFY fieldsChanged)
-    /// The image tiles, kept ones first: maps with "key", "name", "pending".
+    /// The image tiles, kept ones first: maps with "key", "name", "pending" and "source" (the
+    /// decrypted picture's address, "" while it loads or when it cannot be read).
     Q_PROPERTY(QVariantList images READ images NOTIFY attachmentsChanged)
-    /// The file rows, kept ones first: maps with "key", "name", "ext" (upper case), "pending" and
-    /// "tappable" (a kept file, or a picked PDF).
+    /// The file rows, kept ones first: maps with "key", "name", "ext" (upper case), "size" (the
+    /// size label), "pending" and "tappable" (a kept file, or a picked PDF).
     Q_PROPERTY(QVariantList files READ files NOTIFY attachmentsChanged)
     /// A save or deletion runs; the buttons that start one are disabled.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
     /// An attachment picked but not stored yet.
-    struct Pending
-    {
-        QByteArray bytes;
-        QString name;
-        QString ext;
-        qint64 size = 0;
-        AttachmentKind kind = AttachmentKind::file;
-    };
+    using Pending = PendingAttachment;
+    /// The side of the decoded thumbnails, in pixels.
+    static constexpr int thumbSide = 480;
 
     explicit ArchiveEditScreenState(QObject* parent = nullptr);
     ~ArchiveEditScreenState() override;
@@ -91,11 +96,27 @@ public:
     /// Recognised text accepted in a preview: merged into the description unless blank.
     Q_INVOKABLE void applyOcrText(const QString& text);
 
+    /// "Tap to choose files": several files through the open dialog.
+    Q_INVOKABLE void pickFiles() { start(pickFilesFlow()); }
+    /// The add tile: the photo sheet, then one photo from the chosen source.
+    Q_INVOKABLE void choosePhoto() { start(choosePhotoFlow()); }
+    /// A tapped tile or file name: the preview (with text recognition) or the default application.
+    Q_INVOKABLE void openAttachment(const QString& key) { start(openFlow(key)); }
+    /// A file row's export button.
+    Q_INVOKABLE void exportAttachment(const QString& key) { start(exportFlow(key)); }
     Q_INVOKABLE void save() { start(saveFlow()); }
     Q_INVOKABLE void remove() { start(deleteFlow()); }
 
+    QCoro::Task<> pickFilesFlow();
+    QCoro::Task<> choosePhotoFlow();
+    QCoro::Task<> pickPhotoFlow(bool camera);
+    QCoro::Task<> openFlow(QString key);
+    QCoro::Task<> exportFlow(QString key);
     QCoro::Task<> saveFlow();
     QCoro::Task<> deleteFlow();
+
+    /// How many times a kept attachment's bytes were asked of the vault (tests: once per editor).
+    [[nodiscard]] int loadsOf(const QString& attachmentId) const { return loads_.value(attachmentId); }
 
 Q_SIGNALS:
     void loaded();
@@ -108,6 +129,7 @@ Q_SIGNALS:
 
 protected:
     void readServices(const ScreenServices& services) override;
+    void left() override;
 
 private:
     struct PendingItem
@@ -118,9 +140,18 @@ private:
 
     void load();
     void setBusy(bool busy);
+    void requestThumbs();
+    QCoro::Task<> thumbFlow(QString key, std::optional<QByteArray> bytes, QString attachmentId);
+    void dropThumb(const QString& key);
+    [[nodiscard]] QString thumbId(const QString& key) const;
+    [[nodiscard]] const Attachment* existingOf(const QString& key) const;
+    [[nodiscard]] const PendingItem* pendingOf(const QString& key) const;
+    [[nodiscard]] std::function<QCoro::Task<std::optional<QByteArray>>()> loaderOf(const QString& attachmentId);
 
     VaultController* vault_ = nullptr;
     DialogHost* dialogs_ = nullptr;
+    QPointer<ScreenServices> services_;
+    QPointer<DecryptedImageProvider> images_;
     bool servicesRead_ = false;
 
     QString itemId_;
@@ -132,7 +163,14 @@ private:
     QString categoryId_;
     QList<Attachment> existing_;
     QList<PendingItem> pending_;
+    /// The id a new item is saved under, made at its first save.
+    QString newId_;
     int nextPendingKey_ = 0;
+    /// Tiles whose picture was asked for (each once), and the address of those decoded.
+    QSet<QString> thumbRequested_;
+    QHash<QString, QUrl> thumbUrls_;
+    /// Per kept attachment id, how often its bytes were loaded for a thumbnail.
+    QHash<QString, int> loads_;
     bool busy_ = false;
 };
 

@@ -3,10 +3,13 @@
 
 #include "features/notes/memo_editor_harness.h"
 
+#include "core/validation/file_rules.h"
 #include "features/archive/archive_edit_screen_state.h"
 #include "support/failing_file_ops.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,57 @@ protected:
     {
         return QDir(dataFolder() + "/attachments").entryList(QDir::Files, QDir::Name);
     }
+    /// A file on disk for the pickers: sparse beyond its first bytes.
+    QString pickable(const QString& name, qint64 size, const QByteArray& head = {})
+    {
+        const QString path = picks.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(head);
+        EXPECT_TRUE(file.resize(std::max<qint64>(size, head.size())));
+        return path;
+    }
+    static QByteArray png()
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+    [[nodiscard]] QStringList tileNames() const
+    {
+        QStringList names;
+        for (const QVariant& tile : editor()->images())
+            names << tile.toMap().value("name").toString();
+        return names;
+    }
+    [[nodiscard]] QStringList fileNames() const
+    {
+        QStringList names;
+        for (const QVariant& row : editor()->files())
+            names << row.toMap().value("name").toString();
+        return names;
+    }
+    /// Whether text was shown as a snack bar; the others shown meanwhile are dismissed so that
+    /// queued ones come forward.
+    bool snackShown(const QString& text)
+    {
+        const QString now = snack();
+        if (!now.isEmpty() && !seen.contains(now))
+            seen.append(now);
+        if (seen.contains(text))
+            return true;
+        if (!now.isEmpty())
+            SnackBarService::instance()->dismiss();
+        return false;
+    }
+    QStringList seen;
+
+    QTemporaryDir picks;
+
     [[nodiscard]] ArchiveEntry only() const
     {
         EXPECT_EQ(controller->vault().archives.size(), 1);
@@ -173,6 +227,24 @@ TEST_F(ArchiveEditScreenTest, FailedSaveShowsTheFailureKeepsTheFormAndDeletesThe
     expectEveryAttachmentDecrypts(dataKey());
 }
 
+TEST_F(ArchiveEditScreenTest, NewItemSavedAgainAfterAFailureIsStoredOnce)
+{
+    open();
+    type("archiveTitleField", "Receipt");
+    {
+        FailingFileOps ops(FailingFileOps::Op::rename, 1);
+        ScopedFileOps installed(ops);
+        click("archiveFooterSaveButton");
+        QTRY_VERIFY(snack().startsWith("Couldn't save the item"));
+        QTRY_VERIFY(!editor()->busy());
+    }
+    EXPECT_TRUE(diskVault(dataKey()).archives.isEmpty());
+    click("archiveFooterSaveButton");
+    QTRY_VERIFY(!pageOpen());
+    EXPECT_EQ(controller->vault().archives.size(), 1);
+    EXPECT_EQ(diskVault(dataKey()).archives.size(), 1);
+}
+
 TEST_F(ArchiveEditScreenTest, RemovedKeptAttachmentStaysOnBackAndIsDeletedBySaving)
 {
     const Attachment photo = storedFile("photo.png", "png bytes");
@@ -245,6 +317,91 @@ TEST_F(ArchiveEditScreenTest, AcceptedRecognisedTextIsMergedIntoTheDescription)
     editor()->applyOcrText("  Total 42 EUR \n");
     EXPECT_EQ(editor()->description(), "Receipt\nTotal 42 EUR");
     EXPECT_EQ(text("descriptionField"), "Receipt\nTotal 42 EUR");
+}
+
+TEST_F(ArchiveEditScreenTest, PickedFilesAreCheckedOneByOneAndStoredByTheSave)
+{
+    open();
+    type("archiveTitleField", "Tax 2026");
+    dialogs.willPickFiles(QStringList{pickable("SCAN.PDF", 2000, "%PDF-1.4"),
+                                      pickable("big.zip", FileRules::maxBytes + 1),
+                                      pickable("receipt.png", 0, png()),
+                                      pickable("limit.rar", FileRules::maxBytes)});
+    click("chooseFilesButton");
+    QTRY_COMPARE(fileNames(), (QStringList{"SCAN.PDF", "limit.rar"}));
+    EXPECT_EQ(std::get<OpenFilesRequest>(dialogs.asked.back().request).extensions,
+              (QStringList{"pdf", "jpg", "jpeg", "png", "zip", "rar"}));
+    // The middle file alone is refused, by its name; a PNG chosen as a file shows among the tiles.
+    QTRY_VERIFY(snackShown("big.zip: Exceeds the 10MB limit"));
+    EXPECT_EQ(tileNames(), QStringList{"receipt.png"});
+    QTRY_VERIFY(!editor()->images().value(0).toMap().value("source").toString().isEmpty());
+
+    click("archiveFooterSaveButton");
+    QTRY_VERIFY(!pageOpen());
+    const ArchiveEntry saved = only();
+    ASSERT_EQ(saved.attachments.size(), 3);
+    EXPECT_EQ(saved.attachments[0].fileName, "SCAN.PDF");
+    EXPECT_EQ(saved.attachments[0].ext, "pdf");
+    EXPECT_EQ(saved.attachments[1].fileName, "receipt.png");
+    EXPECT_EQ(saved.attachments[1].kind, AttachmentKind::file);
+    EXPECT_EQ(saved.attachments[1].mime, "image/png");
+    EXPECT_EQ(saved.attachments[2].sizeBytes, FileRules::maxBytes);
+    EXPECT_EQ(await(controller->loadAttachment(saved.attachments[1].id)), png());
+    expectEveryAttachmentDecrypts(dataKey());
+}
+
+TEST_F(ArchiveEditScreenTest, PhotosFollowThePhotoRulesAndTheCameraIsNotThere)
+{
+    open();
+    dialogs.willChoosePhotoSource(PhotoSource::library);
+    dialogs.willPickPhoto(pickable("anim.gif", 100, "GIF89a"));
+    click("addPhotoTile");
+    QTRY_VERIFY(dialogs.scriptDone());
+    QTRY_VERIFY(snackShown("Images must be jpg or png"));
+    EXPECT_TRUE(tileNames().isEmpty());
+
+    dialogs.willChoosePhotoSource(PhotoSource::camera);
+    click("addPhotoTile");
+    QTRY_VERIFY(snackShown("Couldn't load the image"));
+    EXPECT_TRUE(tileNames().isEmpty());
+
+    dialogs.willChoosePhotoSource(PhotoSource::library);
+    dialogs.willPickPhoto(pickable("cat.png", 0, png()));
+    click("addPhotoTile");
+    QTRY_COMPARE(tileNames(), QStringList{"cat.png"});
+    type("archiveTitleField", "Cat");
+    click("archiveFooterSaveButton");
+    QTRY_VERIFY(!pageOpen());
+    ASSERT_EQ(only().attachments.size(), 1);
+    EXPECT_EQ(only().attachments[0].kind, AttachmentKind::image);
+}
+
+TEST_F(ArchiveEditScreenTest, KeptPhotosAreDecryptedOncePerEditor)
+{
+    const Attachment photo = storedFile("photo.png", png());
+    const ArchiveEntry item = stored("Photo", {photo});
+    open(item.id);
+    QTRY_VERIFY(!editor()->images().value(0).toMap().value("source").toString().isEmpty());
+    for (const char* typed : {"a", "ab", "abc #tag"})
+        type("descriptionField", typed);
+    editor()->addPending({.bytes = png(), .name = "more.png", .ext = "png", .size = png().size()});
+    QTRY_COMPARE(tileNames(), (QStringList{"photo.png", "more.png"}));
+    EXPECT_EQ(editor()->loadsOf(photo.id), 1);
+}
+
+TEST_F(ArchiveEditScreenTest, ExportWritesThePickedBytesWhereTheUserChose)
+{
+    open();
+    const QByteArray pdf = "%PDF-1.4 exported";
+    dialogs.willPickFiles(QStringList{pickable("doc.pdf", 0, pdf)});
+    click("chooseFilesButton");
+    QTRY_COMPARE(fileNames(), QStringList{"doc.pdf"});
+    const QString target = picks.filePath("out/doc-copy.pdf");
+    QDir().mkpath(picks.filePath("out"));
+    dialogs.willPickSavePath(target);
+    click("file:doc.pdf:Export");
+    QTRY_VERIFY(snackShown("File saved."));
+    EXPECT_EQ(fileBytes(target), pdf);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "core/ocr/merge_ocr_text.h"
+#include "features/attachments/ocr_text_merge.h"
 
 #include <gtest/gtest.h>
 
