@@ -10,6 +10,6 @@ for lang in en ko; do
   shoot_archive "$out/archive-list-$lang.png" --scene list --language "$lang" --width 480
   shoot_archive "$out/archive-grid-$lang.png" --scene grid --language "$lang" --width 480
   shoot_archive "$out/archive-two-panes-$lang.png" --scene twopanes --language "$lang" --width 1200
-  shoot_archive "$out/archive-editor-$lang.png" --scene editor --language "$lang" --width 480 --height 1000
+  shoot_archive "$out/archive-editor-$lang.png" --scene editor --language "$lang" --width 480 --height 1300
   shoot_archive "$out/archive-ocr-merged-$lang.png" --scene ocr --language "$lang" --width 480 --height 1000
 done

@@ -249,13 +249,13 @@ Rectangle {
                         id: grid
                         objectName: "archiveGrid"
                         // Two cards per row, each as wide as 0.92 of its height, 10 apart.
-                        readonly property real cardWidth: (width - 10) / 2
+                        readonly property real cardWidth: cellWidth - 10
                         visible: screenState.grid
                         anchors.fill: parent
                         anchors.leftMargin: 12
                         anchors.rightMargin: 2
                         clip: true
-                        cellWidth: cardWidth + 10
+                        cellWidth: Math.floor(width / 2)
                         cellHeight: cardWidth / 0.92 + 10
                         header: visible ? gridViewHeader : null
                         Component { id: gridViewHeader; ListHeader { width: grid.width - 10 } }

@@ -5,6 +5,7 @@
 
 #include "support/vault_qml_harness.h"
 
+#include "core/validation/file_rules.h"
 #include "l10n/app_localizations.h"
 #include "l10n/language_choice.h"
 #include "widgets/app_fonts.h"
