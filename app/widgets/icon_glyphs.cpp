@@ -141,8 +141,6 @@ constexpr Glyph glyphs[] = {
     // The settings' automatic backup, cloud backup, browser vault, about and exit tiles.
     {"clock", nullptr,
      "M21 12 A9 9 0 1 1 3 12 A9 9 0 1 1 21 12 M12 7 V12 L15.5 14"},
-    {"backup", nullptr,
-     "M4 14 V20 H20 V14 M12 16 V4.5 M7.5 9 L12 4.5 L16.5 9"},
     {"cloud", nullptr,
      "M7 19 H17.5 A4.5 4.5 0 0 0 18 10 A6 6 0 0 0 6.3 11.1 A4 4 0 0 0 7 19 Z"},
     {"cloudUpload", nullptr,
@@ -164,7 +162,9 @@ constexpr Glyph glyphs[] = {
     {"numberSign", nullptr,
      "M10 4 L8 20 M16 4 L14 20 M4.5 9 H20 M4 15 H19.5"},
     {"power", nullptr,
-     "M12 3.5 V11.5 M7.2 6.3 A7.5 7.5 0 1 0 16.8 6.3"}
+     "M12 3.5 V11.5 M7.2 6.3 A7.5 7.5 0 1 0 16.8 6.3"},
+    {"fileZip", nullptr,
+     "M6 3.5 H14 L18 7.5 V20.5 H6 Z M11 4 V5 M11 7 V8 M11 10 V11 M9.8 12.5 H12.2 V15.5 H9.8 Z"}
 };
 
 } // namespace

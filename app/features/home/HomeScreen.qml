@@ -71,7 +71,7 @@ Rectangle {
 
                 MemoListScreen { objectName: "notesTab" }
                 ScheduleScreen { objectName: "scheduleTab" }
-                ComingSoon { objectName: "archiveTab"; title: qsTrId("home.tab.archive") }
+                ArchiveListScreen { objectName: "archiveTab" }
                 SettingsScreen { objectName: "settingsTab" }
             }
 

@@ -1,0 +1,149 @@
+#include "features/attachments/attachment_actions.h"
+
+#include "core/storage/run_in_background.h"
+#include "core/storage/temp_files.h"
+#include "core/util/share_or_save_file.h"
+#include "core/validation/file_rules.h"
+#include "features/attachments/attachment_previews.h"
+#include "widgets/screen_state.h"
+#include "widgets/snack_bar_service.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <exception>
+
+namespace quorin {
+
+namespace {
+
+bool stillShown(const QPointer<ScreenState>& screen)
+{
+    return screen && screen->shown();
+}
+
+void snack(const QString& text)
+{
+    SnackBarService::instance()->show(text);
+}
+
+bool openFileUrl(const QUrl& url)
+{
+    if (QDesktopServices::openUrl(url))
+        return true;
+    // The path is one argument of its own, never read by a shell.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    return !opener.isEmpty() && QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)});
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QByteArray>> resolveAttachment(std::optional<QByteArray> bytes, AttachmentLoader load)
+{
+    if (bytes)
+        co_return bytes;
+    if (load)
+        co_return co_await load();
+    co_return std::nullopt;
+}
+
+QCoro::Task<> shareBytes(ScreenState* screen, SaveFileDialog& dialog, QByteArray bytes, QString fileName)
+{
+    QPointer<ScreenState> guard(screen);
+    ShareFileOutcome outcome = ShareFileOutcome::cancelled;
+    try {
+        outcome = co_await shareOrSaveFile(dialog, std::move(bytes), fileName);
+    } catch (const std::exception&) {
+        if (stillShown(guard)) {
+            //% "Could not export the file."
+            snack(qtTrId("attachments.exportFailed"));
+        }
+        co_return;
+    }
+    if (outcome == ShareFileOutcome::saved && stillShown(guard)) {
+        //% "File saved."
+        snack(qtTrId("attachments.exported"));
+    }
+}
+
+QCoro::Task<> shareAttachment(ScreenState* screen, SaveFileDialog& dialog, AttachmentLoader load, QString fileName)
+{
+    QPointer<ScreenState> guard(screen);
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = co_await resolveAttachment(std::nullopt, std::move(load));
+    } catch (const std::exception&) {
+        bytes.reset();
+    }
+    if (!bytes || !stillShown(guard))
+        co_return;
+    co_await shareBytes(guard.data(), dialog, std::move(*bytes), fileName);
+}
+
+bool openableWithDefaultApplication(const QString& fileName)
+{
+    return !FileRules::validate(fileName, 0, AttachmentSource::file).has_value();
+}
+
+QString temporaryCopyName(const QString& fileName)
+{
+    QString name = TempFiles::safeName(QString(fileName).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    // Not a hidden file, and not read as an option by the program that opens it.
+    while (name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char('-')))
+        name.replace(0, 1, QLatin1Char('_'));
+    return name;
+}
+
+QCoro::Task<bool> openWithDefaultApplication(QByteArray bytes, QString fileName)
+{
+    const QString name = temporaryCopyName(fileName);
+    if (!openableWithDefaultApplication(name))
+        co_return false;
+    QString path;
+    try {
+        path = co_await TempFiles::file(name);
+        auto write = [path, bytes] {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
+                || !file.flush())
+                return false;
+            file.close();
+            return true;
+        };
+        if (!co_await runInBackground(std::move(write)))
+            co_return false;
+    } catch (const std::exception&) {
+        co_return false;
+    }
+    co_return openFileUrl(QUrl::fromLocalFile(path));
+}
+
+QCoro::Task<std::optional<QString>> openAttachment(const ScreenServices& services, ScreenState* screen,
+                                                   Attachment attachment, AttachmentLoader load, bool enableOcr)
+{
+    QPointer<ScreenState> guard(screen);
+    const QString ext = FileRules::extOf(attachment.fileName);
+    const bool image = attachment.kind == AttachmentKind::image || ext == QLatin1String("jpg")
+                       || ext == QLatin1String("png");
+    if (image || ext == QLatin1String("pdf")) {
+        PreviewRequest request{.fileName = attachment.fileName, .title = attachment.fileName, .load = std::move(load),
+                               .bytes = std::nullopt, .enableOcr = enableOcr};
+        co_return image ? co_await showImagePreview(services, std::move(request))
+                        : co_await showPdfPreview(services, std::move(request));
+    }
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = co_await resolveAttachment(std::nullopt, std::move(load));
+    } catch (const std::exception&) {
+        bytes.reset();
+    }
+    if (bytes && stillShown(guard))
+        (void)co_await openWithDefaultApplication(std::move(*bytes), attachment.fileName);
+    co_return std::nullopt;
+}
+
+} // namespace quorin

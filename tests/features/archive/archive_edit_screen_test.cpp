@@ -1,0 +1,407 @@
+// The archive editor offscreen over a real vault controller: the form, saving and its guard,
+// failures that keep the form, deleting, the kept attachments and the recognised-text merge.
+
+#include "features/notes/memo_editor_harness.h"
+
+#include "core/validation/file_rules.h"
+#include "features/archive/archive_edit_screen_state.h"
+#include "support/failing_file_ops.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace quorin;
+using namespace quorin::test;
+
+namespace {
+
+const QUrl archiveEditUrl(QStringLiteral("qrc:/qt/qml/Quorin/features/archive/ArchiveEditScreen.qml"));
+
+class ArchiveEditScreenTest : public EditorScreenFixture
+{
+protected:
+    QQuickItem* open(const QString& itemId = {})
+    {
+        return push(archiveEditUrl, {{QStringLiteral("itemId"), itemId}}, QStringLiteral("archiveEditScreen"));
+    }
+    [[nodiscard]] ArchiveEditScreenState* editor() const
+    {
+        return find<ArchiveEditScreenState>(QStringLiteral("archiveEditState"));
+    }
+    [[nodiscard]] bool pageOpen() const { return find("archiveEditScreen") != nullptr; }
+
+    ArchiveEntry stored(const QString& title, QList<Attachment> attachments = {},
+                        std::optional<QString> category = std::nullopt)
+    {
+        ArchiveEntry item(title, QStringLiteral("about it"), std::move(category), std::move(attachments));
+        await(controller->upsertArchive(item));
+        return *controller->archiveById(item.id);
+    }
+    /// An attachment file stored as the editor stores one.
+    Attachment storedFile(const QString& name, const QByteArray& bytes)
+    {
+        Attachment attachment;
+        attachment.id = await(controller->attachmentStore().save(bytes, dataKey()));
+        attachment.fileName = name;
+        attachment.ext = name.section(QLatin1Char('.'), -1).toLower();
+        attachment.sizeBytes = bytes.size();
+        attachment.kind = ArchiveEditScreenState::isImageExt(attachment.ext) ? AttachmentKind::image : AttachmentKind::file;
+        return attachment;
+    }
+    [[nodiscard]] QStringList attachmentFiles() const
+    {
+        return QDir(dataFolder() + "/attachments").entryList(QDir::Files, QDir::Name);
+    }
+    /// A file on disk for the pickers: sparse beyond its first bytes.
+    QString pickable(const QString& name, qint64 size, const QByteArray& head = {})
+    {
+        const QString path = picks.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(head);
+        EXPECT_TRUE(file.resize(std::max<qint64>(size, head.size())));
+        return path;
+    }
+    static QByteArray png()
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+    [[nodiscard]] QStringList tileNames() const
+    {
+        QStringList names;
+        for (const QVariant& tile : editor()->images())
+            names << tile.toMap().value("name").toString();
+        return names;
+    }
+    [[nodiscard]] QStringList fileNames() const
+    {
+        QStringList names;
+        for (const QVariant& row : editor()->files())
+            names << row.toMap().value("name").toString();
+        return names;
+    }
+    /// Whether text was shown as a snack bar; the others shown meanwhile are dismissed so that
+    /// queued ones come forward.
+    bool snackShown(const QString& text)
+    {
+        const QString now = snack();
+        if (!now.isEmpty() && !seen.contains(now))
+            seen.append(now);
+        if (seen.contains(text))
+            return true;
+        if (!now.isEmpty())
+            SnackBarService::instance()->dismiss();
+        return false;
+    }
+    QStringList seen;
+
+    QTemporaryDir picks;
+
+    [[nodiscard]] ArchiveEntry only() const
+    {
+        EXPECT_EQ(controller->vault().archives.size(), 1);
+        return controller->vault().archives.value(0, ArchiveEntry("", "", std::nullopt, {}));
+    }
+};
+
+TEST_F(ArchiveEditScreenTest, BlankTitleIsRefusedAndTheItemIsStoredTrimmed)
+{
+    open();
+    EXPECT_EQ(text("archivePageTitle"), "Add archive item");
+    EXPECT_FALSE(shown("archiveDeleteButton"));
+    type("archiveTitleField", "   ");
+    type("descriptionField", "  scan of the lease #home  ");
+    click("archiveFooterSaveButton");
+    EXPECT_EQ(snack(), "Enter a title");
+    EXPECT_TRUE(controller->vault().archives.isEmpty());
+    EXPECT_TRUE(pageOpen());
+    EXPECT_EQ(find("descriptionTags")->property("tags").toStringList(), QStringList{"home"});
+
+    type("archiveTitleField", " Lease ");
+    click("archiveSaveButton");
+    QTRY_VERIFY(!pageOpen());
+    const ArchiveEntry saved = only();
+    EXPECT_EQ(saved.title, "Lease");
+    EXPECT_EQ(saved.description, "scan of the lease #home");
+    EXPECT_FALSE(saved.categoryId);
+    EXPECT_EQ(diskVault(dataKey()).archives.size(), 1);
+}
+
+struct PressCase
+{
+    const char* name;
+    std::vector<const char*> presses; // "button", "footer", "enter"
+};
+
+class ArchiveDoublePress : public ArchiveEditScreenTest, public ::testing::WithParamInterface<PressCase>
+{
+};
+
+TEST_P(ArchiveDoublePress, StoresOneItem)
+{
+    open();
+    type("archiveTitleField", "Receipt");
+    // The presses come faster than the save.
+    for (const char* press : GetParam().presses) {
+        if (QByteArray(press) == "enter") {
+            find("archiveTitleField")->forceActiveFocus();
+            QTest::keyClick(window, Qt::Key_Return);
+        } else if (QQuickItem* item = find(QByteArray(press) == "button" ? "archiveSaveButton" : "archiveFooterSaveButton")) {
+            qml->click(item);
+        }
+    }
+    QTRY_VERIFY(!pageOpen());
+    settleBackgroundWork();
+    EXPECT_EQ(controller->vault().archives.size(), 1);
+    EXPECT_EQ(diskVault(dataKey()).archives.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, ArchiveDoublePress,
+                         ::testing::Values(PressCase{"ButtonTwice", {"button", "button"}},
+                                           PressCase{"ButtonThenFooter", {"button", "footer"}},
+                                           PressCase{"EnterThenFooter", {"enter", "footer"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ArchiveEditScreenTest, EditKeepsTheHistoryAndUncategorizedClearsTheCategory)
+{
+    const QString work = await(controller->addCategory("Work"))->id;
+    const ArchiveEntry item = stored("Contract", {}, work);
+    open(item.id);
+    EXPECT_EQ(text("archivePageTitle"), "Edit archive item");
+    EXPECT_EQ(text("archiveTitleField"), "Contract");
+    EXPECT_EQ(editor()->categoryId(), work);
+    editor()->setCategoryId(QString());
+    type("archiveTitleField", "Contract 2026");
+    click("archiveFooterSaveButton");
+    QTRY_VERIFY(!pageOpen());
+    const ArchiveEntry saved = only();
+    EXPECT_EQ(saved.id, item.id);
+    EXPECT_EQ(saved.title, "Contract 2026");
+    EXPECT_FALSE(saved.categoryId);
+    EXPECT_EQ(saved.createdAt, item.createdAt);
+    EXPECT_FALSE(saved.history.isEmpty());
+}
+
+TEST_F(ArchiveEditScreenTest, FailedSaveShowsTheFailureKeepsTheFormAndDeletesTheFilesItStored)
+{
+    const ArchiveEntry item = stored("Keep");
+    const QByteArray before = fileBytes(vaultPath());
+    const QStringList filesBefore = attachmentFiles();
+    open(item.id);
+    type("descriptionField", "not saved");
+    editor()->addPending({.bytes = QByteArray(1000, 'x'), .name = "scan.pdf", .ext = "pdf", .size = 1000});
+    {
+        // The picked file's own write passes; the vault file's fails.
+        FailingFileOps ops(FailingFileOps::Op::rename, 2);
+        ScopedFileOps installed(ops);
+        click("archiveFooterSaveButton");
+        QTRY_VERIFY(snack().startsWith("Couldn't save the item"));
+        QTRY_VERIFY(!editor()->busy());
+    }
+    EXPECT_TRUE(pageOpen());
+    EXPECT_EQ(text("descriptionField"), "not saved");
+    EXPECT_EQ(editor()->pending().size(), 1);
+    EXPECT_EQ(fileBytes(vaultPath()), before);
+    settleBackgroundWork();
+    EXPECT_EQ(attachmentFiles(), filesBefore);
+
+    // Once the disk works the same form saves, with its file.
+    click("archiveFooterSaveButton");
+    QTRY_VERIFY(!pageOpen());
+    const ArchiveEntry saved = only();
+    EXPECT_EQ(saved.description, "not saved");
+    ASSERT_EQ(saved.attachments.size(), 1);
+    EXPECT_EQ(saved.attachments[0].fileName, "scan.pdf");
+    EXPECT_EQ(saved.attachments[0].mime, "application/pdf");
+    EXPECT_EQ(saved.attachments[0].kind, AttachmentKind::file);
+    EXPECT_EQ(await(controller->loadAttachment(saved.attachments[0].id)), QByteArray(1000, 'x'));
+    expectEveryAttachmentDecrypts(dataKey());
+}
+
+TEST_F(ArchiveEditScreenTest, NewItemSavedAgainAfterAFailureIsStoredOnce)
+{
+    open();
+    type("archiveTitleField", "Receipt");
+    {
+        FailingFileOps ops(FailingFileOps::Op::rename, 1);
+        ScopedFileOps installed(ops);
+        click("archiveFooterSaveButton");
+        QTRY_VERIFY(snack().startsWith("Couldn't save the item"));
+        QTRY_VERIFY(!editor()->busy());
+    }
+    EXPECT_TRUE(diskVault(dataKey()).archives.isEmpty());
+    click("archiveFooterSaveButton");
+    QTRY_VERIFY(!pageOpen());
+    EXPECT_EQ(controller->vault().archives.size(), 1);
+    EXPECT_EQ(diskVault(dataKey()).archives.size(), 1);
+}
+
+TEST_F(ArchiveEditScreenTest, RemovedKeptAttachmentStaysOnBackAndIsDeletedBySaving)
+{
+    const Attachment photo = storedFile("photo.png", "png bytes");
+    const Attachment pdf = storedFile("lease.pdf", "pdf bytes");
+    const ArchiveEntry item = stored("Lease", {photo, pdf});
+    open(item.id);
+    ASSERT_TRUE(find("imageTile:photo.png"));
+    ASSERT_TRUE(find("fileRow:lease.pdf"));
+    click("removeImage:photo.png");
+    QTRY_VERIFY(!find("imageTile:photo.png"));
+    click("archiveFooterBackButton");
+    QTRY_VERIFY(!pageOpen());
+    EXPECT_EQ(only().attachments.size(), 2);
+    EXPECT_TRUE(QFile::exists(attachmentPath(photo.id)));
+
+    open(item.id);
+    click("removeImage:photo.png");
+    QTRY_VERIFY(!find("imageTile:photo.png"));
+    click("archiveFooterSaveButton");
+    QTRY_VERIFY(!pageOpen());
+    EXPECT_EQ(only().attachments, QList<Attachment>{pdf});
+    QTRY_VERIFY(!QFile::exists(attachmentPath(photo.id)));
+    EXPECT_TRUE(QFile::exists(attachmentPath(pdf.id)));
+}
+
+TEST_F(ArchiveEditScreenTest, DeleteAsksWithTheTitleAndRemovesTheItemWithItsFiles)
+{
+    const Attachment pdf = storedFile("lease.pdf", "pdf bytes");
+    const ArchiveEntry item = stored("Old lease", {pdf});
+    open(item.id);
+    dialogs.willConfirm(false);
+    click("archiveDeleteButton");
+    QTRY_VERIFY(dialogs.scriptDone());
+    const auto& asked = std::get<ConfirmRequest>(dialogs.asked.back().request);
+    EXPECT_EQ(asked.title, "Delete?");
+    EXPECT_EQ(asked.message, "Delete \"Old lease\"?");
+    EXPECT_EQ(asked.confirmText, "Delete");
+    EXPECT_TRUE(controller->archiveById(item.id));
+    EXPECT_TRUE(find("archiveDeleteButton")->isEnabled());
+
+    dialogs.willConfirm(true);
+    click("archiveDeleteButton");
+    QTRY_VERIFY(!pageOpen());
+    EXPECT_FALSE(controller->archiveById(item.id));
+    QTRY_VERIFY(!QFile::exists(attachmentPath(pdf.id)));
+}
+
+TEST_F(ArchiveEditScreenTest, FailedDeleteIsShownAndKeepsTheEditor)
+{
+    const ArchiveEntry item = stored("Stays");
+    open(item.id);
+    dialogs.willConfirm(true);
+    {
+        FailingFileOps ops(FailingFileOps::Op::rename, 1);
+        ScopedFileOps installed(ops);
+        click("archiveDeleteButton");
+        QTRY_VERIFY(snack().startsWith("Couldn't delete the item"));
+        QTRY_VERIFY(!editor()->busy());
+    }
+    EXPECT_TRUE(pageOpen());
+    EXPECT_EQ(diskVault(dataKey()).archives.size(), 1);
+}
+
+TEST_F(ArchiveEditScreenTest, AcceptedRecognisedTextIsMergedIntoTheDescription)
+{
+    open();
+    editor()->setDescription("Receipt\n\n");
+    editor()->applyOcrText("  \n ");
+    EXPECT_EQ(text("descriptionField"), "Receipt\n\n");
+    editor()->applyOcrText("  Total 42 EUR \n");
+    EXPECT_EQ(editor()->description(), "Receipt\nTotal 42 EUR");
+    EXPECT_EQ(text("descriptionField"), "Receipt\nTotal 42 EUR");
+}
+
+TEST_F(ArchiveEditScreenTest, PickedFilesAreCheckedOneByOneAndStoredByTheSave)
+{
+    open();
+    type("archiveTitleField", "Tax 2026");
+    dialogs.willPickFiles(QStringList{pickable("SCAN.PDF", 2000, "%PDF-1.4"),
+                                      pickable("big.zip", FileRules::maxBytes + 1),
+                                      pickable("receipt.png", 0, png()),
+                                      pickable("limit.rar", FileRules::maxBytes)});
+    click("chooseFilesButton");
+    QTRY_COMPARE(fileNames(), (QStringList{"SCAN.PDF", "limit.rar"}));
+    EXPECT_EQ(std::get<OpenFilesRequest>(dialogs.asked.back().request).extensions,
+              (QStringList{"pdf", "jpg", "jpeg", "png", "zip", "rar"}));
+    // The middle file alone is refused, by its name; a PNG chosen as a file shows among the tiles.
+    QTRY_VERIFY(snackShown("big.zip: Exceeds the 10MB limit"));
+    EXPECT_EQ(tileNames(), QStringList{"receipt.png"});
+    QTRY_VERIFY(!editor()->images().value(0).toMap().value("source").toString().isEmpty());
+
+    click("archiveFooterSaveButton");
+    QTRY_VERIFY(!pageOpen());
+    const ArchiveEntry saved = only();
+    ASSERT_EQ(saved.attachments.size(), 3);
+    EXPECT_EQ(saved.attachments[0].fileName, "SCAN.PDF");
+    EXPECT_EQ(saved.attachments[0].ext, "pdf");
+    EXPECT_EQ(saved.attachments[1].fileName, "receipt.png");
+    EXPECT_EQ(saved.attachments[1].kind, AttachmentKind::file);
+    EXPECT_EQ(saved.attachments[1].mime, "image/png");
+    EXPECT_EQ(saved.attachments[2].sizeBytes, FileRules::maxBytes);
+    EXPECT_EQ(await(controller->loadAttachment(saved.attachments[1].id)), png());
+    expectEveryAttachmentDecrypts(dataKey());
+}
+
+TEST_F(ArchiveEditScreenTest, PhotosFollowThePhotoRulesAndTheCameraIsNotThere)
+{
+    open();
+    dialogs.willChoosePhotoSource(PhotoSource::library);
+    dialogs.willPickPhoto(pickable("anim.gif", 100, "GIF89a"));
+    click("addPhotoTile");
+    QTRY_VERIFY(dialogs.scriptDone());
+    QTRY_VERIFY(snackShown("Images must be jpg or png"));
+    EXPECT_TRUE(tileNames().isEmpty());
+
+    dialogs.willChoosePhotoSource(PhotoSource::camera);
+    click("addPhotoTile");
+    QTRY_VERIFY(snackShown("Couldn't load the image"));
+    EXPECT_TRUE(tileNames().isEmpty());
+
+    dialogs.willChoosePhotoSource(PhotoSource::library);
+    dialogs.willPickPhoto(pickable("cat.png", 0, png()));
+    click("addPhotoTile");
+    QTRY_COMPARE(tileNames(), QStringList{"cat.png"});
+    type("archiveTitleField", "Cat");
+    click("archiveFooterSaveButton");
+    QTRY_VERIFY(!pageOpen());
+    ASSERT_EQ(only().attachments.size(), 1);
+    EXPECT_EQ(only().attachments[0].kind, AttachmentKind::image);
+}
+
+TEST_F(ArchiveEditScreenTest, KeptPhotosAreDecryptedOncePerEditor)
+{
+    const Attachment photo = storedFile("photo.png", png());
+    const ArchiveEntry item = stored("Photo", {photo});
+    open(item.id);
+    QTRY_VERIFY(!editor()->images().value(0).toMap().value("source").toString().isEmpty());
+    for (const char* typed : {"a", "ab", "abc #tag"})
+        type("descriptionField", typed);
+    editor()->addPending({.bytes = png(), .name = "more.png", .ext = "png", .size = png().size()});
+    QTRY_COMPARE(tileNames(), (QStringList{"photo.png", "more.png"}));
+    EXPECT_EQ(editor()->loadsOf(photo.id), 1);
+}
+
+TEST_F(ArchiveEditScreenTest, ExportWritesThePickedBytesWhereTheUserChose)
+{
+    open();
+    const QByteArray pdf = "%PDF-1.4 exported";
+    dialogs.willPickFiles(QStringList{pickable("doc.pdf", 0, pdf)});
+    click("chooseFilesButton");
+    QTRY_COMPARE(fileNames(), QStringList{"doc.pdf"});
+    const QString target = picks.filePath("out/doc-copy.pdf");
+    QDir().mkpath(picks.filePath("out"));
+    dialogs.willPickSavePath(target);
+    click("file:doc.pdf:Export");
+    QTRY_VERIFY(snackShown("File saved."));
+    EXPECT_EQ(fileBytes(target), pdf);
+}
+
+} // namespace

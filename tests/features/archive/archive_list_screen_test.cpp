@@ -1,0 +1,312 @@
+// The Archive tab over a real vault: the type of an item, the type chips with the count line,
+// search, one and two panes by width, the detail pane and opening the editor.
+
+#include "support/vault_qml_harness.h"
+
+#include "features/archive/archive_list_model.h"
+#include "widgets/navigation_service.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace quorin;
+using namespace quorin::test;
+
+namespace {
+
+using Cat = ArchiveListModel::Cat;
+
+Attachment withExt(const QString& ext)
+{
+    Attachment attachment;
+    attachment.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    attachment.fileName = "file." + ext;
+    attachment.ext = ext;
+    return attachment;
+}
+
+struct TypeCase
+{
+    const char* name;
+    QStringList exts;
+    Cat type;
+};
+
+class ArchiveItemType : public ::testing::TestWithParam<TypeCase>
+{
+};
+
+TEST_P(ArchiveItemType, FirstKnownExtensionDecides)
+{
+    QList<Attachment> attachments;
+    for (const QString& ext : GetParam().exts)
+        attachments.append(withExt(ext));
+    EXPECT_EQ(ArchiveListModel::categoryOf(ArchiveEntry("t", "", std::nullopt, attachments)), GetParam().type);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArchiveItemType,
+    ::testing::Values(TypeCase{"NoAttachmentsIsADocument", {}, Cat::Doc},
+                      TypeCase{"UnknownThenUpperCasePngIsAnImage", {"txt", "PNG"}, Cat::Image},
+                      TypeCase{"JpegIsAnImage", {"jpeg"}, Cat::Image},
+                      TypeCase{"PdfBeforeAnImageIsADocument", {"pdf", "jpg"}, Cat::Doc},
+                      TypeCase{"ZipIsAnArchive", {"zip", "pdf"}, Cat::Archive},
+                      TypeCase{"RarIsAnArchive", {"Rar"}, Cat::Archive},
+                      TypeCase{"OnlyUnknownIsADocument", {"txt", "docx"}, Cat::Doc}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// A stand-in editor page that records what it was opened with.
+const QByteArray editorStandIn = R"(
+import QtQuick
+Item {
+    objectName: "editorStandIn"
+    property string itemId: "unset"
+    property string highlight: "unset"
+    signal finished()
+}
+)";
+
+class ArchiveList : public ::testing::Test
+{
+protected:
+    void show(int width, int height = 900)
+    {
+        ASSERT_TRUE(editorDir.isValid());
+        QFile page(editorDir.filePath("EditorStandIn.qml"));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write(editorStandIn);
+        page.close();
+        app.load("ArchiveListScreen { objectName: \"archiveListScreen\"; anchors.fill: parent }", QSize(width, height));
+        state = app.find<QObject>(QStringLiteral("archiveListState"));
+        ASSERT_NE(state, nullptr);
+        state->setProperty("editorUrl", QUrl::fromLocalFile(page.fileName()));
+        QCoreApplication::processEvents();
+    }
+
+    ArchiveEntry add(const QString& title, const QStringList& exts = {}, const QString& description = {},
+                     std::optional<QString> category = std::nullopt)
+    {
+        QList<Attachment> attachments;
+        for (const QString& ext : exts)
+            attachments.append(withExt(ext));
+        ArchiveEntry item(title, description, std::move(category), attachments);
+        await(app.vault->upsertArchive(item));
+        return *app.vault->archiveById(item.id);
+    }
+
+    [[nodiscard]] ArchiveListModel* model() const
+    {
+        return qobject_cast<ArchiveListModel*>(state->property("model").value<QObject*>());
+    }
+    [[nodiscard]] QStringList titles() const
+    {
+        QCoreApplication::processEvents();
+        QStringList out;
+        for (int i = 0; i < model()->count(); ++i)
+            out << model()->itemAt(i).title;
+        return out;
+    }
+    void search(const QString& text) const
+    {
+        app.find(QStringLiteral("archiveSearchField"))->setProperty("text", text);
+        state->setProperty("query", text);
+        QCoreApplication::processEvents();
+    }
+    void resize(int width) const
+    {
+        app.window->setWidth(width);
+        QTRY_COMPARE(qRound(app.find(QStringLiteral("archiveListScreen"))->width()), width);
+    }
+    [[nodiscard]] QString countLine() const { return app.text(QStringLiteral("archiveCountLine")); }
+    [[nodiscard]] QQuickItem* standIn() const { return app.find(QStringLiteral("editorStandIn")); }
+
+    QTemporaryDir editorDir;
+    VaultQmlHarness app;
+    QObject* state = nullptr;
+};
+
+struct PaneCase
+{
+    int width;
+    bool twoPanes;
+    bool newBesideTheList;
+};
+
+class ArchiveListPanes : public ArchiveList, public ::testing::WithParamInterface<PaneCase>
+{
+};
+
+TEST_P(ArchiveListPanes, WidthChoosesThePanesAndWhereANewItemOpens)
+{
+    const PaneCase& c = GetParam();
+    show(c.width);
+    EXPECT_EQ(app.shown(QStringLiteral("archiveDetailPane")), c.twoPanes);
+    EXPECT_EQ(qRound(app.find(QStringLiteral("archiveListPane"))->width()), c.twoPanes ? 380 : c.width);
+    if (c.twoPanes) {
+        EXPECT_TRUE(app.shown(QStringLiteral("archiveDetailPlaceholder")));
+    }
+
+    app.click(QStringLiteral("addArchiveButton"));
+    EXPECT_EQ(state->property("creatingNew").toBool(), c.newBesideTheList);
+    QTRY_VERIFY(standIn() != nullptr);
+    EXPECT_EQ(standIn()->property("itemId").toString(), QString());
+    EXPECT_EQ(standIn()->property("highlight").toString(), QString());
+    const bool inPane = app.find(QStringLiteral("archiveDetailEditor"))->property("item").value<QObject*>() == standIn();
+    EXPECT_EQ(inPane, c.newBesideTheList);
+    EXPECT_EQ(app.state->navigation()->depth(), c.newBesideTheList ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ArchiveListPanes,
+                         ::testing::Values(PaneCase{719, false, false}, PaneCase{720, true, false},
+                                           PaneCase{1099, true, false}, PaneCase{1100, true, true}),
+                         [](const auto& info) { return "Width" + std::to_string(info.param.width); });
+
+TEST_F(ArchiveList, TypeChipsNarrowTheItemsAndTheCountLineCountsTheType)
+{
+    show(600);
+    EXPECT_TRUE(app.shown(QStringLiteral("archiveListEmpty")));
+    EXPECT_EQ(app.text(QStringLiteral("archiveListEmptyText")), QStringLiteral("No items saved"));
+    const QString work = await(app.vault->addCategory(QStringLiteral("Work")))->id;
+    for (int i = 0; i < 5; ++i)
+        add(QStringLiteral("Photo %1").arg(i), {QStringLiteral("png")}, QString(),
+            i < 2 ? std::optional(work) : std::nullopt);
+    add(QStringLiteral("Contract"), {QStringLiteral("pdf")});
+    add(QStringLiteral("Backup"), {QStringLiteral("zip")});
+    QTRY_COMPARE(model()->count(), 7);
+    EXPECT_EQ(countLine(), QStringLiteral("7 total"));
+
+    app.click(QStringLiteral("typeChip:archives"));
+    QTRY_COMPARE(titles(), QStringList{QStringLiteral("Backup")});
+    EXPECT_EQ(countLine(), QStringLiteral("1 total"));
+    EXPECT_TRUE(app.find(QStringLiteral("typeChip:archives"))->property("checked").toBool());
+    EXPECT_FALSE(app.find(QStringLiteral("typeChip:all"))->property("checked").toBool());
+
+    app.click(QStringLiteral("typeChip:images"));
+    QTRY_COMPARE(model()->count(), 5);
+    // The category leaves two cards, but the total still counts the type's five.
+    QMetaObject::invokeMethod(state, "chooseCategory", Q_ARG(QVariant, work));
+    QTRY_COMPARE(model()->count(), 2);
+    EXPECT_EQ(countLine(), QStringLiteral("5 total"));
+    search(QStringLiteral("   "));
+    EXPECT_EQ(countLine(), QStringLiteral("5 total"));
+    search(QStringLiteral("photo 1"));
+    QTRY_COMPARE(titles(), QStringList{QStringLiteral("Photo 1")});
+    EXPECT_EQ(countLine(), QStringLiteral("1 results"));
+
+    // Tapping the selected chip keeps it selected.
+    app.click(QStringLiteral("typeChip:images"));
+    EXPECT_TRUE(app.find(QStringLiteral("typeChip:images"))->property("checked").toBool());
+    EXPECT_EQ(state->property("typeFilter").value<Cat>(), Cat::Image);
+}
+
+TEST_F(ArchiveList, SearchFindsTheDescriptionAndTheClearButtonEmptiesIt)
+{
+    show(600);
+    add(QStringLiteral("Lease"), {QStringLiteral("pdf")}, QStringLiteral("flat on Main Street #home"));
+    add(QStringLiteral("Receipt"), {QStringLiteral("jpg")}, QStringLiteral("laptop"));
+    QTRY_COMPARE(model()->count(), 2);
+    EXPECT_FALSE(app.shown(QStringLiteral("archiveClearSearchButton")));
+    search(QStringLiteral("main"));
+    QTRY_COMPARE(titles(), QStringList{QStringLiteral("Lease")});
+    search(QStringLiteral("#home"));
+    QTRY_COMPARE(titles(), QStringList{QStringLiteral("Lease")});
+    search(QStringLiteral("nothing like it"));
+    QTRY_COMPARE(model()->count(), 0);
+    EXPECT_EQ(countLine(), QStringLiteral("0 results"));
+    EXPECT_TRUE(app.shown(QStringLiteral("archiveListEmpty")));
+    ASSERT_TRUE(app.shown(QStringLiteral("archiveClearSearchButton")));
+    app.click(QStringLiteral("archiveClearSearchButton"));
+    EXPECT_EQ(state->property("query").toString(), QString());
+    EXPECT_EQ(app.text(QStringLiteral("archiveSearchField")), QString());
+    QTRY_COMPARE(model()->count(), 2);
+    EXPECT_EQ(countLine(), QStringLiteral("2 total"));
+}
+
+TEST_F(ArchiveList, RowsShowTheAttachmentCountOrTagsAndATappedTagFilters)
+{
+    show(600);
+    await(app.state->prefs()->setArchiveGrid(false));
+    const ArchiveEntry bare = add(QStringLiteral("Bare"), {QStringLiteral("pdf"), QStringLiteral("zip")});
+    const ArchiveEntry tagged = add(QStringLiteral("Tagged"), {QStringLiteral("pdf")}, QStringLiteral("#tax #2026"));
+    QTRY_VERIFY(app.find("archiveRow:" + tagged.id) != nullptr);
+    EXPECT_TRUE(app.shown(QStringLiteral("archiveList")));
+    EXPECT_FALSE(app.shown(QStringLiteral("archiveGrid")));
+    QQuickItem* bareRow = app.find("archiveRow:" + bare.id);
+    ASSERT_NE(bareRow, nullptr);
+    QQuickItem* count = bareRow->findChild<QQuickItem*>(QStringLiteral("archiveRowCount"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->property("text").toString(), QStringLiteral("Attachments 2"));
+    EXPECT_TRUE(count->isVisible());
+    QQuickItem* taggedRow = app.find("archiveRow:" + tagged.id);
+    EXPECT_FALSE(taggedRow->findChild<QQuickItem*>(QStringLiteral("archiveRowCount"))->isVisible());
+
+    QMetaObject::invokeMethod(taggedRow, "tagTapped", Q_ARG(QString, QStringLiteral("tax")));
+    QTRY_COMPARE(titles(), QStringList{QStringLiteral("Tagged")});
+    EXPECT_TRUE(app.shown(QStringLiteral("archiveTagFilterBar")));
+
+    // The grid preference switches to cards.
+    await(app.state->prefs()->setArchiveGrid(true));
+    QTRY_VERIFY(app.shown(QStringLiteral("archiveGrid")));
+    QTRY_VERIFY(app.find("archiveCard:" + tagged.id) != nullptr);
+}
+
+TEST_F(ArchiveList, TwoPanesShowTheTappedItemUntilItIsGone)
+{
+    show(900);
+    await(app.state->prefs()->setArchiveGrid(false));
+    const ArchiveEntry first = add(QStringLiteral("First"));
+    const ArchiveEntry second = add(QStringLiteral("Second"));
+    search(QStringLiteral("Fir"));
+    QTRY_VERIFY(app.find("archiveRow:" + first.id) != nullptr);
+    app.click("archiveRow:" + first.id);
+    EXPECT_EQ(state->property("selectedId").toString(), first.id);
+    EXPECT_EQ(app.state->navigation()->depth(), 0);
+    QTRY_VERIFY(standIn() != nullptr);
+    QQuickItem* firstEditor = standIn();
+    EXPECT_EQ(firstEditor->property("itemId").toString(), first.id);
+    EXPECT_EQ(firstEditor->property("highlight").toString(), QStringLiteral("Fir"));
+    EXPECT_TRUE(app.find("archiveRow:" + first.id)->property("isSelected").toBool());
+    EXPECT_FALSE(app.shown(QStringLiteral("archiveDetailPlaceholder")));
+
+    search(QString());
+    QTRY_VERIFY(app.find("archiveRow:" + second.id) != nullptr);
+    app.click("archiveRow:" + second.id);
+    QTRY_COMPARE(standIn()->property("itemId").toString(), second.id);
+    EXPECT_NE(standIn(), firstEditor);
+
+    // The selection outlives a narrowing to one pane, where no row is marked.
+    resize(700);
+    QTRY_VERIFY(standIn() == nullptr);
+    EXPECT_FALSE(app.find("archiveRow:" + second.id)->property("isSelected").toBool());
+    resize(900);
+    QTRY_VERIFY(standIn() != nullptr);
+    EXPECT_EQ(standIn()->property("itemId").toString(), second.id);
+
+    QMetaObject::invokeMethod(standIn(), "finished");
+    QTRY_VERIFY(app.shown(QStringLiteral("archiveDetailPlaceholder")));
+    EXPECT_EQ(state->property("selectedId").toString(), QString());
+
+    // A selected item deleted elsewhere leaves the placeholder.
+    app.click("archiveRow:" + first.id);
+    QTRY_VERIFY(standIn() != nullptr);
+    await(app.vault->deleteArchive(first.id));
+    QTRY_VERIFY(standIn() == nullptr);
+    EXPECT_TRUE(app.shown(QStringLiteral("archiveDetailPlaceholder")));
+}
+
+TEST_F(ArchiveList, OnePaneOpensTheItemAsAPageWithTheSearch)
+{
+    show(600);
+    const ArchiveEntry item = add(QStringLiteral("Passport scan"), {QStringLiteral("jpg")});
+    search(QStringLiteral("Pass"));
+    QTRY_VERIFY(app.find("archiveCard:" + item.id) != nullptr);
+    app.click("archiveCard:" + item.id);
+    QTRY_COMPARE(app.state->navigation()->depth(), 1);
+    QObject* page = app.state->navigation()->top();
+    EXPECT_EQ(page->property("itemId").toString(), item.id);
+    EXPECT_EQ(page->property("highlight").toString(), QStringLiteral("Pass"));
+    EXPECT_EQ(state->property("selectedId").toString(), QString());
+}
+
+} // namespace
