@@ -132,8 +132,10 @@ QCoro::Task<std::optional<QString>> openAttachment(const ScreenServices& service
     if (image || ext == QLatin1String("pdf")) {
         PreviewRequest request{.fileName = attachment.fileName, .title = attachment.fileName, .load = std::move(load),
                                .bytes = std::nullopt, .enableOcr = enableOcr};
-        co_return image ? co_await showImagePreview(services, std::move(request))
-                        : co_await showPdfPreview(services, std::move(request));
+        // Two awaits in one conditional expression are miscompiled by GCC 12: one statement each.
+        if (image)
+            co_return co_await showImagePreview(services, std::move(request));
+        co_return co_await showPdfPreview(services, std::move(request));
     }
     std::optional<QByteArray> bytes;
     try {
