@@ -143,8 +143,13 @@ QCoro::Task<std::optional<QString>> openAttachment(const ScreenServices& service
     } catch (const std::exception&) {
         bytes.reset();
     }
-    if (bytes && stillShown(guard))
-        (void)co_await openWithDefaultApplication(std::move(*bytes), attachment.fileName);
+    if (!bytes || !stillShown(guard))
+        co_return std::nullopt;
+    const bool opened = co_await openWithDefaultApplication(std::move(*bytes), attachment.fileName);
+    if (!opened && stillShown(guard)) {
+        //% "Couldn't open the file."
+        snack(qtTrId("attachments.openFailed"));
+    }
     co_return std::nullopt;
 }
 
