@@ -132,8 +132,10 @@ QCoro::Task<std::optional<QString>> openAttachment(const ScreenServices& service
     if (image || ext == QLatin1String("pdf")) {
         PreviewRequest request{.fileName = attachment.fileName, .title = attachment.fileName, .load = std::move(load),
                                .bytes = std::nullopt, .enableOcr = enableOcr};
-        co_return image ? co_await showImagePreview(services, std::move(request))
-                        : co_await showPdfPreview(services, std::move(request));
+        // Two awaits in one conditional expression are miscompiled by GCC 12: one statement each.
+        if (image)
+            co_return co_await showImagePreview(services, std::move(request));
+        co_return co_await showPdfPreview(services, std::move(request));
     }
     std::optional<QByteArray> bytes;
     try {
@@ -141,8 +143,13 @@ QCoro::Task<std::optional<QString>> openAttachment(const ScreenServices& service
     } catch (const std::exception&) {
         bytes.reset();
     }
-    if (bytes && stillShown(guard))
-        (void)co_await openWithDefaultApplication(std::move(*bytes), attachment.fileName);
+    if (!bytes || !stillShown(guard))
+        co_return std::nullopt;
+    const bool opened = co_await openWithDefaultApplication(std::move(*bytes), attachment.fileName);
+    if (!opened && stillShown(guard)) {
+        //% "Couldn't open the file."
+        snack(qtTrId("attachments.openFailed"));
+    }
     co_return std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 #include "features/attachments/pdf_pages.h"
 
 #include <QBuffer>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPdfDocument>
 #include <QPainter>
 #include <QPdfDocumentRenderOptions>
@@ -10,6 +12,13 @@
 namespace quorin {
 
 namespace {
+
+/// PDFium is not thread-safe: one document at a time is opened, read and closed, on any thread.
+QMutex& pdfiumLock()
+{
+    static QMutex lock;
+    return lock;
+}
 
 /// A document open over its own buffer; the buffer is declared first, so it outlives the document.
 struct OpenDocument
@@ -69,6 +78,7 @@ QSize PdfPages::renderSize(const QSizeF& pointSize, int width)
 
 std::optional<PdfOutline> PdfPages::outline(const QByteArray& bytes)
 {
+    const QMutexLocker locked(&pdfiumLock());
     if (bytes.isEmpty())
         return std::nullopt;
     OpenDocument open(bytes);
@@ -86,6 +96,7 @@ std::optional<PdfOutline> PdfPages::outline(const QByteArray& bytes)
 
 QImage PdfPages::renderPage(const QByteArray& bytes, int page, int width)
 {
+    const QMutexLocker locked(&pdfiumLock());
     OpenDocument open(bytes);
     if (!open.ready() || page < 0 || page >= open.document.pageCount())
         return {};
@@ -94,6 +105,7 @@ QImage PdfPages::renderPage(const QByteArray& bytes, int page, int width)
 
 std::optional<QByteArray> PdfPages::firstPagePng(const QByteArray& bytes)
 {
+    const QMutexLocker locked(&pdfiumLock());
     if (bytes.isEmpty())
         return std::nullopt;
     OpenDocument open(bytes);

@@ -233,8 +233,7 @@ Rectangle {
                     iconName: "camera"
                     label: qsTrId("memo.section.photo")
                     selected: editor.photoOpen
-                    // Photos are stored with the attachments work; until then nothing pretends to add one.
-                    enabled: false
+                    onClicked: editor.openSection("photo")
                 }
                 ActionIcon {
                     objectName: "eventSectionButton"
@@ -250,7 +249,7 @@ Rectangle {
                     iconName: "attach"
                     label: qsTrId("memo.section.file")
                     selected: editor.fileOpen
-                    enabled: false
+                    onClicked: editor.openSection("file")
                 }
             }
 
@@ -261,8 +260,13 @@ Rectangle {
                 visible: editor.siteOpen
                 editor: editor
             }
-            // The photo section's place.
-            Item { id: photoPanel; objectName: "photoPanel"; Layout.fillWidth: true; implicitHeight: 0 }
+            MemoPhotoPanel {
+                id: photoPanel
+                objectName: "photoPanel"
+                Layout.fillWidth: true
+                visible: editor.photoOpen
+                editor: editor
+            }
             MemoEventPanel {
                 id: eventPanel
                 objectName: "eventPanel"
@@ -270,8 +274,13 @@ Rectangle {
                 visible: editor.eventOpen
                 editor: editor
             }
-            // The file section's place.
-            Item { id: filePanel; objectName: "filePanel"; Layout.fillWidth: true; implicitHeight: 0 }
+            MemoFilePanel {
+                id: filePanel
+                objectName: "filePanel"
+                Layout.fillWidth: true
+                visible: editor.fileOpen
+                editor: editor
+            }
 
             Rectangle {
                 objectName: "metaBox"

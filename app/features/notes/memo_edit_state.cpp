@@ -10,10 +10,13 @@
 #include "l10n/localized_dates.h"
 #include "state/owner_authenticator.h"
 #include "state/vault_controller.h"
+#include "widgets/decrypted_image_provider.h"
 #include "widgets/dialog_host.h"
 #include "widgets/navigation_service.h"
 #include "widgets/screen_services.h"
 #include "widgets/snack_bar_service.h"
+
+#include <QUuid>
 
 #include <exception>
 
@@ -69,7 +72,11 @@ QString language()
 
 } // namespace
 
-MemoEditState::MemoEditState(QObject* parent) : ScreenState(parent) {}
+MemoEditState::MemoEditState(QObject* parent)
+    : ScreenState(parent),
+      imagePrefix_(QStringLiteral("memo-") + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('-'))
+{
+}
 
 MemoEditState::~MemoEditState() = default;
 
@@ -79,6 +86,8 @@ void MemoEditState::readServices(const ScreenServices& services)
     dialogs_ = services.get<DialogHost>();
     navigation_ = services.get<NavigationService>();
     owner_ = services.get<OwnerAuthenticator>();
+    services_ = &services;
+    images_ = services.get<DecryptedImageProvider>();
     servicesRead_ = true;
     load();
 }
@@ -89,6 +98,9 @@ void MemoEditState::left()
     passwordBuffer_.clear();
     committed_.clear();
     Q_EMIT passwordChanged();
+    // Decrypted pictures and picked bytes go too.
+    dropThumbs();
+    pending_.clear();
 }
 
 void MemoEditState::setMemoId(const QString& id)
@@ -119,6 +131,9 @@ void MemoEditState::load()
     ruleYear_ = existing ? entry_->ruleYear : std::nullopt;
     ruleMonth_ = existing ? entry_->ruleMonth : std::nullopt;
     existing_ = existing ? entry_->attachments : QList<Attachment>();
+    dropThumbs();
+    pending_.clear();
+    thumbFutures();
 
     siteOpen_ = !site_.isEmpty() || !userId_.isEmpty();
     photoOpen_ = std::any_of(existing_.begin(), existing_.end(),
@@ -154,6 +169,7 @@ void MemoEditState::load()
     Q_EMIT passwordChanged();
     Q_EMIT sectionsChanged();
     Q_EMIT eventChanged();
+    Q_EMIT attachmentsChanged();
 }
 
 void MemoEditState::setHighlight(const QString& text)
@@ -567,6 +583,22 @@ QCoro::Task<> MemoEditState::saveFlow()
     auto self = guard(this);
     VaultController* vault = vault_;
 
+    // The picked attachments' bytes are stored first; the form is read once they are.
+    QList<Attachment> added;
+    try {
+        added = co_await storePending(vault, pending_);
+    } catch (const std::exception& failure) {
+        if (self) {
+            snack(qtTrId("memo.saveFailed").arg(QString::fromUtf8(failure.what())));
+            self->setBusy(false);
+        }
+        co_return;
+    }
+    if (!self) {
+        co_await discardStored(vault, added);
+        co_return;
+    }
+
     const QString title = title_.trimmed();
     const QString note = content_.trimmed();
     const QString userIdText = userId_.trimmed();
@@ -578,7 +610,7 @@ QCoro::Task<> MemoEditState::saveFlow()
         record = PasswordEntry(title, note, passwordBuffer_,
                                {.userId = userIdText,
                                 .url = url,
-                                .attachments = existing_,
+                                .attachments = existing_ + added,
                                 .eventDate = formEventDate(std::nullopt),
                                 .ruleYear = ruleYear_,
                                 .ruleMonth = ruleMonth_,
@@ -590,6 +622,7 @@ QCoro::Task<> MemoEditState::saveFlow()
         if (!current) {
             snack(qtTrId("memo.deletedMeanwhile"));
             setBusy(false);
+            co_await discardStored(vault, added);
             co_return;
         }
         // A field the user left as it was takes the vault's current value, so an edit made
@@ -604,7 +637,7 @@ QCoro::Task<> MemoEditState::saveFlow()
                                     .userId = kept(userIdText, opened.userId, current->userId),
                                     .password = kept(passwordBuffer_, opened.password, current->password),
                                     .url = kept(url, opened.url, current->url),
-                                    .attachments = sameAttachments ? current->attachments : existing_,
+                                    .attachments = (sameAttachments ? current->attachments : existing_) + added,
                                     .eventDate = date,
                                     .ruleYear = kept(ruleYear_, opened.ruleYear, current->ruleYear),
                                     .ruleMonth = kept(ruleMonth_, opened.ruleMonth, current->ruleMonth),
@@ -613,17 +646,24 @@ QCoro::Task<> MemoEditState::saveFlow()
                                     .clearCategory = !chosenCategory.has_value()});
     }
 
+    std::optional<QString> failed;
     try {
         co_await vault->upsertPassword(*record);
     } catch (const std::exception& failure) {
+        failed = QString::fromUtf8(failure.what());
+    }
+    if (failed) {
         if (self) {
-            snack(qtTrId("memo.saveFailed").arg(QString::fromUtf8(failure.what())));
+            snack(qtTrId("memo.saveFailed").arg(*failed));
             self->setBusy(false);
         }
+        co_await discardStored(vault, added);
         co_return;
     }
     if (!self)
         co_return;
+    // Stored now: a further save must not store them again.
+    pending_.clear();
     // The memo now exists: should the editor stay, a further save updates it.
     if (isNew()) {
         memoId_ = record->id;

@@ -6,7 +6,11 @@
 // at a time; a failure is told in a snack bar and the form stays as it was.
 
 #include "data/models/password_entry.h"
+#include "features/attachments/pending_attachment.h"
 #include "widgets/screen_state.h"
+
+#include <QHash>
+#include <QUrl>
 
 #include <QCoroTask>
 #include <QString>
@@ -20,7 +24,9 @@ namespace quorin {
 
 class DialogHost;
 class NavigationService;
+class DecryptedImageProvider;
 class OwnerAuthenticator;
+class ScreenServices;
 class VaultController;
 
 class MemoEditState : public ScreenState
@@ -65,6 +71,14 @@ class MemoEditState : public ScreenState
     Q_PROPERTY(bool hasEventDate READ hasEventDate NOTIFY eventChanged)
     /// The date button's text: the date in the language's short form, "" while none is chosen.
     Q_PROPERTY(QString eventDateText READ eventDateText NOTIFY eventChanged)
+
+    /// The photo tiles: kept photos, then pending ones in pick order. Maps with "key" (what
+    /// removeAttachment and openAttachment take), "url" ("" while loading or when unreadable) and
+    /// "pending".
+    Q_PROPERTY(QVariantList photos READ photos NOTIFY attachmentsChanged)
+    /// The file chips: kept files, then pending ones. Maps with "key", "ext", "fileName",
+    /// "sizeText" and "pending".
+    Q_PROPERTY(QVariantList files READ files NOTIFY attachmentsChanged)
 
     /// A save or deletion runs; the buttons that start one are disabled.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -124,6 +138,9 @@ public:
     [[nodiscard]] bool hasEventDate() const { return eventMonth_.has_value(); }
     [[nodiscard]] QString eventDateText() const;
 
+    [[nodiscard]] QVariantList photos() const;
+    [[nodiscard]] QVariantList files() const;
+
     [[nodiscard]] bool busy() const { return busy_; }
     [[nodiscard]] QString createdText() const;
     [[nodiscard]] QString updatedText() const;
@@ -151,6 +168,16 @@ public:
     Q_INVOKABLE void viewOldPassword(int historyIndex) { start(viewOldPasswordFlow(historyIndex)); }
     Q_INVOKABLE void copyOldPassword(int historyIndex) { start(copyOldPasswordFlow(historyIndex)); }
     Q_INVOKABLE void showHistory() { start(showHistoryFlow()); }
+    /// The photo sheet, then a photo from the chosen source.
+    Q_INVOKABLE void addPhoto() { start(addPhotoFlow()); }
+    /// The file picker: several files at once.
+    Q_INVOKABLE void pickFiles() { start(pickFilesFlow()); }
+    /// Drops a pending attachment, or takes a kept one out of the memo (its file goes at save).
+    Q_INVOKABLE void removeAttachment(const QString& key);
+    /// A kept photo or file name tapped: a preview, or the default application.
+    Q_INVOKABLE void openAttachment(const QString& key) { start(openAttachmentFlow(key)); }
+    /// A kept file's export button.
+    Q_INVOKABLE void exportAttachment(const QString& key) { start(exportAttachmentFlow(key)); }
     /// Ctrl+C or the context menu's Copy in a password field: text the screen already shows.
     Q_INVOKABLE void copyShownSecret(const QString& text) { start(copyShownFlow(text)); }
 
@@ -166,6 +193,10 @@ public:
     QCoro::Task<> copyOldPasswordFlow(int historyIndex);
     QCoro::Task<> showHistoryFlow();
     QCoro::Task<> copyShownFlow(QString text);
+    QCoro::Task<> addPhotoFlow();
+    QCoro::Task<> pickFilesFlow();
+    QCoro::Task<> openAttachmentFlow(QString key);
+    QCoro::Task<> exportAttachmentFlow(QString key);
 
     /// The form's event date as the integers it keeps (tests).
     [[nodiscard]] std::optional<int> eventMonth() const { return eventMonth_; }
@@ -180,6 +211,7 @@ Q_SIGNALS:
     void sectionsChanged();
     void eventChanged();
     void busyChanged();
+    void attachmentsChanged();
     /// The editor is done (saved, deleted or left): its page closes or its pane empties.
     void closeRequested();
     /// A section was opened by its button: the page scrolls it into view.
@@ -201,6 +233,39 @@ private:
     [[nodiscard]] std::optional<QString> historyPassword(int historyIndex) const;
     [[nodiscard]] QDate formDate() const;
     [[nodiscard]] QString momentText(const QDateTime& moment) const;
+
+    /// A pending attachment with the key the screen knows it by and its thumbnail.
+    struct PendingItem
+    {
+        PendingAttachment attachment;
+        QString key;
+        QUrl thumb;
+    };
+    /// The thumbnail future of a kept photo: its bytes are loaded and decoded once per editor.
+    struct Thumb
+    {
+        QUrl url;
+    };
+    void addPending(QList<PendingAttachment> picked);
+    /// Starts the thumbnail of each kept photo that has none yet.
+    void thumbFutures();
+    QCoro::Task<> loadThumb(QString id);
+    QCoro::Task<> decodePendingThumb(QString key, QByteArray bytes);
+    [[nodiscard]] std::optional<Attachment> keptAttachment(const QString& key) const;
+    void dropThumbs();
+    /// Stores the pending attachments' bytes; the stored attachments, in pick order. A failure
+    /// deletes what it stored and rethrows.
+    QCoro::Task<QList<Attachment>> storePending(VaultController* vault, QList<PendingItem> pending);
+    /// Deletes the files of attachments stored for a save that then failed.
+    static QCoro::Task<> discardStored(VaultController* vault, QList<Attachment> stored);
+
+    const ScreenServices* services_ = nullptr;
+    DecryptedImageProvider* images_ = nullptr;
+    QList<PendingItem> pending_;
+    int nextPending_ = 0;
+    QHash<QString, Thumb> thumbs_;
+    /// Names this editor's pictures in the image provider.
+    QString imagePrefix_;
 
     VaultController* vault_ = nullptr;
     DialogHost* dialogs_ = nullptr;

@@ -581,9 +581,9 @@ TEST_F(MemoEditPageTest, ExistingMemoOpensItsSectionsAndMetaBox)
     EXPECT_FALSE(shown("eventPanel"));
     EXPECT_TRUE(shown("metaBox"));
     EXPECT_FALSE(shown("historyButton"));
-    // The attachment sections come later: their buttons do nothing yet.
-    EXPECT_FALSE(find("photoSectionButton")->isEnabled());
-    EXPECT_FALSE(find("fileSectionButton")->isEnabled());
+    // Without attachments both attachment sections start closed.
+    EXPECT_FALSE(shown("photoPanel"));
+    EXPECT_FALSE(shown("filePanel"));
 }
 
 TEST_F(MemoEditPageTest, InASidePaneItSignalsFinishedInsteadOfClosingAPage)

@@ -1,0 +1,203 @@
+// The image and PDF previews over the app's navigation offscreen, with text recognition through
+// the host's real channel handler (Tesseract).
+
+#include "features/attachments/attachment_previews.h"
+#include "features/notes/memo_editor_harness.h"
+#include "ocr_handler.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace quorin;
+using namespace quorin::test;
+
+namespace {
+
+/// A PDF of A4 pages, each with its lines at a readable size.
+QByteArray pdfOf(const QList<QStringList>& pages)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(300);
+    QPainter painter(&writer);
+    QFont font(QStringLiteral("Noto Sans CJK KR"));
+    font.setPixelSize(60);
+    painter.setFont(font);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        for (qsizetype line = 0; line < pages[i].size(); ++line)
+            painter.drawText(150, 300 + 150 * int(line), pages[i][line]);
+    }
+    painter.end();
+    return bytes;
+}
+
+QByteArray pngOf(QSize size, QColor color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class AttachmentPreviewTest : public EditorScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorScreenFixture::SetUp();
+        host::OcrHandler::install();
+    }
+    void TearDown() override
+    {
+        // The preview's flow ends before the fixture it writes into goes.
+        if (run && !closed) {
+            navigation()->closeAll();
+            QTRY_VERIFY(closed);
+        }
+        MethodChannel(QString::fromLatin1(host::OcrHandler::channelName)).setMethodCallHandler({});
+        host::OcrHandler::setEngine({});
+        EditorScreenFixture::TearDown();
+    }
+
+    /// Opens a preview; result() holds its answer once the page has closed.
+    void show(bool pdf, PreviewRequest request, const QString& pageName)
+    {
+        run = [this, pdf, request]() -> QCoro::Task<> {
+            if (pdf)
+                result = co_await showPdfPreview(singletons->services(), request);
+            else
+                result = co_await showImagePreview(singletons->services(), request);
+            closed = true;
+        };
+        startDetached(run());
+        QTRY_VERIFY(find(pageName) != nullptr);
+    }
+    [[nodiscard]] QQuickItem* page(const QString& name) const { return find(name); }
+    [[nodiscard]] QString pill() const { return text(QStringLiteral("pagePillText")); }
+
+    std::function<QCoro::Task<>()> run;
+    std::optional<QString> result;
+    bool closed = false;
+};
+
+TEST_F(AttachmentPreviewTest, PdfShowsItsPagesAndItsFirstPageIsRecognisedThroughTheChannel)
+{
+    const QByteArray pdf = pdfOf({{QStringLiteral("Quorin invoice"), QStringLiteral("Total due 4200")},
+                                  {QStringLiteral("second page")},
+                                  {QStringLiteral("third page")}});
+    show(true, {.fileName = "invoice.pdf", .title = "invoice.pdf", .load = {}, .bytes = pdf, .enableOcr = true},
+         "pdfPreviewPage");
+    QTRY_COMPARE(pill(), QStringLiteral("1 / 3"));
+    EXPECT_EQ(text("previewTitle"), QStringLiteral("invoice.pdf"));
+    EXPECT_FALSE(shown("previewUnavailable"));
+    // The first page is drawn from memory through the image provider.
+    QTRY_VERIFY(find("pdfPage0") && !find("pdfPage0")->findChild<QQuickItem*>("pdfPageImage")->property("source").toUrl().isEmpty());
+    EXPECT_EQ(find("pdfPage0")->findChild<QQuickItem*>("pdfPageImage")->property("source").toUrl().scheme(),
+              QStringLiteral("image"));
+
+    click("previewOcrButton");
+    QTRY_VERIFY_WITH_TIMEOUT(find("ocrTextField") != nullptr, 60000);
+    const QString recognised = text("ocrTextField");
+    EXPECT_EQ(recognised.split(u'\n'), (QStringList{QStringLiteral("Quorin invoice"), QStringLiteral("Total due 4200")}))
+        << recognised.toStdString();
+    // What the user edits is what the caller gets.
+    type("ocrTextField", "Total 4200");
+    click("ocrAccept");
+    QTRY_VERIFY(closed);
+    EXPECT_EQ(result, QStringLiteral("Total 4200"));
+}
+
+TEST_F(AttachmentPreviewTest, UnreadableContentsSayTheyCannotBeShownAndOfferNothing)
+{
+    const QByteArray pdf = pdfOf({{QStringLiteral("page")}});
+    struct Case
+    {
+        bool pdf;
+        QByteArray bytes;
+        const char* what;
+    };
+    const Case cases[] = {
+        {true, pdf.left(pdf.size() / 3), "truncated PDF"},
+        {true, QByteArray("%PDF-1.4\n%%EOF\n"), "PDF without pages"},
+        {false, pngOf({40, 40}, Qt::red).left(60), "damaged PNG"},
+        {false, QByteArray(), "empty file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        closed = false;
+        const QString name = c.pdf ? QStringLiteral("pdfPreviewPage") : QStringLiteral("imagePreviewPage");
+        show(c.pdf, {.fileName = "f", .title = "f", .load = {}, .bytes = c.bytes, .enableOcr = true}, name);
+        QTRY_VERIFY(shown("previewUnavailable"));
+        EXPECT_EQ(text("previewUnavailable"), QStringLiteral("Can't preview this file."));
+        EXPECT_FALSE(shown("pagePill"));
+        click("previewCloseButton");
+        QTRY_VERIFY(closed);
+        EXPECT_EQ(result, std::nullopt);
+    }
+}
+
+TEST_F(AttachmentPreviewTest, MissingFileShowsNothingAndKeepsExportAndRecognitionOff)
+{
+    PreviewRequest request{.fileName = "gone.png", .title = "gone.png",
+                           .load = []() -> QCoro::Task<std::optional<QByteArray>> { co_return std::nullopt; },
+                           .bytes = std::nullopt, .enableOcr = true};
+    show(false, request, "imagePreviewPage");
+    QTRY_VERIFY(shown("previewUnavailable"));
+    EXPECT_FALSE(find("previewExportButton")->isEnabled());
+    EXPECT_FALSE(find("previewOcrButton")->isEnabled());
+}
+
+TEST_F(AttachmentPreviewTest, ImageZoomsByKeyboardAndDoubleClickBetweenFitAndFive)
+{
+    show(false, {.fileName = "p.png", .title = "p.png", .load = {}, .bytes = pngOf({800, 600}, Qt::darkCyan)},
+         "imagePreviewPage");
+    QTRY_VERIFY(find("previewImage") && find("previewImage")->property("status").toInt() == 1 /* Ready */);
+    EXPECT_FALSE(shown("previewOcrButton")); // not asked for
+    QQuickItem* view = find("imageView");
+    EXPECT_EQ(view->property("zoom").toReal(), 1.0);
+    for (int i = 0; i < 20; ++i)
+        pressKey(Qt::Key_Plus);
+    EXPECT_EQ(view->property("zoom").toReal(), 5.0);
+    pressKey(Qt::Key_0);
+    EXPECT_EQ(view->property("zoom").toReal(), 1.0);
+    nextFrame();
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, view->mapToScene(QPointF(200, 200)).toPoint());
+    QTRY_VERIFY(view->property("zoom").toReal() > 1.0);
+    pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(closed);
+    EXPECT_EQ(result, std::nullopt);
+}
+
+TEST_F(AttachmentPreviewTest, RecognitionThatFailsOrFindsNothingKeepsThePreviewOpen)
+{
+    const QByteArray png = pngOf({200, 200}, Qt::white);
+    host::OcrHandler::setEngine([](const QImage&) { return host::OcrHandler::Recognition{std::nullopt, "engine down"}; });
+    show(false, {.fileName = "p.png", .title = "p.png", .load = {}, .bytes = png, .enableOcr = true}, "imagePreviewPage");
+    QTRY_VERIFY(find("previewOcrButton")->isEnabled());
+    click("previewOcrButton");
+    QTRY_COMPARE(snack(), QStringLiteral("Text recognition failed."));
+    EXPECT_FALSE(shown("ocrProgress"));
+
+    SnackBarService::instance()->clear();
+    host::OcrHandler::setEngine([](const QImage&) { return host::OcrHandler::Recognition{QStringList{" ", ""}, {}}; });
+    click("previewOcrButton");
+    QTRY_COMPARE(snack(), QStringLiteral("No text was recognized."));
+    EXPECT_TRUE(find("imagePreviewPage") != nullptr);
+    EXPECT_FALSE(closed);
+}
+
+} // namespace

@@ -1,0 +1,307 @@
+// The memo editor's photo and file sections, offscreen over a real vault controller: the pick
+// rules, pending attachments written only by save, kept photos decrypted once per editor, removal,
+// previews and opening with another application.
+
+#include "features/notes/memo_editor_harness.h"
+
+#include "core/storage/temp_files.h"
+#include "core/validation/file_rules.h"
+#include "features/notes/memo_edit_state.h"
+#include "support/failing_file_ops.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace quorin;
+using namespace quorin::test;
+
+namespace {
+
+QByteArray png(QSize size = {64, 48})
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkMagenta);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class MemoAttachmentsTest : public EditorScreenFixture
+{
+protected:
+    QQuickItem* open(const QString& memoId = {})
+    {
+        return push(memoEditUrl, {{QStringLiteral("memoId"), memoId}}, QStringLiteral("memoEditPage"));
+    }
+    [[nodiscard]] MemoEditState* editor() const { return find<MemoEditState>(QStringLiteral("memoEditState")); }
+
+    /// A file to pick: its bytes, or a sparse file of that size.
+    QString file(const QString& name, const QByteArray& bytes) const
+    {
+        QFile out(picks.filePath(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return out.fileName();
+    }
+    QString file(const QString& name, qint64 size) const
+    {
+        QFile out(picks.filePath(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(out.resize(size));
+        return out.fileName();
+    }
+
+    /// A memo holding the attachments, stored as the editor stores them.
+    PasswordEntry storedMemo(QList<Attachment> attachments)
+    {
+        PasswordEntry memo("Trip", "passport scans", "pw", {.attachments = std::move(attachments)});
+        await(controller->upsertPassword(memo));
+        return *controller->passwordById(memo.id);
+    }
+    Attachment kept(const QByteArray& bytes, const QString& name, AttachmentKind kind)
+    {
+        Attachment a = storeAttachment(bytes, *controller->key());
+        a.fileName = name;
+        a.ext = FileRules::extOf(name);
+        a.kind = kind;
+        return a;
+    }
+    [[nodiscard]] QStringList snacksShown() const
+    {
+        QStringList all;
+        auto* bars = SnackBarService::instance();
+        while (!bars->current().isEmpty()) {
+            all << bars->current();
+            bars->dismiss();
+        }
+        return all;
+    }
+    [[nodiscard]] QStringList chipNames() const
+    {
+        QStringList names;
+        for (const QVariant& chip : editor()->files())
+            names << chip.toMap().value("fileName").toString();
+        return names;
+    }
+    void fillForm()
+    {
+        type("titleField", "Trip");
+        type("contentField", "passport scans");
+    }
+    [[nodiscard]] QStringList storedFiles() const
+    {
+        return QDir(dataFolder() + "/attachments").entryList({"*.enc"}, QDir::Files);
+    }
+
+    QTemporaryDir picks;
+};
+
+TEST_F(MemoAttachmentsTest, PickedFilesFollowTheRulesOneByOneAndAreStoredBySave)
+{
+    open();
+    fillForm();
+    click("fileSectionButton");
+    ASSERT_TRUE(shown("filePanel"));
+    const QByteArray pdf(1'536, 'p');
+    dialogs.willPickFiles(QStringList{file("a.pdf", pdf), file("big.pdf", qint64(10'485'761)),
+                                      file("SCAN.PDF", qint64(10'485'760)), file("notes.txt", QByteArray("x")),
+                                      file("photo.png", png())});
+    click("chooseFilesButton");
+    QTRY_COMPARE(chipNames(), (QStringList{"a.pdf", "SCAN.PDF", "photo.png"}));
+    EXPECT_EQ(snacksShown(), (QStringList{"big.pdf: Exceeds the 10MB limit",
+                                         "notes.txt: Unsupported format (pdf, jpg, png, zip, rar only)"}));
+    // The picker was asked for the six types in any letter case.
+    const auto& request = std::get<OpenFilesRequest>(dialogs.asked.back().request);
+    EXPECT_TRUE(request.multiple);
+    EXPECT_EQ(request.extensions, (QStringList{"pdf", "jpg", "jpeg", "png", "zip", "rar"}));
+    // A PNG chosen as a file stays a file: no photo tile.
+    EXPECT_TRUE(editor()->photos().isEmpty());
+    EXPECT_EQ(text("fileChip0Size"), "2KB");
+    EXPECT_EQ(text("fileChip1Size"), "10.0MB");
+    // Nothing is written before the save; picked files cannot be opened or exported yet.
+    EXPECT_TRUE(storedFiles().isEmpty());
+    EXPECT_FALSE(shown("fileChip0Export"));
+
+    click("footerSaveButton");
+    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    const PasswordEntry memo = controller->vault().passwords.first();
+    ASSERT_EQ(memo.attachments.size(), 3);
+    EXPECT_EQ(memo.attachments[0].fileName, "a.pdf");
+    EXPECT_EQ(memo.attachments[1].ext, "pdf");
+    EXPECT_EQ(memo.attachments[1].sizeBytes, 10'485'760);
+    EXPECT_EQ(memo.attachments[2].kind, AttachmentKind::file);
+    EXPECT_EQ(memo.attachments[2].mime, "image/png");
+    EXPECT_EQ(await(controller->loadAttachment(memo.attachments[0].id)), pdf);
+    EXPECT_EQ(storedFiles().size(), 3);
+}
+
+TEST_F(MemoAttachmentsTest, PhotosAreJpgOrPngFromTheLibraryAndTheCameraFailsOnThisDesktop)
+{
+    open();
+    click("photoSectionButton");
+    ASSERT_TRUE(shown("photoPanel"));
+    dialogs.willChoosePhotoSource(PhotoSource::library);
+    dialogs.willPickPhoto(file("IMG_0001.heic", QByteArray("heic")));
+    click("addPhotoTile");
+    QTRY_COMPARE(snack(), "Images must be jpg or png");
+    SnackBarService::instance()->clear();
+
+    dialogs.willChoosePhotoSource(PhotoSource::camera);
+    click("addPhotoTile");
+    QTRY_COMPARE(snack(), "Couldn't load the image");
+    SnackBarService::instance()->clear();
+
+    dialogs.willChoosePhotoSource(PhotoSource::library);
+    dialogs.willPickPhoto(file("big.jpg", qint64(10'485'761)));
+    click("addPhotoTile");
+    QTRY_COMPARE(snack(), "Exceeds the 10MB limit");
+    EXPECT_TRUE(editor()->photos().isEmpty());
+
+    dialogs.willChoosePhotoSource(PhotoSource::library);
+    dialogs.willPickPhoto(file("beach.PNG", png()));
+    click("addPhotoTile");
+    QTRY_COMPARE(editor()->photos().size(), 1);
+    // Drawn from its bytes in memory, through the image provider.
+    QTRY_VERIFY(editor()->photos().first().toMap().value("url").toUrl().scheme() == "image");
+    EXPECT_TRUE(editor()->files().isEmpty());
+    EXPECT_TRUE(storedFiles().isEmpty());
+}
+
+TEST_F(MemoAttachmentsTest, KeptPhotosAreDecryptedOnceAndRemovingOneAndSavingDeletesItsFile)
+{
+    const Attachment first = kept(png(), "one.png", AttachmentKind::image);
+    const Attachment second = kept(png({30, 30}), "two.jpg", AttachmentKind::image);
+    const PasswordEntry memo = storedMemo({first, second});
+    open(memo.id);
+    ASSERT_TRUE(shown("photoPanel"));
+    QTRY_VERIFY(!editor()->photos().value(1).toMap().value("url").toUrl().isEmpty());
+    const QVariantList before = editor()->photos();
+
+    // With the files gone, only a second decryption could tell: typing rebuilds, pictures stay.
+    QFile::remove(attachmentPath(first.id));
+    type("contentField", "passport scans, edited");
+    nextFrame();
+    EXPECT_EQ(editor()->photos(), before);
+
+    click("photoRemove1");
+    QTRY_COMPARE(editor()->photos().size(), 1);
+    EXPECT_TRUE(QFile::exists(attachmentPath(second.id))); // not before the save
+    click("footerSaveButton");
+    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    EXPECT_FALSE(QFile::exists(attachmentPath(second.id)));
+    EXPECT_EQ(attachmentIdsOf(controller->passwordById(memo.id)->attachments), QStringList{first.id});
+}
+
+TEST_F(MemoAttachmentsTest, RemovingAKeptPhotoAndGoingBackKeepsIt)
+{
+    const Attachment photo = kept(png(), "one.png", AttachmentKind::image);
+    const PasswordEntry memo = storedMemo({photo});
+    open(memo.id);
+    click("photoRemove0");
+    QTRY_VERIFY(editor()->photos().isEmpty());
+    click("footerBackButton");
+    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    EXPECT_TRUE(QFile::exists(attachmentPath(photo.id)));
+    EXPECT_EQ(controller->passwordById(memo.id)->attachments.size(), 1);
+}
+
+TEST_F(MemoAttachmentsTest, AFailedSaveDeletesTheFilesItStored)
+{
+    const PasswordEntry memo = storedMemo({});
+    open(memo.id);
+    click("fileSectionButton");
+    dialogs.willPickFiles(QStringList{file("a.pdf", QByteArray("pdf")), file("b.zip", QByteArray("zip"))});
+    click("chooseFilesButton");
+    QTRY_COMPARE(chipNames().size(), 2);
+    {
+        FailingFileOps ops(FailingFileOps::Op::rename, 1);
+        ScopedFileOps installed(ops);
+        click("footerSaveButton");
+        QTRY_VERIFY(snack().startsWith("Couldn't save the memo"));
+    }
+    QTRY_VERIFY(find("footerSaveButton")->isEnabled());
+    EXPECT_TRUE(storedFiles().isEmpty());
+    EXPECT_EQ(chipNames().size(), 2); // still picked: a second save can store them
+}
+
+TEST_F(MemoAttachmentsTest, KeptFilesOpenInThePreviewsAndExport)
+{
+    const Attachment pngFile = kept(png(), "receipt.png", AttachmentKind::file);
+    const PasswordEntry memo = storedMemo({pngFile});
+    open(memo.id);
+    ASSERT_TRUE(shown("filePanel"));
+    EXPECT_FALSE(shown("photoPanel"));
+    click("fileChip0Name");
+    QTRY_VERIFY(find("imagePreviewPage") != nullptr);
+    EXPECT_EQ(text("previewTitle"), "receipt.png");
+    QTRY_VERIFY(!find("previewImage")->property("source").toUrl().isEmpty());
+    EXPECT_FALSE(shown("previewOcrButton"));
+    click("previewCloseButton");
+    QTRY_VERIFY(find("imagePreviewPage") == nullptr);
+
+    const QString target = picks.filePath("exported.png");
+    dialogs.willPickSavePath(target);
+    click("fileChip0Export");
+    QTRY_COMPARE(snack(), "File saved.");
+    EXPECT_EQ(fileBytes(target), png());
+    SnackBarService::instance()->clear();
+    dialogs.willPickSavePath(std::nullopt);
+    click("fileChip0Export");
+    QTRY_VERIFY(dialogs.scriptDone());
+    EXPECT_EQ(snack(), "");
+}
+
+class OpenWithDefaultApplication : public MemoAttachmentsTest
+{
+protected:
+    void SetUp() override
+    {
+        MemoAttachmentsTest::SetUp();
+        ASSERT_TRUE(bin.isValid());
+        record = bin.filePath("opened.txt");
+        QFile script(bin.filePath("xdg-open"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + record.toUtf8() + "'\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        oldPath = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8() + ":" + oldPath);
+    }
+    void TearDown() override
+    {
+        qputenv("PATH", oldPath);
+        await(TempFiles::wipe());
+        MemoAttachmentsTest::TearDown();
+    }
+    QTemporaryDir bin;
+    QString record;
+    QByteArray oldPath;
+};
+
+TEST_F(OpenWithDefaultApplication, AZipOpensAsAPrivateCopyAndALauncherNever)
+{
+    const QByteArray zip("PK\x03\x04 zipped");
+    Attachment archive = kept(zip, "../../backup.zip", AttachmentKind::file);
+    Attachment launcher = kept("[Desktop Entry]\nExec=sh", "start.desktop", AttachmentKind::file);
+    const PasswordEntry memo = storedMemo({archive, launcher});
+    open(memo.id);
+    click("fileChip0Name");
+    QTRY_VERIFY(!fileBytes(record).isEmpty());
+    const QUrl opened(QString::fromUtf8(fileBytes(record).trimmed()));
+    ASSERT_TRUE(opened.isLocalFile()) << opened.toString().toStdString();
+    EXPECT_EQ(QFileInfo(opened.toLocalFile()).fileName(), "backup.zip");
+    EXPECT_EQ(QFileInfo(opened.toLocalFile()).dir().dirName(), TempFiles::folderName);
+    EXPECT_EQ(fileBytes(opened.toLocalFile()), zip);
+
+    click("fileChip1Name");
+    QTRY_COMPARE(snack(), "Couldn't open the file.");
+    EXPECT_EQ(fileBytes(record).count('\n'), 1);
+}
+
+} // namespace
