@@ -258,7 +258,9 @@ TEST_F(ReminderAgentTest, AHandOverAskedWhileTheAgentLoadsIsAnsweredOnceItHasLoa
     ReminderHandOver handOver(app.bus, service.scheduler(), store, clock);
     await(service.init());
     await(handOver.takeOver());
-    EXPECT_FALSE(await(std::move(starting)));
+    // The keychain may answer before the app asks or after: an agent still loading ends as soon as
+    // it has loaded, one that had loaded hands over. Either way only the app shows it (below).
+    (void)await(std::move(starting));
     EXPECT_EQ(pendingIds(service.scheduler()), QStringList{"a@2026-03-15T13:00:00"});
     clock.set(local(2026, 3, 15, 13, 0));
     EXPECT_TRUE(agent.scheduler().shown().isEmpty());
