@@ -112,7 +112,9 @@ private:
     Kind kind_;
     PreviewRequest request_;
     QString key_;
-    DecryptedImageProvider* provider_ = nullptr;
+    // The engine owns the provider; a preview that outlives its engine (closed at teardown) must
+    // not reach a deleted one.
+    QPointer<DecryptedImageProvider> provider_;
     DialogHost* dialogs_ = nullptr;
     NavigationService* navigation_ = nullptr;
 
