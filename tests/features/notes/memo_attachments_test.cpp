@@ -262,6 +262,11 @@ class OpenWithDefaultApplication : public MemoAttachmentsTest
 protected:
     void SetUp() override
     {
+        // A temporary folder of this test's own: other test programs running at the same time wipe
+        // theirs, which is otherwise the same folder.
+        ASSERT_TRUE(runtime.isValid());
+        oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
         MemoAttachmentsTest::SetUp();
         ASSERT_TRUE(bin.isValid());
         record = bin.filePath("opened.txt");
@@ -278,7 +283,10 @@ protected:
         qputenv("PATH", oldPath);
         await(TempFiles::wipe());
         MemoAttachmentsTest::TearDown();
+        qputenv("XDG_RUNTIME_DIR", oldRuntime);
     }
+    QTemporaryDir runtime;
+    QByteArray oldRuntime;
     QTemporaryDir bin;
     QString record;
     QByteArray oldPath;
