@@ -4,6 +4,7 @@
 #include "application/locale_language_choice.h"
 #include "application/app_singletons.h"
 #include "core/backup/auto_backup_folder_picker.h"
+#include "core/crypto/crypto_service.h"
 #include "core/platform/folder_dialog.h"
 #include "core/cloud/google_drive_provider.h"
 #include "application/vault_category_source.h"
@@ -27,6 +28,7 @@
 #include <QFuture>
 #include <QtConcurrent>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 
 namespace quorin {
 
@@ -61,9 +63,25 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     // 1. UI bindings: the App's QML module, and the font the theme names (the system font stands in
     // when it is absent).
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The data folder is looked up first, on a worker started before the others: a thread started
+    // while the others load libraries and fonts waits milliseconds for the memory map.
+    QCoro::Task<QString> keyfileLookup = AppPaths::keyfile();
     // Registered on a worker (the font database is thread-safe) while the state objects are made;
-    // joined before the window loads, so that its first text finds the font.
-    QFuture<bool> fonts = QtConcurrent::run(&AppFonts::load);
+    // joined before the window loads, so that its first text finds the font. OpenSSL reads its
+    // configuration there too, off the main thread.
+    QFuture<bool> fonts = QtConcurrent::run([] {
+        try {
+            CryptoService::instance().warmUp();
+        } catch (const std::exception&) {
+            // Raised again at the first encryption, where it is reported.
+        }
+        return AppFonts::load();
+    });
+    // The engine's loader thread resolves the window's imports and reads its compiled types while
+    // the state objects below are made; the load at the end finds them ready. The module's types
+    // are registered first, so that the loader sees the singletons added at run time.
+    AppSingletons::registerSingletons();
+    auto* preload = new QQmlComponent(&engine, appRootUrl(), QQmlComponent::Asynchronous, &engine);
     // 2. Date formatting: ICU's locale data is linked in and needs no loading before first use.
     // 3. The font's licence, read only when the licences are collected.
     LicenseRegistry::addAsset(QStringLiteral("Pretendard"), QStringLiteral(":/assets/fonts/Pretendard-OFL.txt"));
@@ -77,7 +95,7 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     run.cloud = new CloudController(CloudController::platform(GoogleDriveProvider::forPlatform(SecretStore::platform())),
                                     QCoreApplication::instance());
     run.vault->setCloud(run.cloud);
-    // 7.-9. The automatic backup, handed to the vault controller and loaded before the first screen.
+    // 7.-9. The automatic backup, handed to the vault controller.
     // Its folder chooser is the dialog host's.
     auto folderDialog = [&engine]() -> FolderDialog* {
         const AppSingletons* state = AppSingletons::of(&engine);
@@ -88,6 +106,9 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
                                                .folders = AutoBackupFolderPicker::userFolders(folderDialog)},
                                               QCoreApplication::instance());
     run.vault->setAutoBackup(run.autoBackup);
+    // Its settings are read at once, before the first screen; only the removal of a backup password
+    // left behind while the switch is off waits for the keychain, and the window does not wait.
+    startDetached(run.autoBackup->load());
 
     // 10. Bootstrap, not awaited: a failure shows nothing here (the start screen stays while the
     // status is loading); the controller reports its own state.
@@ -125,14 +146,14 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     // A data folder that cannot be found leaves it to the bootstrap (the splash stays meanwhile).
     AppStatus expected = AppStatus::loading;
     try {
-        const QString keyfile = co_await AppPaths::keyfile();
+        const QString keyfile = co_await std::move(keyfileLookup);
         expected = QFileInfo::exists(keyfile) ? AppStatus::locked : AppStatus::needsSetup;
     } catch (...) {
     }
     engine.setInitialProperties({{QStringLiteral("expectedStatus"), static_cast<int>(expected)}});
     fonts.waitForFinished();
-    co_await run.autoBackup->load();
     engine.load(appRootUrl());
+    preload->deleteLater();
 }
 
 } // namespace quorin

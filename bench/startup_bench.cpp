@@ -5,6 +5,7 @@
 
 #include "app_entry.h"
 #include "bench_main.h"
+#include "core/platform/local_zone_pin.h"
 #include "state/vault_controller.h"
 
 #include <benchmark/benchmark.h>
@@ -55,6 +56,8 @@ bool unlockScreenShown(QQuickWindow* window)
 
 int childApp(int argc, char* argv[])
 {
+    // As the app's own start does, first and before any other thread.
+    quorin::LocalZonePin::pinAtStartup();
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("quorin"));
     QGuiApplication::setApplicationName(QStringLiteral("quorin"));

@@ -14,9 +14,10 @@ Item {
     property int shownStatus: -1
     property Item current: null
 
-    Component { id: splashComponent; Splash {} }
     Component { id: unlockComponent; UnlockScreen {} }
-    // The home shell is compiled when it is first needed, not before the unlock screen's first frame.
+    // The splash and the home shell are compiled when they are first needed, not before the unlock
+    // screen's first frame.
+    property Component splashComponent: null
     property Component homeComponent: null
 
     Component {
@@ -50,7 +51,7 @@ Item {
         if (wasOpen)
             ScreenSecrets.wipe()
 
-        let component = splashComponent
+        let component = null
         const properties = { "opacity": leaving ? 0 : 1 }
         if (status === AppStatus.NeedsSetup || status === AppStatus.Locked) {
             component = unlockComponent
@@ -59,6 +60,10 @@ Item {
             if (!homeComponent)
                 homeComponent = Qt.createComponent("qrc:/qt/qml/Quorin/features/home/HomeScreen.qml")
             component = homeComponent
+        } else {
+            if (!splashComponent)
+                splashComponent = Qt.createComponent("qrc:/qt/qml/Quorin/application/Splash.qml")
+            component = splashComponent
         }
         const arriving = component.createObject(root, properties)
         arriving.anchors.fill = root

@@ -69,8 +69,11 @@ public:
     /// The home shell's lock button and the auto-lock.
     Q_INVOKABLE void lockVault();
 
-private:
+    /// Registers the module's types and the singletons looked up per engine, once per process. The
+    /// constructor calls it; start-up calls it earlier, before the window's QML begins to load.
     static void registerSingletons();
+
+private:
 
     Objects objects_;
     ScreenServices* services_;

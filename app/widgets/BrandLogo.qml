@@ -1,8 +1,7 @@
 import QtQuick
 import Quorin
-import QtQuick.Shapes
 
-// The product logo: a speech bubble with a "?" mark, drawn on a 48 by 48 grid scaled to `size`.
+// The product logo: a speech bubble with a "?" mark, scaled to `size`.
 Item {
     id: root
 
@@ -14,27 +13,12 @@ Item {
     implicitHeight: size
     Accessible.ignored: true
 
-    Item {
+    QuorinIcon {
+        objectName: "bubble"
         anchors.fill: parent
-        layer.enabled: true
-        layer.samples: 4
-
-        Shape {
-            objectName: "bubble"
-            width: 48
-            height: 48
-            scale: root.size / 48
-            transformOrigin: Item.TopLeft
-
-            ShapePath {
-                fillColor: root.bubbleColor
-                strokeColor: "transparent"
-                PathSvg {
-                    path: "M12 4 H36 A8 8 0 0 1 44 12 V26 A8 8 0 0 1 36 34 H27 L24 41 L21 34 H12 "
-                          + "A8 8 0 0 1 4 26 V12 A8 8 0 0 1 12 4 Z"
-                }
-            }
-        }
+        name: "brandBubble"
+        size: root.size
+        color: root.bubbleColor
     }
 
     FontMetrics {

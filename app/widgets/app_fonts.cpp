@@ -2,7 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
+
+#include <algorithm>
+
+#include <fontconfig/fontconfig.h>
 
 namespace quorin {
 
@@ -47,8 +52,20 @@ bool AppFonts::load()
 bool AppFonts::loadFrom(const QString& folder)
 {
     const QDir dir(folder);
+    const QStringList names = fileNames();
+    if (std::none_of(names.begin(), names.end(), [&dir](const QString& file) { return dir.exists(file); }))
+        return false;
+    // fontconfig keeps its scan of the folder in the user's font cache, so a later start reads the
+    // faces from there instead of parsing each file again (milliseconds per file); Qt's font
+    // database, filled after this, lists them with the system's fonts.
+    const QByteArray path = QFile::encodeName(dir.absolutePath());
+    if (FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(path.constData()))
+        && QFontDatabase::hasFamily(QStringLiteral("Pretendard")))
+        return true;
+    // Qt's database was filled before (it does not look again) or fontconfig refused the folder:
+    // the files one by one.
     bool found = false;
-    for (const QString& file : fileNames()) {
+    for (const QString& file : names) {
         if (!dir.exists(file))
             continue;
         const int id = QFontDatabase::addApplicationFont(dir.filePath(file));

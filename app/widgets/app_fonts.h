@@ -14,11 +14,12 @@ public:
     /// The folders searched, in order: $QUORIN_FONT_DIR, "fonts" beside the program, then
     /// "share/quorin/fonts" one and two folders above the program's.
     [[nodiscard]] static QStringList searchFolders();
-    /// The weights the screens use (regular, Material's medium, DemiBold, bold, ExtraBold). Each
-    /// file costs a few milliseconds of start-up, so the other five stay unloaded.
+    /// The weights the screens use (regular, Material's medium, DemiBold, bold, ExtraBold).
     [[nodiscard]] static QStringList fileNames();
-    /// Registers the files of fileNames() from the first folder that holds them. True when
-    /// "Pretendard" is now available; false (and nothing changed) otherwise.
+    /// Registers the font from the first folder that holds files of fileNames(): the whole folder
+    /// through fontconfig, whose cache spares later starts the parsing; the files of fileNames()
+    /// one by one when Qt's font database was filled before. True when "Pretendard" is now
+    /// available; false otherwise.
     static bool load();
     /// Same, from one folder.
     static bool loadFrom(const QString& folder);

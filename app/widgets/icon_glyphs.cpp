@@ -15,6 +15,9 @@ struct Glyph
 
 // Paths on a 24 by 24 grid. Filled variants end in "Filled".
 constexpr Glyph glyphs[] = {
+    // The product logo's speech bubble (the mark is a text glyph on top of it).
+    {"brandBubble", "M6 2 H18 A4 4 0 0 1 22 6 V13 A4 4 0 0 1 18 17 H13.5 L12 20.5 L10.5 17 H6 A4 4 0 0 1 2 13 V6 A4 4 0 0 1 6 2 Z",
+     nullptr},
     {"lock", nullptr,
      "M6 11 H18 V20 H6 Z M8.5 11 V8 A3.5 3.5 0 0 1 15.5 8 V11"},
     {"lockFilled", "M5.5 10.5 H18.5 V20.5 H5.5 Z",

@@ -17,6 +17,7 @@
 #include "support/test_support.h"
 #include "support/vault_controller_fakes.h"
 
+#include "core/platform/local_zone_pin.h"
 #include "core/platform/memory_secret_store.h"
 #include "core/storage/app_paths.h"
 #include "state/vault_controller.h"
@@ -112,6 +113,8 @@ QCoro::Task<> changePassword(VaultController& controller, QString* password, QSt
 
 int main(int argc, char* argv[])
 {
+    // As the app does at start-up: local times read from the vault file without a zone-file check each.
+    LocalZonePin::pinAtStartup();
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("quorin-e2e"));
     const QStringList args = app.arguments();

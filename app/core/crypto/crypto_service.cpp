@@ -68,10 +68,7 @@ CryptoService& CryptoService::instance()
 }
 
 CryptoService::CryptoService()
-    : cipher_(EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr))
 {
-    if (!cipher_)
-        throwOpenSsl("cipher lookup");
     derivationPool_.setMaxThreadCount(maxConcurrentDerivations);
     // Workers do not linger once the derivations are done.
     derivationPool_.setExpiryTimeout(0);
@@ -81,6 +78,14 @@ CryptoService::~CryptoService()
 {
     derivationPool_.waitForDone();
     EVP_CIPHER_free(cipher_);
+}
+
+EVP_CIPHER* CryptoService::cipher() const
+{
+    std::call_once(cipherLookup_, [this] { cipher_ = EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr); });
+    if (!cipher_)
+        throwOpenSsl("cipher lookup");
+    return cipher_;
 }
 
 QByteArray CryptoService::encryptNow(const QByteArray& plaintext, const SecretKey& key) const
@@ -93,7 +98,7 @@ QByteArray CryptoService::encryptNow(const QByteArray& plaintext, const SecretKe
         throwOpenSsl("nonce");
 
     CipherContext context = newContext();
-    if (EVP_EncryptInit_ex2(context.get(), cipher_, key.data(), nonce, nullptr) != 1)
+    if (EVP_EncryptInit_ex2(context.get(), cipher(), key.data(), nonce, nullptr) != 1)
         throwOpenSsl("init");
     const unsigned char* in = bytes(plaintext);
     for (qsizetype done = 0; done < plaintext.size();) {
@@ -121,7 +126,7 @@ QByteArray CryptoService::decryptNow(const QByteArray& sealed, const SecretKey& 
     const qsizetype length = sealed.size() - overhead;
 
     CipherContext context = newContext();
-    if (EVP_DecryptInit_ex2(context.get(), cipher_, key.data(), nonce, nullptr) != 1)
+    if (EVP_DecryptInit_ex2(context.get(), cipher(), key.data(), nonce, nullptr) != 1)
         throwOpenSsl("init");
     QByteArray plaintext(length, Qt::Uninitialized);
     unsigned char* out = bytes(plaintext);

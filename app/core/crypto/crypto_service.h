@@ -8,6 +8,8 @@
 #include <QThreadPool>
 #include <QCoroTask>
 
+#include <mutex>
+
 #include <openssl/types.h>
 
 namespace quorin {
@@ -72,8 +74,16 @@ public:
     /// The key's 32 raw bytes (to store or seal it); wipe the copy (wipeBytes) when done.
     [[nodiscard]] QByteArray keyBytes(const SecretKey& key) const { return key.toByteArray(); }
 
+    /// Looks the cipher up now: start-up calls it on a worker, so that no later caller waits for
+    /// OpenSSL to read its configuration and load its provider.
+    void warmUp() const { (void)cipher(); }
+
 private:
-    EVP_CIPHER* cipher_ = nullptr;
+    /// AES-256-GCM, looked up at the first use.
+    [[nodiscard]] EVP_CIPHER* cipher() const;
+
+    mutable std::once_flag cipherLookup_;
+    mutable EVP_CIPHER* cipher_ = nullptr;
     QThreadPool derivationPool_;
 };
 

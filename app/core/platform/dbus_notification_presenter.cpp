@@ -15,10 +15,22 @@ const QString interface = QStringLiteral("org.freedesktop.Notifications");
 
 } // namespace
 
+DBusNotificationPresenter::DBusNotificationPresenter(QObject* parent)
+    : QObject(parent)
+{
+}
+
 DBusNotificationPresenter::DBusNotificationPresenter(QDBusConnection connection, QObject* parent)
     : QObject(parent)
     , connection_(std::move(connection))
 {
+}
+
+QDBusConnection& DBusNotificationPresenter::connection()
+{
+    if (!connection_)
+        connection_ = QDBusConnection::sessionBus();
+    return *connection_;
 }
 
 QString DBusNotificationPresenter::bodyText(const QString& body, bool serverReadsMarkup)
@@ -41,7 +53,7 @@ void DBusNotificationPresenter::askCapabilities()
 {
     markup_ = Markup::asking;
     const QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities"));
-    auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(connection().asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
         const QDBusPendingReply<QStringList> reply = *finished;
@@ -60,7 +72,7 @@ void DBusNotificationPresenter::send(const ReminderNotice& notice)
     const QVariantMap hints{{QString::fromLatin1(memoIdHint), notice.memoId}};
     call << QStringLiteral("Quorin") << 0u << QString() << notice.title << bodyText(notice.body, serverReadsMarkup_)
          << QStringList() << hints << -1;
-    auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(connection().asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
         // The service may have been replaced by one with other capabilities.

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QObject>
 
+#include <optional>
+
 namespace quorin {
 
 /// Notices through the freedesktop notification service (org.freedesktop.Notifications) on the
@@ -17,8 +19,9 @@ class DBusNotificationPresenter final : public QObject, public NotificationPrese
 public:
     static constexpr const char* memoIdHint = "x-quorin-memo-id";
 
-    explicit DBusNotificationPresenter(QDBusConnection connection = QDBusConnection::sessionBus(),
-                                       QObject* parent = nullptr);
+    /// On the session bus, connected at the first notice: start-up does not wait for the bus.
+    explicit DBusNotificationPresenter(QObject* parent = nullptr);
+    explicit DBusNotificationPresenter(QDBusConnection connection, QObject* parent = nullptr);
 
     void present(const ReminderNotice& notice) override;
 
@@ -31,8 +34,9 @@ private:
 
     void askCapabilities();
     void send(const ReminderNotice& notice);
+    QDBusConnection& connection();
 
-    QDBusConnection connection_;
+    std::optional<QDBusConnection> connection_;
     Markup markup_ = Markup::unknown;
     bool serverReadsMarkup_ = true;
     QList<ReminderNotice> waiting_;

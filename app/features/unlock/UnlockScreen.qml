@@ -23,12 +23,12 @@ Rectangle {
         objectName: "unlockState"
         setup: root.setup
         password: passwordField.text
-        confirmation: confirmField.text
-        hint: hintField.text
+        confirmation: setupForm.item ? setupForm.item.confirmation : ""
+        hint: setupForm.item ? setupForm.item.hint : ""
         onFieldsReleased: {
             passwordField.clear()
-            confirmField.clear()
-            hintField.clear()
+            if (setupForm.item)
+                setupForm.item.clearFields()
         }
     }
 
@@ -163,64 +163,75 @@ Rectangle {
                 }
                 LatinNote { objectName: "passwordLatinNote"; visible: screenState.passwordNonLatin }
 
-                // ---- setup form
-                ColumnLayout {
-                    objectName: "setupForm"
-                    visible: root.setup
+                // ---- setup form. Made only for the first run: the unlock form is the first screen of
+                // every later start, and its first frame waits for all it holds.
+                Loader {
+                    id: setupForm
+                    active: root.setup
+                    visible: active
                     Layout.fillWidth: true
-                    spacing: 8
+                    sourceComponent: ColumnLayout {
+                        objectName: "setupForm"
+                        spacing: 8
+                        readonly property string confirmation: confirmField.text
+                        readonly property string hint: hintField.text
+                        function clearFields() {
+                            confirmField.clear()
+                            hintField.clear()
+                        }
 
-                    Column {
-                        Layout.fillWidth: true
-                        spacing: 4
-                        RuleRow { objectName: "ruleLength"; label: qsTrId("rules.minLength"); met: screenState.ruleLength; hasText: passwordField.text !== "" }
-                        RuleRow { objectName: "ruleCase"; label: qsTrId("rules.mixedCase"); met: screenState.ruleCase; hasText: passwordField.text !== "" }
-                        RuleRow { objectName: "ruleDigit"; label: qsTrId("rules.digit"); met: screenState.ruleDigit; hasText: passwordField.text !== "" }
-                        RuleRow { objectName: "ruleSymbol"; label: qsTrId("rules.symbol"); met: screenState.ruleSymbol; hasText: passwordField.text !== "" }
-                    }
-                    // The allowed characters have no line of their own: say why "Get started" stays off.
-                    QQC2.Label {
-                        objectName: "passwordCharsNote"
-                        visible: screenState.passwordDisallowed
-                        Layout.fillWidth: true
-                        text: "✕ " + qsTrId("setup.allowedCharsNote")
-                        wrapMode: Text.Wrap
-                        color: QuorinTheme.error
-                        font.family: QuorinTheme.fontFamily
-                        font.pixelSize: 13
-                    }
+                        Column {
+                            Layout.fillWidth: true
+                            spacing: 4
+                            RuleRow { objectName: "ruleLength"; label: qsTrId("rules.minLength"); met: screenState.ruleLength; hasText: passwordField.text !== "" }
+                            RuleRow { objectName: "ruleCase"; label: qsTrId("rules.mixedCase"); met: screenState.ruleCase; hasText: passwordField.text !== "" }
+                            RuleRow { objectName: "ruleDigit"; label: qsTrId("rules.digit"); met: screenState.ruleDigit; hasText: passwordField.text !== "" }
+                            RuleRow { objectName: "ruleSymbol"; label: qsTrId("rules.symbol"); met: screenState.ruleSymbol; hasText: passwordField.text !== "" }
+                        }
+                        // The allowed characters have no line of their own: say why "Get started" stays off.
+                        QQC2.Label {
+                            objectName: "passwordCharsNote"
+                            visible: screenState.passwordDisallowed
+                            Layout.fillWidth: true
+                            text: "✕ " + qsTrId("setup.allowedCharsNote")
+                            wrapMode: Text.Wrap
+                            color: QuorinTheme.error
+                            font.family: QuorinTheme.fontFamily
+                            font.pixelSize: 13
+                        }
 
-                    FieldLabel { label: qsTrId("common.confirmPassword") }
-                    QuorinPasswordField {
-                        id: confirmField
-                        objectName: "confirmField"
-                        Layout.fillWidth: true
-                        placeholderText: qsTrId("common.confirmPassword")
-                        hidden: screenState.obscure
-                        showEyeButton: false
-                        hasError: screenState.mismatch
-                        Accessible.name: qsTrId("common.confirmPassword")
-                    }
-                    LatinNote { objectName: "confirmLatinNote"; visible: screenState.confirmationNonLatin }
-                    MessageBox {
-                        objectName: "mismatchBox"
-                        visible: screenState.mismatch
-                        text: qsTrId("common.passwordsMismatch")
-                    }
+                        FieldLabel { label: qsTrId("common.confirmPassword") }
+                        QuorinPasswordField {
+                            id: confirmField
+                            objectName: "confirmField"
+                            Layout.fillWidth: true
+                            placeholderText: qsTrId("common.confirmPassword")
+                            hidden: screenState.obscure
+                            showEyeButton: false
+                            hasError: screenState.mismatch
+                            Accessible.name: qsTrId("common.confirmPassword")
+                        }
+                        LatinNote { objectName: "confirmLatinNote"; visible: screenState.confirmationNonLatin }
+                        MessageBox {
+                            objectName: "mismatchBox"
+                            visible: screenState.mismatch
+                            text: qsTrId("common.passwordsMismatch")
+                        }
 
-                    FieldLabel { label: qsTrId("setup.passwordHint") }
-                    QuorinTextField {
-                        id: hintField
-                        objectName: "hintField"
-                        Layout.fillWidth: true
-                        placeholderText: qsTrId("setup.hintExample")
-                        Accessible.name: qsTrId("setup.passwordHint")
-                    }
-                    Column {
-                        Layout.fillWidth: true
-                        spacing: 4
-                        RuleRow { objectName: "ruleHintLength"; label: qsTrId("rules.hintLength"); met: screenState.hintLengthOk; hasText: hintField.text !== "" }
-                        RuleRow { objectName: "ruleHintChars"; label: qsTrId("rules.hintChars"); met: screenState.hintCharsOk; hasText: hintField.text !== "" }
+                        FieldLabel { label: qsTrId("setup.passwordHint") }
+                        QuorinTextField {
+                            id: hintField
+                            objectName: "hintField"
+                            Layout.fillWidth: true
+                            placeholderText: qsTrId("setup.hintExample")
+                            Accessible.name: qsTrId("setup.passwordHint")
+                        }
+                        Column {
+                            Layout.fillWidth: true
+                            spacing: 4
+                            RuleRow { objectName: "ruleHintLength"; label: qsTrId("rules.hintLength"); met: screenState.hintLengthOk; hasText: hintField.text !== "" }
+                            RuleRow { objectName: "ruleHintChars"; label: qsTrId("rules.hintChars"); met: screenState.hintCharsOk; hasText: hintField.text !== "" }
+                        }
                     }
                 }
 
@@ -245,35 +256,41 @@ Rectangle {
                 }
 
                 // ---- setup form, below the button
-                OutlinedButton {
-                    objectName: "restoreButton"
-                    visible: root.setup
+                Loader {
+                    active: root.setup
+                    visible: active
                     Layout.fillWidth: true
-                    iconName: "restore"
-                    text: qsTrId("setup.restore")
-                    enabled: !screenState.busy
-                    onClicked: screenState.restoreFromBackup()
-                }
-                Rectangle {
-                    objectName: "setupWarning"
-                    visible: root.setup
-                    Layout.fillWidth: true
-                    implicitHeight: warningRow.implicitHeight + 24
-                    radius: 10
-                    color: QuorinTheme.warningContainer
-                    RowLayout {
-                        id: warningRow
-                        anchors.fill: parent
-                        anchors.margins: 12
-                        spacing: 8
-                        QuorinIcon { name: "warning"; color: QuorinTheme.warning; size: 20; Layout.alignment: Qt.AlignTop }
-                        QQC2.Label {
+                    sourceComponent: ColumnLayout {
+                        spacing: column.spacing
+                        OutlinedButton {
+                            objectName: "restoreButton"
                             Layout.fillWidth: true
-                            text: qsTrId("setup.warning")
-                            wrapMode: Text.Wrap
-                            color: QuorinTheme.warning
-                            font.family: QuorinTheme.fontFamily
-                            font.pixelSize: 13
+                            iconName: "restore"
+                            text: qsTrId("setup.restore")
+                            enabled: !screenState.busy
+                            onClicked: screenState.restoreFromBackup()
+                        }
+                        Rectangle {
+                            objectName: "setupWarning"
+                            Layout.fillWidth: true
+                            implicitHeight: warningRow.implicitHeight + 24
+                            radius: 10
+                            color: QuorinTheme.warningContainer
+                            RowLayout {
+                                id: warningRow
+                                anchors.fill: parent
+                                anchors.margins: 12
+                                spacing: 8
+                                QuorinIcon { name: "warning"; color: QuorinTheme.warning; size: 20; Layout.alignment: Qt.AlignTop }
+                                QQC2.Label {
+                                    Layout.fillWidth: true
+                                    text: qsTrId("setup.warning")
+                                    wrapMode: Text.Wrap
+                                    color: QuorinTheme.warning
+                                    font.family: QuorinTheme.fontFamily
+                                    font.pixelSize: 13
+                                }
+                            }
                         }
                     }
                 }
