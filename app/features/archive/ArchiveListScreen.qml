@@ -165,19 +165,20 @@ Rectangle {
             BrandBadge { }
         }
 
-        RowLayout {
+        // The panes are anchored, not laid out: a row layout built while the tab was hidden kept
+        // the detail pane out until the window was resized.
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 0
 
             // The list pane
             ColumnLayout {
                 id: listPane
                 objectName: "archiveListPane"
-                Layout.fillHeight: true
-                Layout.fillWidth: !root.twoPanes
-                Layout.preferredWidth: root.twoPanes ? root.listPaneWidth : -1
-                Layout.maximumWidth: root.twoPanes ? root.listPaneWidth : Number.POSITIVE_INFINITY
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                width: root.twoPanes ? root.listPaneWidth : parent.width
                 spacing: 8
 
                 QuorinTextField {
@@ -294,9 +295,12 @@ Rectangle {
             }
 
             QuorinDivider {
+                id: paneDivider
                 visible: root.twoPanes
                 vertical: true
-                Layout.fillHeight: true
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.left: listPane.right
             }
 
             // The detail pane
@@ -304,8 +308,10 @@ Rectangle {
                 id: detailPane
                 objectName: "archiveDetailPane"
                 visible: root.twoPanes
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.left: paneDivider.right
+                anchors.right: parent.right
 
                 Item {
                     objectName: "archiveDetailPlaceholder"
