@@ -206,6 +206,9 @@ private:
     void requireOpen() const;
     /// Seals the open vault; gives the memo list that was saved.
     QCoro::Task<QList<PasswordEntry>> persist();
+    /// persist() after a record change. When the save fails, the open vault becomes `before` (as it
+    /// was before the change), unless another change has been made since.
+    QCoro::Task<QList<PasswordEntry>> persistOrTakeBack(Vault before);
     /// Seals a vault to the vault file, one save at a time in the order begun. produce gives the
     /// vault and key when the save's turn has come; committed runs right after a successful
     /// write, before the next queued save starts.

@@ -156,6 +156,22 @@ QCoro::Task<QList<PasswordEntry>> VaultController::persist()
     co_return saved;
 }
 
+QCoro::Task<QList<PasswordEntry>> VaultController::persistOrTakeBack(Vault before)
+{
+    // A change that was not stored must not stay in the open vault: the editor deletes the files a
+    // failed save had stored, and a later save would write a record that refers to them.
+    const quint64 changedAt = generation_;
+    try {
+        co_return co_await persist();
+    } catch (...) {
+        if (generation_ == changedAt && status_ == AppStatus::unlocked) {
+            editVault() = std::move(before);
+            Q_EMIT changed();
+        }
+        throw;
+    }
+}
+
 QCoro::Task<> VaultController::syncReminders(QList<PasswordEntry> memos)
 {
     co_await services_.reminders->syncAll(std::move(memos));
@@ -239,8 +255,9 @@ VaultController::Upserted VaultController::applyUpsert(QList<ArchiveEntry>& list
 QCoro::Task<> VaultController::upsertPassword(PasswordEntry entry)
 {
     requireOpen();
+    Vault before = vault_;
     const Upserted upserted = applyUpsert(editVault().passwords, std::move(entry));
-    const QList<PasswordEntry> memos = co_await persist();
+    const QList<PasswordEntry> memos = co_await persistOrTakeBack(std::move(before));
     // Dropped files go only once the saved vault no longer refers to them.
     co_await deleteAttachmentFiles(upserted.droppedAttachments);
     co_await syncReminders(memos);
@@ -250,8 +267,9 @@ QCoro::Task<> VaultController::deletePassword(QString id)
 {
     requireOpen();
     const std::optional<PasswordEntry> found = passwordById(id);
+    Vault before = vault_;
     editVault().passwords.removeIf([&id](const PasswordEntry& entry) { return entry.id == id; });
-    const QList<PasswordEntry> memos = co_await persist();
+    const QList<PasswordEntry> memos = co_await persistOrTakeBack(std::move(before));
     if (found)
         co_await deleteAttachmentFiles(found->attachmentIds());
     co_await syncReminders(memos);
@@ -263,8 +281,9 @@ QCoro::Task<int> VaultController::importPasswords(QList<PasswordEntry> entries)
         co_return 0;
     requireOpen();
     const int added = int(entries.size());
+    Vault before = vault_;
     editVault().passwords.append(std::move(entries));
-    const QList<PasswordEntry> memos = co_await persist();
+    const QList<PasswordEntry> memos = co_await persistOrTakeBack(std::move(before));
     co_await syncReminders(memos);
     co_return added;
 }
@@ -272,8 +291,9 @@ QCoro::Task<int> VaultController::importPasswords(QList<PasswordEntry> entries)
 QCoro::Task<> VaultController::upsertArchive(ArchiveEntry item)
 {
     requireOpen();
+    Vault before = vault_;
     const Upserted upserted = applyUpsert(editVault().archives, std::move(item));
-    co_await persist();
+    co_await persistOrTakeBack(std::move(before));
     co_await deleteAttachmentFiles(upserted.droppedAttachments);
 }
 
@@ -281,8 +301,9 @@ QCoro::Task<> VaultController::deleteArchive(QString id)
 {
     requireOpen();
     const std::optional<ArchiveEntry> found = archiveById(id);
+    Vault before = vault_;
     editVault().archives.removeIf([&id](const ArchiveEntry& item) { return item.id == id; });
-    co_await persist();
+    co_await persistOrTakeBack(std::move(before));
     if (found)
         co_await deleteAttachmentFiles(found->attachmentIds());
 }

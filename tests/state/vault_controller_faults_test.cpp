@@ -103,6 +103,50 @@ TEST_F(VaultControllerFaultsTest, AFailingEditLeavesEveryReferencedAttachmentRea
     }
 }
 
+TEST_F(VaultControllerFaultsTest, AChangeWhoseSaveFailedIsTakenBackFromTheOpenVault)
+{
+    // The editors delete the files a failed save had stored; the next save must not refer to them.
+    struct Case
+    {
+        const char* name;
+        std::function<void(const Attachment& added)> op;
+    };
+    const Case cases[] = {
+        {"memo upsert adding a file",
+         [this](const Attachment& z) {
+             await(controller->upsertPassword(memo->copyWith({.attachments = QList<Attachment>{x, y, z}})));
+         }},
+        {"new memo with a file",
+         [this](const Attachment& z) {
+             await(controller->upsertPassword(PasswordEntry("new", "", "pw", PasswordEntryOptions{.attachments = {z}})));
+         }},
+        {"archive item with a file",
+         [this](const Attachment& z) { await(controller->upsertArchive(ArchiveEntry("scan", "", std::nullopt, {z}))); }},
+        {"memo delete", [this](const Attachment&) { await(controller->deletePassword(memo->id)); }},
+        {"import", [this](const Attachment&) { (void)await(controller->importPasswords({PasswordEntry("csv", "", "pw")})); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshVault();
+        const SecretKey key = dataKey();
+        const Vault before = diskVault(key);
+        const Attachment z = storeAttachment("z bytes", key);
+
+        EXPECT_TRUE(runFaulted(editFaults[0], [&] { c.op(z); }));
+        ASSERT_TRUE(QFile::remove(attachmentPath(z.id)));
+        EXPECT_EQ(controller->passwordById(memo->id), memo);
+        EXPECT_EQ(controller->memosForList().size(), 2);
+        EXPECT_EQ(controller->allAttachments().size(), 2);
+
+        // The next save stores the vault as it was, with that change alone.
+        await(controller->upsertPassword(PasswordEntry("later", "", "pw")));
+        const Vault after = diskVault(key);
+        EXPECT_EQ(after.passwords.size(), before.passwords.size() + 1);
+        EXPECT_EQ(after.archives, before.archives);
+        expectEveryAttachmentDecrypts(key);
+    }
+}
+
 TEST_F(VaultControllerFaultsTest, AFailedRestoreLeavesTheVaultAndItsFilesAsTheyWere)
 {
     const Fault faults[] = {
