@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Controls.Material
 import Quorin
 
 // The recognised text, for the user to review and edit: "Add to description" answers the field's
@@ -27,6 +28,8 @@ HostDialog {
             font.family: QuorinTheme.fontFamily
             font.pixelSize: 15
             color: QuorinTheme.textColor
+            // The dialog sits in the overlay, which does not take the window's accent.
+            Material.accent: QuorinTheme.primary
         }
     }
 

@@ -44,6 +44,7 @@ Column {
                 //% "Choose folder"
                 text: qsTrId("sections.autoBackup.chooseFolder")
                 font.family: QuorinTheme.fontFamily
+                font.capitalization: Font.MixedCase
                 onClicked: tiles.chooseFolder()
             }
         }

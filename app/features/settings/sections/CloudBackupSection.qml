@@ -55,6 +55,7 @@ Column {
                                       //% "Connect"
                                       : qsTrId("sections.cloud.connect")
                 font.family: QuorinTheme.fontFamily
+                font.capitalization: Font.MixedCase
                 onClicked: cloud.connectOrDisconnect()
             }
         }
