@@ -17,6 +17,8 @@ QQC2.ApplicationWindow {
     title: qsTrId("app.name")
     color: QuorinTheme.background
     font.family: QuorinTheme.fontFamily
+    // Material writes button labels in capitals; the labels here are written as they should read.
+    font.capitalization: Font.MixedCase
 
     Material.theme: Material.Light
     Material.primary: QuorinTheme.primary

@@ -362,8 +362,11 @@ QCoro::Task<> ArchiveEditScreenState::openFlow(QString key)
         if (isImageExt(ext) || ext == QLatin1String("pdf")) {
             PreviewRequest request{.fileName = attachment.fileName, .title = attachment.fileName,
                                    .load = loaderOf(attachment.id), .bytes = std::nullopt, .enableOcr = true};
-            accepted = isImageExt(ext) ? co_await showImagePreview(services, std::move(request))
-                                       : co_await showPdfPreview(services, std::move(request));
+            // Not one conditional expression with an await in each branch: GCC 12 runs both.
+            if (isImageExt(ext))
+                accepted = co_await showImagePreview(services, std::move(request));
+            else
+                accepted = co_await showPdfPreview(services, std::move(request));
         } else {
             if (!vault_)
                 co_return;
@@ -385,8 +388,10 @@ QCoro::Task<> ArchiveEditScreenState::openFlow(QString key)
         if (!isImageExt(p.ext) && p.ext != QLatin1String("pdf"))
             co_return;
         PreviewRequest request{.fileName = p.name, .title = p.name, .load = {}, .bytes = p.bytes, .enableOcr = true};
-        accepted = isImageExt(p.ext) ? co_await showImagePreview(services, std::move(request))
-                                     : co_await showPdfPreview(services, std::move(request));
+        if (isImageExt(p.ext))
+            accepted = co_await showImagePreview(services, std::move(request));
+        else
+            accepted = co_await showPdfPreview(services, std::move(request));
     }
     if (self && accepted)
         self->applyOcrText(*accepted);

@@ -389,6 +389,22 @@ TEST_F(ArchiveEditScreenTest, KeptPhotosAreDecryptedOncePerEditor)
     EXPECT_EQ(editor()->loadsOf(photo.id), 1);
 }
 
+TEST_F(ArchiveEditScreenTest, APhotoOpensInThePreviewAndClosingItOpensNothingElse)
+{
+    const Attachment photo = storedFile("photo.png", png());
+    const ArchiveEntry item = stored("Photo", {photo});
+    open(item.id);
+    QTRY_VERIFY(!editor()->images().value(0).toMap().value("source").toString().isEmpty());
+    click("imageTile:photo.png");
+    QTRY_VERIFY(find("imagePreviewPage") != nullptr);
+    QTRY_COMPARE(text("previewTitle"), QStringLiteral("photo.png"));
+    click("previewCloseButton");
+    QTRY_VERIFY(find("imagePreviewPage") == nullptr);
+    // Closed, and nothing opened in its place (the picture once came back as a PDF preview).
+    QTest::qWait(100);
+    EXPECT_EQ(find("pdfPreviewPage"), nullptr);
+}
+
 TEST_F(ArchiveEditScreenTest, ExportWritesThePickedBytesWhereTheUserChose)
 {
     open();
