@@ -2,54 +2,17 @@
 
 #include "state/prefs_controller.h"
 #include "state/vault_controller.h"
-#include "widgets/navigation_service.h"
-#include "widgets/screen_services.h"
-#include "widgets/snack_bar_service.h"
-
-#include <QUrl>
-#include <QVariantMap>
 
 namespace quorin {
 
-MemoListScreenState::MemoListScreenState(QObject* parent) : ScreenState(parent)
+MemoListScreenState::MemoListScreenState(QObject* parent)
+    : RecordListScreenState({.editorUrl = memoEditorUrl, .idProperty = "memoId", .prefsFailedText = "notesList.prefsFailed"},
+                            parent)
 {
     connect(&model_, &MemoListModel::rebuilt, this, &MemoListScreenState::countsChanged);
 }
 
 MemoListScreenState::~MemoListScreenState() = default;
-
-void MemoListScreenState::readServices(const ScreenServices& services)
-{
-    useObjects(services.get<VaultController>(), services.get<PrefsController>(), services.get<NavigationService>());
-}
-
-void MemoListScreenState::useObjects(VaultController* vault, PrefsController* prefs, NavigationService* navigation)
-{
-    if (vault_)
-        vault_->disconnect(this);
-    if (prefs_)
-        prefs_->disconnect(this);
-    vault_ = vault;
-    prefs_ = prefs;
-    navigation_ = navigation;
-    if (vault_)
-        connect(vault_, &VaultController::changed, this, &MemoListScreenState::onVaultChanged);
-    if (prefs_) {
-        connect(prefs_, &PrefsController::changed, this, [this] {
-            Q_EMIT prefsChanged();
-            requery();
-        });
-    }
-    model_.setVault(vault_);
-    requery();
-    onVaultChanged();
-    Q_EMIT prefsChanged();
-}
-
-QVariant MemoListScreenState::categoryFilter() const
-{
-    return categoryFilter_ ? QVariant(*categoryFilter_) : QVariant();
-}
 
 int MemoListScreenState::sort() const
 {
@@ -63,168 +26,43 @@ bool MemoListScreenState::grid() const
 
 bool MemoListScreenState::searchActive() const
 {
-    return !query_.trimmed().isEmpty() || tagFilter_.has_value();
+    return !query().trimmed().isEmpty() || tagFilterValue().has_value();
 }
 
 QString MemoListScreenState::countText() const
 {
-    if (!query_.trimmed().isEmpty())
+    if (!query().trimmed().isEmpty())
         return qtTrId("notesList.count.results").arg(model_.count());
     return qtTrId("notesList.count.total").arg(model_.totalCount());
 }
 
-void MemoListScreenState::setQuery(const QString& query)
-{
-    if (query == query_)
-        return;
-    query_ = query;
-    Q_EMIT queryChanged();
-    requery();
-}
-
-void MemoListScreenState::setTagFilter(const QString& tag)
-{
-    if (tag.isEmpty() || tagFilter_ == tag)
-        return;
-    tagFilter_ = tag;
-    Q_EMIT tagFilterChanged();
-    requery();
-}
-
-void MemoListScreenState::clearTagFilter()
-{
-    if (!tagFilter_)
-        return;
-    tagFilter_.reset();
-    Q_EMIT tagFilterChanged();
-    requery();
-}
-
-void MemoListScreenState::chooseCategory(const QVariant& value)
-{
-    std::optional<QString> filter;
-    if (value.isValid() && !value.isNull())
-        filter = value.toString();
-    if (filter == categoryFilter_)
-        return;
-    categoryFilter_ = std::move(filter);
-    Q_EMIT categoryFilterChanged();
-    requery();
-}
-
-namespace {
-
-// The list already shows the new value; a failed write of it must not pass unnoticed.
-QCoro::Task<> storePreference(QCoro::Task<> write)
-{
-    try {
-        co_await std::move(write);
-    } catch (const std::exception& failure) {
-        SnackBarService::instance()->show(qtTrId("notesList.prefsFailed").arg(QString::fromUtf8(failure.what())));
-    }
-}
-
-} // namespace
-
-void MemoListScreenState::chooseSort(int position)
-{
-    if (prefs_)
-        start(storePreference(prefs_->setMemoSort(PrefsController::entrySortAt(position))));
-}
-
-void MemoListScreenState::chooseGrid(bool grid)
-{
-    if (prefs_)
-        start(storePreference(prefs_->setMemoGrid(grid)));
-}
-
 void MemoListScreenState::requery()
 {
-    model_.setQuery(MemoListQuery{.text = query_,
+    model_.setQuery(MemoListQuery{.text = query(),
                                   .sort = prefs_ ? prefs_->memoSort() : EntrySort::updatedDesc,
-                                  .tagFilter = tagFilter_,
-                                  .categoryFilter = categoryFilter_});
+                                  .tagFilter = tagFilterValue(),
+                                  .categoryFilter = categoryFilterValue()});
     Q_EMIT countsChanged();
 }
 
-void MemoListScreenState::onVaultChanged()
+void MemoListScreenState::attachModel(VaultController* vault)
 {
-    refreshCategories();
-    refreshDetail();
+    model_.setVault(vault);
 }
 
-void MemoListScreenState::refreshCategories()
+bool MemoListScreenState::recordExists(const QString& id) const
 {
-    QVariantList fresh;
-    if (vault_ && vault_->isOpen()) {
-        for (const MemoCategory& category : vault_->categories())
-            fresh.append(QVariantMap{{QStringLiteral("id"), category.id}, {QStringLiteral("name"), category.name}});
-    }
-    if (fresh == categories_)
-        return;
-    categories_ = std::move(fresh);
-    Q_EMIT categoriesChanged();
+    return vault_ && vault_->passwordById(id).has_value();
 }
 
-void MemoListScreenState::refreshDetail()
+QCoro::Task<> MemoListScreenState::storeSort(EntrySort sort)
 {
-    const bool exists = !selectedId_.isEmpty() && vault_ && vault_->isOpen() && vault_->passwordById(selectedId_);
-    if (exists == selectedExists_)
-        return;
-    selectedExists_ = exists;
-    Q_EMIT detailChanged();
+    return prefs_->setMemoSort(sort);
 }
 
-QVariantMap MemoListScreenState::editorProperties(const QString& id) const
+QCoro::Task<> MemoListScreenState::storeGrid(bool grid)
 {
-    return {{QStringLiteral("memoId"), id}, {QStringLiteral("highlight"), id.isEmpty() ? QString() : query_}};
-}
-
-void MemoListScreenState::open(const QString& id, bool twoPanes)
-{
-    if (id.isEmpty())
-        return;
-    if (twoPanes) {
-        selectedId_ = id;
-        creatingNew_ = false;
-        Q_EMIT selectionChanged();
-        refreshDetail();
-        return;
-    }
-    // A second tap before the page covers the list opens no second editor.
-    if (navigation_ && navigation_->depth() == 0)
-        navigation_->push(editorUrl_, editorProperties(id));
-}
-
-void MemoListScreenState::openNew(bool wide)
-{
-    if (wide) {
-        creatingNew_ = true;
-        selectedId_.clear();
-        Q_EMIT selectionChanged();
-        refreshDetail();
-        return;
-    }
-    if (navigation_ && navigation_->depth() == 0)
-        navigation_->push(editorUrl_, editorProperties(QString()));
-}
-
-void MemoListScreenState::setEditorUrl(const QUrl& url)
-{
-    if (url == editorUrl_)
-        return;
-    editorUrl_ = url;
-    Q_EMIT editorUrlChanged();
-}
-
-void MemoListScreenState::clearSelection()
-{
-    if (selectedId_.isEmpty() && !creatingNew_)
-        return;
-    selectedId_.clear();
-    creatingNew_ = false;
-    Q_EMIT selectionChanged();
-    refreshDetail();
+    return prefs_->setMemoGrid(grid);
 }
 
 } // namespace quorin
