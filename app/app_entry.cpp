@@ -67,15 +67,15 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     // while the others load libraries and fonts waits milliseconds for the memory map.
     QCoro::Task<QString> keyfileLookup = AppPaths::keyfile();
     // Registered on a worker (the font database is thread-safe) while the state objects are made;
-    // joined before the window loads, so that its first text finds the font. OpenSSL reads its
-    // configuration there too, off the main thread.
-    QFuture<bool> fonts = QtConcurrent::run([] {
+    // joined before the window loads, so that its first text finds the font.
+    QFuture<bool> fonts = QtConcurrent::run(&AppFonts::load);
+    // OpenSSL reads its configuration on another, off the main thread; nothing waits for it.
+    (void)QtConcurrent::run([] {
         try {
             CryptoService::instance().warmUp();
         } catch (const std::exception&) {
             // Raised again at the first encryption, where it is reported.
         }
-        return AppFonts::load();
     });
     // The engine's loader thread resolves the window's imports and reads its compiled types while
     // the state objects below are made; the load at the end finds them ready. The module's types
