@@ -2,6 +2,7 @@
 
 #include "core/util/entry_query.h"
 #include "core/util/hashtags.h"
+#include "features/record_lists/search_marks.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localized_dates.h"
 #include "state/vault_controller.h"
@@ -94,19 +95,7 @@ void MemoListModel::applyQuery(std::shared_ptr<const QList<PasswordEntry>> snaps
 
 QString MemoListModel::marked(const QString& text) const
 {
-    const QList<MatchRange> ranges = query_.text.trimmed().isEmpty() ? QList<MatchRange>()
-                                                                     : searchMatchRanges(text, query_.text);
-    QString out;
-    qsizetype at = 0;
-    for (const MatchRange& range : ranges) {
-        out += text.mid(at, range.start - at).toHtmlEscaped();
-        // Styled text (which keeps eliding) has no background colour: matches are bold and indigo.
-        out += QStringLiteral("<b><font color=\"#4F46E5\">")
-               + text.mid(range.start, range.end - range.start).toHtmlEscaped() + QStringLiteral("</font></b>");
-        at = range.end;
-    }
-    out += text.mid(at).toHtmlEscaped();
-    return out;
+    return markSearchMatches(text, query_.text);
 }
 
 QVariant MemoListModel::data(const QModelIndex& index, int role) const
