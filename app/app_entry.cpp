@@ -30,6 +30,10 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 
+#include <QCoroTimer>
+
+#include <chrono>
+
 namespace quorin {
 
 namespace {
@@ -49,6 +53,14 @@ RunObjects& runObjects()
 {
     static RunObjects objects;
     return objects;
+}
+
+/// Lets this thread's event loop run once. While it reads the window's types, the engine's loader
+/// thread has this thread initialise each QML plugin it imports and waits for it meanwhile: the
+/// start-up's own work here goes in short steps, and the loader's requests are served between them.
+QCoro::Task<> serveLoader()
+{
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
 }
 
 } // namespace
@@ -87,6 +99,7 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     LicenseRegistry::addAsset(QStringLiteral("Pretendard"), QStringLiteral(":/assets/fonts/Pretendard-OFL.txt"));
 
     RunObjects& run = runObjects();
+    co_await serveLoader();
     // The keychain's first answer takes tens of milliseconds; the bootstrap below asks for it at once.
     SecretStore::platform()->prepare();
     // 4. The vault controller, status loading.
@@ -152,6 +165,17 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     }
     engine.setInitialProperties({{QStringLiteral("expectedStatus"), static_cast<int>(expected)}});
     fonts.waitForFinished();
+    // The loader thread is still reading the window's types: meanwhile this thread opens the faces
+    // the unlock screen sets its texts in (title, logo mark, subtitle, field and its two buttons),
+    // in the language's own script, so that its first frame finds them open.
+    static constexpr AppFonts::Face unlockFaces[] = {
+        {26, QFont::Bold}, {26, QFont::ExtraBold}, {14, QFont::Normal},
+        {15, QFont::Normal}, {15, QFont::Bold}, {15, QFont::DemiBold}};
+    const QString sample = qtTrId("app.name") + QLatin1Char(' ') + qtTrId("unlock.subtitleUnlock");
+    for (const AppFonts::Face& face : unlockFaces) {
+        co_await serveLoader();
+        AppFonts::warmUp(face, sample);
+    }
     engine.load(appRootUrl());
     preload->deleteLater();
 }

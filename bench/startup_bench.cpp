@@ -143,27 +143,35 @@ double medianOf(std::vector<double> values)
 
 std::vector<double> appTimes;
 std::vector<double> bareTimes;
+/// Each app start over the bare window started just before it: the machine's drift over a run
+/// (caches, other load) then weighs on both sides of each ratio alike.
+std::vector<double> pairedRatios;
 
-void run(benchmark::State& state, const char* mode, std::vector<double>& times)
+void BM_BareMaterialWindowFirstFrame(benchmark::State& state)
 {
     for (auto _ : state) {
-        const std::optional<double> ms = runChild(mode);
+        const std::optional<double> ms = runChild("--bare");
         if (!ms) {
             state.SkipWithError("the child did not report its first frame");
             return;
         }
-        times.push_back(*ms);
+        bareTimes.push_back(*ms);
         state.SetIterationTime(*ms / 1000.0);
     }
 }
-
-void BM_BareMaterialWindowFirstFrame(benchmark::State& state)
-{
-    run(state, "--bare", bareTimes);
-}
 void BM_AppUnlockScreenFirstFrame(benchmark::State& state)
 {
-    run(state, "--app", appTimes);
+    for (auto _ : state) {
+        const std::optional<double> bare = runChild("--bare");
+        const std::optional<double> ms = runChild("--app");
+        if (!ms || !bare) {
+            state.SkipWithError("the child did not report its first frame");
+            return;
+        }
+        appTimes.push_back(*ms);
+        pairedRatios.push_back(*ms / *bare);
+        state.SetIterationTime(*ms / 1000.0);
+    }
 }
 BENCHMARK(BM_BareMaterialWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(BM_AppUnlockScreenFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
@@ -219,8 +227,9 @@ void printRatio()
     if (!appTimes.empty() && !bareTimes.empty()) {
         const double app = medianOf(appTimes);
         const double bare = medianOf(bareTimes);
-        std::printf("median first frame: app unlock screen %.1f ms, bare Material window %.1f ms, ratio %.2f "
-                    "(target at most 1.30)\n", app, bare, app / bare);
+        std::printf("median first frame: app unlock screen %.1f ms, bare Material window %.1f ms, ratio %.2f; "
+                    "median of each app start over the bare start just before it %.2f (target at most 1.30)\n",
+                    app, bare, app / bare, medianOf(pairedRatios));
     }
 }
 

@@ -52,14 +52,14 @@ QQC2.AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
-        QQC2.BusyIndicator {
-            objectName: "buttonSpinner"
-            visible: root.busy
-            running: root.busy
+        Loader {
+            active: root.busy
+            visible: active
             anchors.centerIn: parent
             width: 26
             height: 26
             Material.accent: root.labelColor
+            source: "ButtonSpinner.qml"
         }
     }
 

@@ -1,26 +1,27 @@
 import QtQuick
-import QtQuick.Controls as QQC2
 import Quorin
 
-// A tooltip for the control it is declared in, shown while the pointer is over it. Opaque
-// near-black with white text: the style's own is a translucent grey at about 3:1, too faint to read.
-QQC2.ToolTip {
+// A tooltip for the control it is declared in, shown while the pointer is over it. The popup
+// itself is made at the first hover, so a screen with many buttons builds none of them before its
+// first frame.
+Item {
     id: root
 
+    property string text
     property Item control: parent
+    readonly property bool wanted: control !== null && control.hovered === true && text !== ""
 
-    visible: control && control.hovered === true && text !== ""
-    delay: 500
-    font.family: QuorinTheme.fontFamily
-    font.pixelSize: 13
-    contentItem: Text {
-        text: root.text
-        font: root.font
-        wrapMode: Text.Wrap
-        color: QuorinTheme.white
-    }
-    background: Rectangle {
-        color: QuorinTheme.toolTipColor
-        radius: 6
+    visible: false
+    onWantedChanged: if (wanted) popup.active = true
+
+    Loader {
+        id: popup
+        active: false
+        source: "QuorinToolTipPopup.qml"
+        onLoaded: {
+            item.parent = root.control
+            item.control = root.control
+            item.text = Qt.binding(() => root.text)
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -60,7 +61,7 @@ bool AppFonts::loadFrom(const QString& folder)
     // database, filled after this, lists them with the system's fonts.
     const QByteArray path = QFile::encodeName(dir.absolutePath());
     if (FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(path.constData()))
-        && QFontDatabase::hasFamily(QStringLiteral("Pretendard")))
+        && QFontDatabase::hasFamily(family()))
         return true;
     // Qt's database was filled before (it does not look again) or fontconfig refused the folder:
     // the files one by one.
@@ -69,10 +70,21 @@ bool AppFonts::loadFrom(const QString& folder)
         if (!dir.exists(file))
             continue;
         const int id = QFontDatabase::addApplicationFont(dir.filePath(file));
-        if (id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Pretendard")))
+        if (id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family()))
             found = true;
     }
     return found;
+}
+
+void AppFonts::warmUp(Face face, const QString& sample)
+{
+    QFont font(family());
+    font.setPixelSize(face.pixelSize);
+    font.setWeight(face.weight);
+    QTextLayout layout(sample, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
 }
 
 } // namespace quorin

@@ -13,6 +13,15 @@ Rectangle {
 
     color: QuorinTheme.background
 
+    // The setup form's own parts come from their own files: the unlock form, the first screen of
+    // every later start, neither compiles nor builds them.
+    Component.onCompleted: {
+        if (!root.setup)
+            return
+        setupForm.setSource("SetupFields.qml", { "screenState": screenState })
+        setupFooter.setSource("SetupFooter.qml", { "screenState": screenState })
+    }
+
     /// Called by the root switch when another screen replaces this one.
     function leave() {
         screenState.leave()
@@ -146,7 +155,15 @@ Rectangle {
                     color: QuorinTheme.secondaryText
                 }
 
-                FieldLabel { visible: root.setup; label: qsTrId("unlock.masterPassword") }
+                // What only some starts show is made when it is first shown: every text laid out
+                // before the first frame delays it.
+                Loader {
+                    active: root.setup
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.topMargin: 6
+                    sourceComponent: FieldLabel { label: qsTrId("unlock.masterPassword") }
+                }
                 QuorinPasswordField {
                     id: passwordField
                     objectName: "passwordField"
@@ -161,86 +178,30 @@ Rectangle {
                     // Enter submits the unlock form only; the setup form ignores it.
                     onAccepted: if (!root.setup) screenState.submit()
                 }
-                LatinNote { objectName: "passwordLatinNote"; visible: screenState.passwordNonLatin }
+                Loader {
+                    active: screenState.passwordNonLatin
+                    visible: active
+                    Layout.fillWidth: true
+                    sourceComponent: LatinNote { objectName: "passwordLatinNote" }
+                }
 
                 // ---- setup form. Made only for the first run: the unlock form is the first screen of
                 // every later start, and its first frame waits for all it holds.
                 Loader {
                     id: setupForm
-                    active: root.setup
+                    visible: item !== null
+                    Layout.fillWidth: true
+                }
+                Loader {
+                    active: screenState.errorKind !== UnlockScreenState.None
                     visible: active
                     Layout.fillWidth: true
-                    sourceComponent: ColumnLayout {
-                        objectName: "setupForm"
-                        spacing: 8
-                        readonly property string confirmation: confirmField.text
-                        readonly property string hint: hintField.text
-                        function clearFields() {
-                            confirmField.clear()
-                            hintField.clear()
-                        }
-
-                        Column {
-                            Layout.fillWidth: true
-                            spacing: 4
-                            RuleRow { objectName: "ruleLength"; label: qsTrId("rules.minLength"); met: screenState.ruleLength; hasText: passwordField.text !== "" }
-                            RuleRow { objectName: "ruleCase"; label: qsTrId("rules.mixedCase"); met: screenState.ruleCase; hasText: passwordField.text !== "" }
-                            RuleRow { objectName: "ruleDigit"; label: qsTrId("rules.digit"); met: screenState.ruleDigit; hasText: passwordField.text !== "" }
-                            RuleRow { objectName: "ruleSymbol"; label: qsTrId("rules.symbol"); met: screenState.ruleSymbol; hasText: passwordField.text !== "" }
-                        }
-                        // The allowed characters have no line of their own: say why "Get started" stays off.
-                        QQC2.Label {
-                            objectName: "passwordCharsNote"
-                            visible: screenState.passwordDisallowed
-                            Layout.fillWidth: true
-                            text: "✕ " + qsTrId("setup.allowedCharsNote")
-                            wrapMode: Text.Wrap
-                            color: QuorinTheme.error
-                            font.family: QuorinTheme.fontFamily
-                            font.pixelSize: 13
-                        }
-
-                        FieldLabel { label: qsTrId("common.confirmPassword") }
-                        QuorinPasswordField {
-                            id: confirmField
-                            objectName: "confirmField"
-                            Layout.fillWidth: true
-                            placeholderText: qsTrId("common.confirmPassword")
-                            hidden: screenState.obscure
-                            showEyeButton: false
-                            hasError: screenState.mismatch
-                            Accessible.name: qsTrId("common.confirmPassword")
-                        }
-                        LatinNote { objectName: "confirmLatinNote"; visible: screenState.confirmationNonLatin }
-                        MessageBox {
-                            objectName: "mismatchBox"
-                            visible: screenState.mismatch
-                            text: qsTrId("common.passwordsMismatch")
-                        }
-
-                        FieldLabel { label: qsTrId("setup.passwordHint") }
-                        QuorinTextField {
-                            id: hintField
-                            objectName: "hintField"
-                            Layout.fillWidth: true
-                            placeholderText: qsTrId("setup.hintExample")
-                            Accessible.name: qsTrId("setup.passwordHint")
-                        }
-                        Column {
-                            Layout.fillWidth: true
-                            spacing: 4
-                            RuleRow { objectName: "ruleHintLength"; label: qsTrId("rules.hintLength"); met: screenState.hintLengthOk; hasText: hintField.text !== "" }
-                            RuleRow { objectName: "ruleHintChars"; label: qsTrId("rules.hintChars"); met: screenState.hintCharsOk; hasText: hintField.text !== "" }
-                        }
+                    sourceComponent: MessageBox {
+                        objectName: "errorBox"
+                        text: screenState.errorKind === UnlockScreenState.WrongPassword
+                              ? qsTrId("unlock.incorrect")
+                              : qsTrId(root.setup ? "setup.failed" : "unlock.failed").arg(screenState.errorDetail)
                     }
-                }
-
-                MessageBox {
-                    objectName: "errorBox"
-                    visible: screenState.errorKind !== UnlockScreenState.None
-                    text: screenState.errorKind === UnlockScreenState.WrongPassword
-                          ? qsTrId("unlock.incorrect")
-                          : qsTrId(root.setup ? "setup.failed" : "unlock.failed").arg(screenState.errorDetail)
                 }
 
                 FilledButton {
@@ -257,53 +218,23 @@ Rectangle {
 
                 // ---- setup form, below the button
                 Loader {
-                    active: root.setup
-                    visible: active
+                    id: setupFooter
+                    visible: item !== null
                     Layout.fillWidth: true
-                    sourceComponent: ColumnLayout {
-                        spacing: column.spacing
-                        OutlinedButton {
-                            objectName: "restoreButton"
-                            Layout.fillWidth: true
-                            iconName: "restore"
-                            text: qsTrId("setup.restore")
-                            enabled: !screenState.busy
-                            onClicked: screenState.restoreFromBackup()
-                        }
-                        Rectangle {
-                            objectName: "setupWarning"
-                            Layout.fillWidth: true
-                            implicitHeight: warningRow.implicitHeight + 24
-                            radius: 10
-                            color: QuorinTheme.warningContainer
-                            RowLayout {
-                                id: warningRow
-                                anchors.fill: parent
-                                anchors.margins: 12
-                                spacing: 8
-                                QuorinIcon { name: "warning"; color: QuorinTheme.warning; size: 20; Layout.alignment: Qt.AlignTop }
-                                QQC2.Label {
-                                    Layout.fillWidth: true
-                                    text: qsTrId("setup.warning")
-                                    wrapMode: Text.Wrap
-                                    color: QuorinTheme.warning
-                                    font.family: QuorinTheme.fontFamily
-                                    font.pixelSize: 13
-                                }
-                            }
-                        }
-                    }
                 }
 
                 // ---- unlock form, below the button
-                OutlinedButton {
-                    objectName: "biometricButton"
-                    visible: !root.setup && screenState.biometricEnabled
+                Loader {
+                    active: !root.setup && screenState.biometricEnabled
+                    visible: active
                     Layout.fillWidth: true
-                    iconName: "fingerprint"
-                    text: qsTrId("unlock.biometric")
-                    enabled: !screenState.busy
-                    onClicked: screenState.tryBiometric()
+                    sourceComponent: OutlinedButton {
+                        objectName: "biometricButton"
+                        iconName: "fingerprint"
+                        text: qsTrId("unlock.biometric")
+                        enabled: !screenState.busy
+                        onClicked: screenState.tryBiometric()
+                    }
                 }
                 OutlinedButton {
                     objectName: "hintButton"
@@ -321,39 +252,53 @@ Rectangle {
                     implicitHeight: screenState.hintShown ? hintContent.implicitHeight + 8 : 0
                     Behavior on implicitHeight { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
 
-                    Column {
+                    // Made at the first "Show hint" and kept, so that closing it still slides.
+                    Loader {
                         id: hintContent
+                        active: false
                         width: parent.width
                         y: 4
-                        spacing: 4
-                        QQC2.Label {
-                            objectName: "hintText"
-                            width: parent.width
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.Wrap
-                            text: screenState.storedHint !== "" ? "\"" + screenState.storedHint + "\"" : qsTrId("unlock.noHint")
-                            color: QuorinTheme.primary
-                            font.family: QuorinTheme.fontFamily
-                            font.pixelSize: 15
-                            font.bold: true
+                        Connections {
+                            target: screenState
+                            function onHintChanged() {
+                                if (screenState.hintShown)
+                                    hintContent.active = true
+                            }
                         }
-                        QQC2.Label {
-                            width: parent.width
-                            horizontalAlignment: Text.AlignHCenter
-                            text: qsTrId("unlock.stillCantRemember")
-                            color: QuorinTheme.secondaryText
-                            font.family: QuorinTheme.fontFamily
-                            font.pixelSize: 12
+                        sourceComponent: Column {
+                            spacing: 4
+                            QQC2.Label {
+                                objectName: "hintText"
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                text: screenState.storedHint !== "" ? "\"" + screenState.storedHint + "\"" : qsTrId("unlock.noHint")
+                                color: QuorinTheme.primary
+                                font.family: QuorinTheme.fontFamily
+                                font.pixelSize: 15
+                                font.bold: true
+                            }
+                            QQC2.Label {
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                text: qsTrId("unlock.stillCantRemember")
+                                color: QuorinTheme.secondaryText
+                                font.family: QuorinTheme.fontFamily
+                                font.pixelSize: 12
+                            }
                         }
                     }
                 }
-                LinkButton {
-                    objectName: "resetLink"
-                    visible: !root.setup && screenState.resetOffered
-                    enabled: !screenState.busy
+                Loader {
+                    active: !root.setup && screenState.resetOffered
+                    visible: active
                     Layout.alignment: Qt.AlignHCenter
-                    text: qsTrId("unlock.resetLink")
-                    onClicked: screenState.confirmReset()
+                    sourceComponent: LinkButton {
+                        objectName: "resetLink"
+                        enabled: !screenState.busy
+                        text: qsTrId("unlock.resetLink")
+                        onClicked: screenState.confirmReset()
+                    }
                 }
             }
         }
