@@ -1,12 +1,9 @@
 #include "features/archive/archive_edit_screen_state.h"
 
 #include "features/attachments/ocr_text_merge.h"
-#include "core/storage/run_in_background.h"
 #include "core/util/hashtags.h"
 #include "data/models/record_id.h"
-#include "core/validation/file_rules.h"
 #include "features/attachments/attachment_actions.h"
-#include "features/attachments/attachment_images.h"
 #include "features/attachments/attachment_picks.h"
 #include "features/attachments/attachment_previews.h"
 #include "features/attachments/size_label.h"
@@ -34,12 +31,21 @@ QString failureText(const std::exception& failure)
     return QString::fromUtf8(failure.what());
 }
 
-const QString existingPrefix = QStringLiteral("kept:");
-const QString pendingPrefix = QStringLiteral("new:");
-
 } // namespace
 
-ArchiveEditScreenState::ArchiveEditScreenState(QObject* parent) : ScreenState(parent) {}
+ArchiveEditScreenState::ArchiveEditScreenState(QObject* parent)
+    : ScreenState(parent),
+      draft_(this,
+             {.thumbSide = thumbSide,
+              .keptPrefix = QStringLiteral("kept:"),
+              .pickedPrefix = QStringLiteral("new:"),
+              .isImage = [](const QString& ext, AttachmentKind) { return isImageExt(ext); },
+              .pickFailedText = [](const std::exception& failure) {
+                  return qtTrId("archive.pickFailed").arg(failureText(failure));
+              }},
+             [this] { Q_EMIT attachmentsChanged(); })
+{
+}
 
 ArchiveEditScreenState::~ArchiveEditScreenState() = default;
 
@@ -54,7 +60,7 @@ void ArchiveEditScreenState::readServices(const ScreenServices& services)
     vault_ = services.get<VaultController>();
     dialogs_ = services.get<DialogHost>();
     services_ = const_cast<ScreenServices*>(&services);
-    images_ = services.get<DecryptedImageProvider>();
+    draft_.setServices(vault_, services.get<DecryptedImageProvider>());
     servicesRead_ = true;
     load();
 }
@@ -62,10 +68,7 @@ void ArchiveEditScreenState::readServices(const ScreenServices& services)
 void ArchiveEditScreenState::left()
 {
     // The decrypted pictures go with the screen.
-    for (auto it = thumbUrls_.cbegin(); it != thumbUrls_.cend(); ++it)
-        dropThumb(it.key());
-    thumbUrls_.clear();
-    pending_.clear();
+    draft_.clear();
 }
 
 void ArchiveEditScreenState::setItemId(const QString& id)
@@ -85,65 +88,9 @@ void ArchiveEditScreenState::load()
     title_ = entry_ ? entry_->title : QString();
     description_ = entry_ ? entry_->description : QString();
     categoryId_ = entry_ ? entry_->categoryId.value_or(QString()) : QString();
-    existing_ = entry_ ? entry_->attachments : QList<Attachment>();
-    pending_.clear();
     Q_EMIT loaded();
     Q_EMIT fieldsChanged();
-    requestThumbs();
-    Q_EMIT attachmentsChanged();
-}
-
-QString ArchiveEditScreenState::thumbId(const QString& key) const
-{
-    return QStringLiteral("archive-%1-%2").arg(reinterpret_cast<quintptr>(this), 0, 16).arg(key);
-}
-
-void ArchiveEditScreenState::requestThumbs()
-{
-    if (!images_)
-        return;
-    for (const Attachment& a : existing_) {
-        const QString key = existingPrefix + a.id;
-        if (isImageExt(a.ext) && !thumbRequested_.contains(key)) {
-            thumbRequested_.insert(key);
-            start(thumbFlow(key, std::nullopt, a.id));
-        }
-    }
-    for (const PendingItem& p : pending_) {
-        if (isImageExt(p.pending.ext) && !thumbRequested_.contains(p.key)) {
-            thumbRequested_.insert(p.key);
-            start(thumbFlow(p.key, p.pending.bytes, QString()));
-        }
-    }
-}
-
-QCoro::Task<> ArchiveEditScreenState::thumbFlow(QString key, std::optional<QByteArray> bytes, QString attachmentId)
-{
-    auto self = guard(this);
-    VaultController* vault = vault_;
-    if (!bytes && vault) {
-        ++loads_[attachmentId];
-        try {
-            bytes = co_await vault->loadAttachment(attachmentId);
-        } catch (const std::exception&) {
-            bytes.reset();
-        }
-    }
-    // A missing or unreadable file leaves the tile empty.
-    if (!self || !bytes)
-        co_return;
-    auto decode = [data = std::move(*bytes)] { return AttachmentImages::thumbnail(data, thumbSide); };
-    const QImage image = co_await runInBackground(std::move(decode));
-    if (!self || image.isNull() || !self->thumbRequested_.contains(key) || !self->images_)
-        co_return;
-    self->thumbUrls_.insert(key, self->images_->insert(self->thumbId(key), image));
-    Q_EMIT self->attachmentsChanged();
-}
-
-void ArchiveEditScreenState::dropThumb(const QString& key)
-{
-    if (images_ && thumbUrls_.contains(key))
-        images_->remove(thumbId(key));
+    draft_.reset(entry_ ? entry_->attachments : QList<Attachment>());
 }
 
 void ArchiveEditScreenState::setHighlight(const QString& text)
@@ -186,19 +133,19 @@ void ArchiveEditScreenState::setCategoryId(const QString& id)
 QVariantList ArchiveEditScreenState::images() const
 {
     QVariantList tiles;
-    for (const Attachment& a : existing_) {
-        if (isImageExt(a.ext))
-            tiles.append(QVariantMap{{QStringLiteral("key"), existingPrefix + a.id},
+    for (const Attachment& a : draft_.kept()) {
+        if (draft_.isImage(a))
+            tiles.append(QVariantMap{{QStringLiteral("key"), draft_.keyOf(a)},
                                      {QStringLiteral("name"), a.fileName},
                                      {QStringLiteral("pending"), false},
-                                     {QStringLiteral("source"), thumbUrls_.value(existingPrefix + a.id)}});
+                                     {QStringLiteral("source"), draft_.pictureOf(draft_.keyOf(a))}});
     }
-    for (const PendingItem& p : pending_) {
-        if (isImageExt(p.pending.ext))
+    for (const AttachmentDraft::Picked& p : draft_.picked()) {
+        if (draft_.isImage(p.attachment))
             tiles.append(QVariantMap{{QStringLiteral("key"), p.key},
-                                     {QStringLiteral("name"), p.pending.name},
+                                     {QStringLiteral("name"), p.attachment.name},
                                      {QStringLiteral("pending"), true},
-                                     {QStringLiteral("source"), thumbUrls_.value(p.key)}});
+                                     {QStringLiteral("source"), draft_.pictureOf(p.key)}});
     }
     return tiles;
 }
@@ -206,23 +153,23 @@ QVariantList ArchiveEditScreenState::images() const
 QVariantList ArchiveEditScreenState::files() const
 {
     QVariantList rows;
-    for (const Attachment& a : existing_) {
-        if (!isImageExt(a.ext))
-            rows.append(QVariantMap{{QStringLiteral("key"), existingPrefix + a.id},
+    for (const Attachment& a : draft_.kept()) {
+        if (!draft_.isImage(a))
+            rows.append(QVariantMap{{QStringLiteral("key"), draft_.keyOf(a)},
                                     {QStringLiteral("name"), a.fileName},
                                     {QStringLiteral("ext"), a.ext.toUpper()},
                                     {QStringLiteral("size"), sizeLabel(a.sizeBytes)},
                                     {QStringLiteral("pending"), false},
                                     {QStringLiteral("tappable"), true}});
     }
-    for (const PendingItem& p : pending_) {
-        if (!isImageExt(p.pending.ext))
+    for (const AttachmentDraft::Picked& p : draft_.picked()) {
+        if (!draft_.isImage(p.attachment))
             rows.append(QVariantMap{{QStringLiteral("key"), p.key},
-                                    {QStringLiteral("name"), p.pending.name},
-                                    {QStringLiteral("ext"), p.pending.ext.toUpper()},
-                                    {QStringLiteral("size"), sizeLabel(p.pending.size)},
+                                    {QStringLiteral("name"), p.attachment.name},
+                                    {QStringLiteral("ext"), p.attachment.ext.toUpper()},
+                                    {QStringLiteral("size"), sizeLabel(p.attachment.size)},
                                     {QStringLiteral("pending"), true},
-                                    {QStringLiteral("tappable"), p.pending.ext == QLatin1String("pdf")}});
+                                    {QStringLiteral("tappable"), p.attachment.ext == QLatin1String("pdf")}});
     }
     return rows;
 }
@@ -230,86 +177,26 @@ QVariantList ArchiveEditScreenState::files() const
 QList<ArchiveEditScreenState::Pending> ArchiveEditScreenState::pending() const
 {
     QList<Pending> out;
-    out.reserve(pending_.size());
-    for (const PendingItem& p : pending_)
-        out.append(p.pending);
+    out.reserve(draft_.picked().size());
+    for (const AttachmentDraft::Picked& p : draft_.picked())
+        out.append(p.attachment);
     return out;
 }
 
 void ArchiveEditScreenState::addPending(Pending pending)
 {
-    pending_.append(PendingItem{pendingPrefix + QString::number(nextPendingKey_++), std::move(pending)});
-    requestThumbs();
-    Q_EMIT attachmentsChanged();
+    draft_.add({std::move(pending)});
 }
 
 void ArchiveEditScreenState::removeAttachment(const QString& key)
 {
-    if (key.startsWith(pendingPrefix)) {
-        pending_.removeIf([&key](const PendingItem& p) { return p.key == key; });
-    } else if (key.startsWith(existingPrefix)) {
-        const QString id = key.mid(existingPrefix.size());
-        existing_.removeIf([&id](const Attachment& a) { return a.id == id; });
-    } else {
-        return;
-    }
-    dropThumb(key);
-    thumbUrls_.remove(key);
-    thumbRequested_.remove(key);
-    Q_EMIT attachmentsChanged();
-}
-
-const Attachment* ArchiveEditScreenState::existingOf(const QString& key) const
-{
-    if (!key.startsWith(existingPrefix))
-        return nullptr;
-    const QString id = key.mid(existingPrefix.size());
-    for (const Attachment& a : existing_) {
-        if (a.id == id)
-            return &a;
-    }
-    return nullptr;
-}
-
-const ArchiveEditScreenState::PendingItem* ArchiveEditScreenState::pendingOf(const QString& key) const
-{
-    for (const PendingItem& p : pending_) {
-        if (p.key == key)
-            return &p;
-    }
-    return nullptr;
-}
-
-std::function<QCoro::Task<std::optional<QByteArray>>()> ArchiveEditScreenState::loaderOf(const QString& attachmentId)
-{
-    QPointer<VaultController> vault = vault_;
-    return [vault, attachmentId]() -> QCoro::Task<std::optional<QByteArray>> {
-        if (!vault)
-            co_return std::nullopt;
-        co_return co_await vault->loadAttachment(attachmentId);
-    };
+    draft_.remove(key);
 }
 
 QCoro::Task<> ArchiveEditScreenState::pickFilesFlow()
 {
-    if (!dialogs_)
-        co_return;
-    auto self = guard(this);
-    DialogHost* dialogs = dialogs_;
-    AttachmentPick pick;
-    try {
-        pick = co_await pickFileAttachments(*dialogs);
-    } catch (const std::exception& failure) {
-        if (self)
-            snack(qtTrId("archive.pickFailed").arg(failureText(failure)));
-        co_return;
-    }
-    if (!self)
-        co_return;
-    for (const QString& text : pick.refusals)
-        snack(text);
-    for (PendingAttachment& accepted : pick.accepted)
-        self->addPending(std::move(accepted));
+    if (dialogs_)
+        co_await draft_.pickFiles(*dialogs_);
 }
 
 QCoro::Task<> ArchiveEditScreenState::choosePhotoFlow()
@@ -321,32 +208,13 @@ QCoro::Task<> ArchiveEditScreenState::choosePhotoFlow()
     const std::optional<PhotoSource> source = co_await photoSourceSheet(*dialogs);
     if (!self || !source)
         co_return;
-    co_await self->pickPhotoFlow(*source == PhotoSource::camera);
+    co_await self->draft_.pickPhoto(*dialogs, *source);
 }
 
 QCoro::Task<> ArchiveEditScreenState::pickPhotoFlow(bool camera)
 {
-    if (!dialogs_)
-        co_return;
-    auto self = guard(this);
-    DialogHost* dialogs = dialogs_;
-    AttachmentPick pick;
-    bool failed = false;
-    try {
-        pick = co_await pickPhotoAttachment(*dialogs, camera ? PhotoSource::camera : PhotoSource::library);
-    } catch (const std::exception&) {
-        failed = true;
-    }
-    if (!self)
-        co_return;
-    if (failed) {
-        snack(qtTrId("attachments.photoLoadFailed"));
-        co_return;
-    }
-    for (const QString& text : pick.refusals)
-        snack(text);
-    for (PendingAttachment& accepted : pick.accepted)
-        self->addPending(std::move(accepted));
+    if (dialogs_)
+        co_await draft_.pickPhoto(*dialogs_, camera ? PhotoSource::camera : PhotoSource::library);
 }
 
 QCoro::Task<> ArchiveEditScreenState::openFlow(QString key)
@@ -356,38 +224,16 @@ QCoro::Task<> ArchiveEditScreenState::openFlow(QString key)
     auto self = guard(this);
     const ScreenServices& services = *services_;
     std::optional<QString> accepted;
-    if (const Attachment* kept = existingOf(key)) {
+    if (const Attachment* kept = draft_.keptOf(key)) {
         const Attachment attachment = *kept;
-        const QString ext = attachment.ext.toLower();
-        if (isImageExt(ext) || ext == QLatin1String("pdf")) {
-            PreviewRequest request{.fileName = attachment.fileName, .title = attachment.fileName,
-                                   .load = loaderOf(attachment.id), .bytes = std::nullopt, .enableOcr = true};
-            // Not one conditional expression with an await in each branch: GCC 12 runs both.
-            if (isImageExt(ext))
-                accepted = co_await showImagePreview(services, std::move(request));
-            else
-                accepted = co_await showPdfPreview(services, std::move(request));
-        } else {
-            if (!vault_)
-                co_return;
-            VaultController* vault = vault_;
-            std::optional<QByteArray> bytes;
-            try {
-                bytes = co_await vault->loadAttachment(attachment.id);
-            } catch (const std::exception&) {
-                bytes.reset();
-            }
-            // A missing file opens nothing.
-            if (self && bytes)
-                (void)co_await openWithDefaultApplication(std::move(*bytes), attachment.fileName);
-            co_return;
-        }
-    } else if (const PendingItem* picked = pendingOf(key)) {
-        const Pending p = picked->pending;
+        accepted = co_await quorin::openAttachment(services, this, attachment, draft_.loaderOf(attachment.id), true);
+    } else if (const AttachmentDraft::Picked* picked = draft_.pickedOf(key)) {
+        const Pending p = picked->attachment;
         // A picked file other than a PDF is not opened before it is stored.
         if (!isImageExt(p.ext) && p.ext != QLatin1String("pdf"))
             co_return;
         PreviewRequest request{.fileName = p.name, .title = p.name, .load = {}, .bytes = p.bytes, .enableOcr = true};
+        // Not one conditional expression with an await in each branch: GCC 12 runs both.
         if (isImageExt(p.ext))
             accepted = co_await showImagePreview(services, std::move(request));
         else
@@ -402,10 +248,10 @@ QCoro::Task<> ArchiveEditScreenState::exportFlow(QString key)
     if (!dialogs_)
         co_return;
     DialogHost* dialogs = dialogs_;
-    if (const Attachment* kept = existingOf(key)) {
-        co_await shareAttachment(this, *dialogs, loaderOf(kept->id), kept->fileName);
-    } else if (const PendingItem* picked = pendingOf(key)) {
-        co_await shareBytes(this, *dialogs, picked->pending.bytes, picked->pending.name);
+    if (const Attachment* kept = draft_.keptOf(key)) {
+        co_await shareAttachment(this, *dialogs, draft_.loaderOf(kept->id), kept->fileName);
+    } else if (const AttachmentDraft::Picked* picked = draft_.pickedOf(key)) {
+        co_await shareBytes(this, *dialogs, picked->attachment.bytes, picked->attachment.name);
     }
 }
 
@@ -424,22 +270,6 @@ void ArchiveEditScreenState::setBusy(bool busy)
     Q_EMIT busyChanged();
 }
 
-namespace {
-
-QCoro::Task<> deleteStored(VaultController* vault, QStringList ids)
-{
-    AttachmentStore& store = vault->attachmentStore();
-    for (const QString& id : ids) {
-        try {
-            co_await store.deleteAttachment(id);
-        } catch (...) {
-            // What stays behind is swept by the next clean-up of unreferenced files.
-        }
-    }
-}
-
-} // namespace
-
 QCoro::Task<> ArchiveEditScreenState::saveFlow()
 {
     if (busy_ || !vault_)
@@ -455,31 +285,19 @@ QCoro::Task<> ArchiveEditScreenState::saveFlow()
     const QString title = title_.trimmed();
     const QString description = description_.trimmed();
     const std::optional<QString> category = categoryId_.isEmpty() ? std::nullopt : std::optional(categoryId_);
-    const QList<PendingItem> picked = pending_;
     const std::optional<QString> editedId = entry_ ? std::optional(entry_->id) : std::nullopt;
     if (!editedId && newId_.isEmpty())
         newId_ = newRecordId();
     const QString newId = newId_;
 
-    QList<Attachment> attachments = existing_;
+    QList<Attachment> attachments = draft_.kept();
     QStringList stored;
     std::optional<QString> failed;
     try {
-        if (!vault->key())
-            throw std::runtime_error(qtTrId("archive.locked").toStdString());
-        const SecretKey key = *vault->key();
-        for (const PendingItem& item : picked) {
-            const Pending& p = item.pending;
-            Attachment attachment;
-            attachment.id = co_await vault->attachmentStore().save(p.bytes, key);
-            stored.append(attachment.id);
-            attachment.fileName = p.name;
-            attachment.mime = FileRules::mimeFor(p.ext);
-            attachment.ext = p.ext;
-            attachment.sizeBytes = p.size;
-            attachment.kind = p.kind;
-            attachments.append(attachment);
-        }
+        // A failure here deletes what it stored before it rethrows.
+        const QList<Attachment> added = co_await draft_.storePicked(qtTrId("archive.locked"));
+        stored = attachmentIdsOf(added);
+        attachments.append(added);
 
         std::optional<ArchiveEntry> record;
         if (!editedId) {
@@ -503,7 +321,7 @@ QCoro::Task<> ArchiveEditScreenState::saveFlow()
     }
     if (failed) {
         // The files stored for this save belong to no saved item.
-        co_await deleteStored(vault, stored);
+        co_await AttachmentDraft::deleteStored(vault, stored);
         if (self) {
             snack(*failed);
             self->setBusy(false);
@@ -512,8 +330,7 @@ QCoro::Task<> ArchiveEditScreenState::saveFlow()
     }
     if (!self)
         co_return;
-    self->pending_.clear();
-    self->existing_ = attachments;
+    self->draft_.keepSaved(attachments);
     Q_EMIT self->closeRequested();
 }
 

@@ -6,13 +6,11 @@
 // failure is told in a snack bar, the form stays, and files a failed save stored are deleted.
 
 #include "data/models/archive_entry.h"
+#include "features/attachments/attachment_draft.h"
 #include "features/attachments/pending_attachment.h"
 #include "widgets/screen_state.h"
 
-#include <QHash>
 #include <QPointer>
-#include <QSet>
-#include <QUrl>
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -21,7 +19,6 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 #include <optional>
 
 namespace quorin {
@@ -86,7 +83,7 @@ public:
     [[nodiscard]] bool busy() const { return busy_; }
 
     /// The kept attachments and those picked, in the order they are shown and stored.
-    [[nodiscard]] const QList<Attachment>& existing() const { return existing_; }
+    [[nodiscard]] const QList<Attachment>& existing() const { return draft_.kept(); }
     [[nodiscard]] QList<Pending> pending() const;
 
     /// Appends a picked attachment (the pick flows, tests).
@@ -116,7 +113,7 @@ public:
     QCoro::Task<> deleteFlow();
 
     /// How many times a kept attachment's bytes were asked of the vault (tests: once per editor).
-    [[nodiscard]] int loadsOf(const QString& attachmentId) const { return loads_.value(attachmentId); }
+    [[nodiscard]] int loadsOf(const QString& attachmentId) const { return draft_.loadsOf(attachmentId); }
 
 Q_SIGNALS:
     void loaded();
@@ -132,26 +129,12 @@ protected:
     void left() override;
 
 private:
-    struct PendingItem
-    {
-        QString key;
-        Pending pending;
-    };
-
     void load();
     void setBusy(bool busy);
-    void requestThumbs();
-    QCoro::Task<> thumbFlow(QString key, std::optional<QByteArray> bytes, QString attachmentId);
-    void dropThumb(const QString& key);
-    [[nodiscard]] QString thumbId(const QString& key) const;
-    [[nodiscard]] const Attachment* existingOf(const QString& key) const;
-    [[nodiscard]] const PendingItem* pendingOf(const QString& key) const;
-    [[nodiscard]] std::function<QCoro::Task<std::optional<QByteArray>>()> loaderOf(const QString& attachmentId);
 
     VaultController* vault_ = nullptr;
     DialogHost* dialogs_ = nullptr;
     QPointer<ScreenServices> services_;
-    QPointer<DecryptedImageProvider> images_;
     bool servicesRead_ = false;
 
     QString itemId_;
@@ -161,16 +144,9 @@ private:
     QString title_;
     QString description_;
     QString categoryId_;
-    QList<Attachment> existing_;
-    QList<PendingItem> pending_;
+    AttachmentDraft draft_;
     /// The id a new item is saved under, made at its first save.
     QString newId_;
-    int nextPendingKey_ = 0;
-    /// Tiles whose picture was asked for (each once), and the address of those decoded.
-    QSet<QString> thumbRequested_;
-    QHash<QString, QUrl> thumbUrls_;
-    /// Per kept attachment id, how often its bytes were loaded for a thumbnail.
-    QHash<QString, int> loads_;
     bool busy_ = false;
 };
 

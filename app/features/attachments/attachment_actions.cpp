@@ -128,7 +128,7 @@ QCoro::Task<std::optional<QString>> openAttachment(const ScreenServices& service
     QPointer<ScreenState> guard(screen);
     const QString ext = FileRules::extOf(attachment.fileName);
     const bool image = attachment.kind == AttachmentKind::image || ext == QLatin1String("jpg")
-                       || ext == QLatin1String("png");
+                       || ext == QLatin1String("jpeg") || ext == QLatin1String("png");
     if (image || ext == QLatin1String("pdf")) {
         PreviewRequest request{.fileName = attachment.fileName, .title = attachment.fileName, .load = std::move(load),
                                .bytes = std::nullopt, .enableOcr = enableOcr};

@@ -44,7 +44,7 @@ QCoro::Task<> shareAttachment(ScreenState* screen, SaveFileDialog& dialog, Attac
 /// application. False, with nothing written, for a name openableWithDefaultApplication refuses.
 QCoro::Task<bool> openWithDefaultApplication(QByteArray bytes, QString fileName);
 
-/// A tapped kept attachment: an image (kind image, or extension jpg or png) in the image preview,
+/// A tapped kept attachment: an image (kind image, or extension jpg, jpeg or png) in the image preview,
 /// a PDF in the PDF preview, anything else through openWithDefaultApplication. The text accepted
 /// in a preview's text recognition (only when enableOcr), else none.
 QCoro::Task<std::optional<QString>> openAttachment(const ScreenServices& services, ScreenState* screen,

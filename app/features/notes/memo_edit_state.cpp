@@ -16,8 +16,6 @@
 #include "widgets/screen_services.h"
 #include "widgets/snack_bar_service.h"
 
-#include <QUuid>
-
 #include <exception>
 
 namespace quorin {
@@ -74,7 +72,14 @@ QString language()
 
 MemoEditState::MemoEditState(QObject* parent)
     : ScreenState(parent),
-      imagePrefix_(QStringLiteral("memo-") + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('-'))
+      draft_(this,
+             {// Decoded at twice the tile's size.
+              .thumbSide = 192,
+              .keptPrefix = QString(),
+              .pickedPrefix = QStringLiteral("pending-"),
+              .isImage = [](const QString&, AttachmentKind kind) { return kind == AttachmentKind::image; },
+              .pickFailedText = [](const std::exception&) { return qtTrId("attachments.readFailed"); }},
+             [this] { Q_EMIT attachmentsChanged(); })
 {
 }
 
@@ -87,7 +92,7 @@ void MemoEditState::readServices(const ScreenServices& services)
     navigation_ = services.get<NavigationService>();
     owner_ = services.get<OwnerAuthenticator>();
     services_ = &services;
-    images_ = services.get<DecryptedImageProvider>();
+    draft_.setServices(vault_, services.get<DecryptedImageProvider>());
     servicesRead_ = true;
     load();
 }
@@ -99,8 +104,7 @@ void MemoEditState::left()
     committed_.clear();
     Q_EMIT passwordChanged();
     // Decrypted pictures and picked bytes go too.
-    dropThumbs();
-    pending_.clear();
+    draft_.clear();
 }
 
 void MemoEditState::setMemoId(const QString& id)
@@ -130,16 +134,12 @@ void MemoEditState::load()
     userId_ = existing ? entry_->userId : QString();
     ruleYear_ = existing ? entry_->ruleYear : std::nullopt;
     ruleMonth_ = existing ? entry_->ruleMonth : std::nullopt;
-    existing_ = existing ? entry_->attachments : QList<Attachment>();
-    dropThumbs();
-    pending_.clear();
-    thumbFutures();
+    draft_.reset(existing ? entry_->attachments : QList<Attachment>());
 
     siteOpen_ = !site_.isEmpty() || !userId_.isEmpty();
-    photoOpen_ = std::any_of(existing_.begin(), existing_.end(),
-                             [](const Attachment& a) { return a.kind == AttachmentKind::image; });
-    fileOpen_ = std::any_of(existing_.begin(), existing_.end(),
-                            [](const Attachment& a) { return a.kind != AttachmentKind::image; });
+    const QList<Attachment>& kept = draft_.kept();
+    photoOpen_ = std::any_of(kept.begin(), kept.end(), [](const Attachment& a) { return a.kind == AttachmentKind::image; });
+    fileOpen_ = std::any_of(kept.begin(), kept.end(), [](const Attachment& a) { return a.kind != AttachmentKind::image; });
     eventOpen_ = existing && entry_->eventDate.has_value();
 
     kind_ = Kind::Anniversary;
@@ -586,7 +586,7 @@ QCoro::Task<> MemoEditState::saveFlow()
     // The picked attachments' bytes are stored first; the form is read once they are.
     QList<Attachment> added;
     try {
-        added = co_await storePending(vault, pending_);
+        added = co_await draft_.storePicked(QStringLiteral("the vault is locked"));
     } catch (const std::exception& failure) {
         if (self) {
             snack(qtTrId("memo.saveFailed").arg(QString::fromUtf8(failure.what())));
@@ -595,7 +595,7 @@ QCoro::Task<> MemoEditState::saveFlow()
         co_return;
     }
     if (!self) {
-        co_await discardStored(vault, added);
+        co_await AttachmentDraft::deleteStored(vault, attachmentIdsOf(added));
         co_return;
     }
 
@@ -610,7 +610,7 @@ QCoro::Task<> MemoEditState::saveFlow()
         record = PasswordEntry(title, note, passwordBuffer_,
                                {.userId = userIdText,
                                 .url = url,
-                                .attachments = existing_ + added,
+                                .attachments = draft_.kept() + added,
                                 .eventDate = formEventDate(std::nullopt),
                                 .ruleYear = ruleYear_,
                                 .ruleMonth = ruleMonth_,
@@ -622,7 +622,7 @@ QCoro::Task<> MemoEditState::saveFlow()
         if (!current) {
             snack(qtTrId("memo.deletedMeanwhile"));
             setBusy(false);
-            co_await discardStored(vault, added);
+            co_await AttachmentDraft::deleteStored(vault, attachmentIdsOf(added));
             co_return;
         }
         // A field the user left as it was takes the vault's current value, so an edit made
@@ -631,13 +631,13 @@ QCoro::Task<> MemoEditState::saveFlow()
         const auto kept = [](const auto& form, const auto& atOpen, const auto& now) { return form == atOpen ? now : form; };
         const std::optional<EventDate> date = formEventDate(current->eventDate);
         const std::optional<QString> chosenCategory = kept(category, opened.categoryId, current->categoryId);
-        const bool sameAttachments = PasswordEntry::sameIds(existing_, opened.attachments);
+        const bool sameAttachments = PasswordEntry::sameIds(draft_.kept(), opened.attachments);
         record = current->copyWith({.title = kept(title, opened.title, current->title),
                                     .note = kept(note, opened.note, current->note),
                                     .userId = kept(userIdText, opened.userId, current->userId),
                                     .password = kept(passwordBuffer_, opened.password, current->password),
                                     .url = kept(url, opened.url, current->url),
-                                    .attachments = (sameAttachments ? current->attachments : existing_) + added,
+                                    .attachments = (sameAttachments ? current->attachments : draft_.kept()) + added,
                                     .eventDate = date,
                                     .ruleYear = kept(ruleYear_, opened.ruleYear, current->ruleYear),
                                     .ruleMonth = kept(ruleMonth_, opened.ruleMonth, current->ruleMonth),
@@ -657,13 +657,13 @@ QCoro::Task<> MemoEditState::saveFlow()
             snack(qtTrId("memo.saveFailed").arg(*failed));
             self->setBusy(false);
         }
-        co_await discardStored(vault, added);
+        co_await AttachmentDraft::deleteStored(vault, attachmentIdsOf(added));
         co_return;
     }
     if (!self)
         co_return;
     // Stored now: a further save must not store them again.
-    pending_.clear();
+    draft_.keepSaved(draft_.kept() + added);
     // The memo now exists: should the editor stay, a further save updates it.
     if (isNew()) {
         memoId_ = record->id;

@@ -6,11 +6,8 @@
 // at a time; a failure is told in a snack bar and the form stays as it was.
 
 #include "data/models/password_entry.h"
-#include "features/attachments/pending_attachment.h"
+#include "features/attachments/attachment_draft.h"
 #include "widgets/screen_state.h"
-
-#include <QHash>
-#include <QUrl>
 
 #include <QCoroTask>
 #include <QString>
@@ -234,38 +231,9 @@ private:
     [[nodiscard]] QDate formDate() const;
     [[nodiscard]] QString momentText(const QDateTime& moment) const;
 
-    /// A pending attachment with the key the screen knows it by and its thumbnail.
-    struct PendingItem
-    {
-        PendingAttachment attachment;
-        QString key;
-        QUrl thumb;
-    };
-    /// The thumbnail future of a kept photo: its bytes are loaded and decoded once per editor.
-    struct Thumb
-    {
-        QUrl url;
-    };
-    void addPending(QList<PendingAttachment> picked);
-    /// Starts the thumbnail of each kept photo that has none yet.
-    void thumbFutures();
-    QCoro::Task<> loadThumb(QString id);
-    QCoro::Task<> decodePendingThumb(QString key, QByteArray bytes);
-    [[nodiscard]] std::optional<Attachment> keptAttachment(const QString& key) const;
-    void dropThumbs();
-    /// Stores the pending attachments' bytes; the stored attachments, in pick order. A failure
-    /// deletes what it stored and rethrows.
-    QCoro::Task<QList<Attachment>> storePending(VaultController* vault, QList<PendingItem> pending);
-    /// Deletes the files of attachments stored for a save that then failed.
-    static QCoro::Task<> discardStored(VaultController* vault, QList<Attachment> stored);
-
+    /// The photos and files: kept ones by their attachment id, picked ones by "pending-<n>".
+    AttachmentDraft draft_;
     const ScreenServices* services_ = nullptr;
-    DecryptedImageProvider* images_ = nullptr;
-    QList<PendingItem> pending_;
-    int nextPending_ = 0;
-    QHash<QString, Thumb> thumbs_;
-    /// Names this editor's pictures in the image provider.
-    QString imagePrefix_;
 
     VaultController* vault_ = nullptr;
     DialogHost* dialogs_ = nullptr;
@@ -289,7 +257,6 @@ private:
     bool newPasswordHidden_ = false;
     std::optional<int> ruleYear_;
     std::optional<int> ruleMonth_;
-    QList<Attachment> existing_;
     bool siteOpen_ = false;
     bool photoOpen_ = false;
     bool eventOpen_ = false;

@@ -233,7 +233,8 @@ TEST_F(MemoAttachmentsTest, AFailedSaveDeletesTheFilesItStored)
 TEST_F(MemoAttachmentsTest, KeptFilesOpenInThePreviewsAndExport)
 {
     const Attachment pngFile = kept(png(), "receipt.png", AttachmentKind::file);
-    const PasswordEntry memo = storedMemo({pngFile});
+    const Attachment jpegFile = kept(png(), "scan.jpeg", AttachmentKind::file);
+    const PasswordEntry memo = storedMemo({pngFile, jpegFile});
     open(memo.id);
     ASSERT_TRUE(shown("filePanel"));
     EXPECT_FALSE(shown("photoPanel"));
@@ -242,6 +243,12 @@ TEST_F(MemoAttachmentsTest, KeptFilesOpenInThePreviewsAndExport)
     EXPECT_EQ(text("previewTitle"), "receipt.png");
     QTRY_VERIFY(!find("previewImage")->property("source").toUrl().isEmpty());
     EXPECT_FALSE(shown("previewOcrButton"));
+    click("previewCloseButton");
+    QTRY_VERIFY(find("imagePreviewPage") == nullptr);
+    // A picture named .jpeg opens in the image preview too, not in another application.
+    click("fileChip1Name");
+    QTRY_VERIFY(find("imagePreviewPage") != nullptr);
+    EXPECT_EQ(text("previewTitle"), "scan.jpeg");
     click("previewCloseButton");
     QTRY_VERIFY(find("imagePreviewPage") == nullptr);
 
