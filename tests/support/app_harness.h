@@ -87,8 +87,7 @@ public:
     }
     [[nodiscard]] bool shown(const QString& name) const
     {
-        QQuickItem* item = find(name);
-        return item && item->isVisible();
+        return isShown(find<QObject>(name));
     }
     void click(const QString& name) const { qml.click(find(name)); }
     /// Sets a text field's text as typing would.

@@ -22,6 +22,14 @@
 
 namespace quorin::test {
 
+/// Whether an item, or a popup (a sheet, a dialog: not an item), is on screen.
+[[nodiscard]] inline bool isShown(const QObject* object)
+{
+    if (const auto* item = qobject_cast<const QQuickItem*>(object))
+        return item->isVisible();
+    return object && object->property("visible").toBool();
+}
+
 class QmlHarness
 {
 public:

@@ -8,6 +8,7 @@
 #include "core/validation/file_rules.h"
 #include "features/notes/memo_edit_state.h"
 #include "support/failing_file_ops.h"
+#include "support/wait_until.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -247,10 +248,10 @@ TEST_F(MemoAttachmentsTest, KeptFilesOpenInThePreviewsAndExport)
     QTRY_VERIFY(find("imagePreviewPage") == nullptr);
     // A picture named .jpeg opens in the image preview too, not in another application.
     click("fileChip1Name");
-    QTRY_VERIFY(find("imagePreviewPage") != nullptr);
+    ASSERT_TRUE(becomes([&] { return find("imagePreviewPage") != nullptr; }, true));
     EXPECT_EQ(text("previewTitle"), "scan.jpeg");
     click("previewCloseButton");
-    QTRY_VERIFY(find("imagePreviewPage") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("imagePreviewPage") == nullptr; }, true));
 
     const QString target = picks.filePath("exported.png");
     dialogs.willPickSavePath(target);

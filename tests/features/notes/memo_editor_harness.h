@@ -87,8 +87,7 @@ protected:
     }
     [[nodiscard]] bool shown(const QString& name) const
     {
-        QQuickItem* item = find(name);
-        return item && item->isVisible();
+        return isShown(find<QObject>(name));
     }
     /// Lets the window lay itself out and draw one frame, so that items stand where they are shown.
     void nextFrame() const

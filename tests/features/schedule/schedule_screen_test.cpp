@@ -84,8 +84,7 @@ protected:
     }
     [[nodiscard]] bool shown(const char* name) const
     {
-        QQuickItem* item = qml->find(QString::fromLatin1(name));
-        return item && item->isVisible();
+        return isShown(qml->find<QObject>(QString::fromLatin1(name)));
     }
 
     void addMemo(const QString& title, EventDate date)

@@ -173,8 +173,7 @@ public:
     }
     [[nodiscard]] bool shown(const QString& name) const
     {
-        QQuickItem* item = find(name);
-        return item && item->isVisible();
+        return isShown(find<QObject>(name));
     }
     [[nodiscard]] QString text(const QString& name) const
     {
