@@ -44,11 +44,6 @@ void AttachmentDraft::setServices(VaultController* vault, DecryptedImageProvider
     images_ = images;
 }
 
-bool AttachmentDraft::ownerShown() const
-{
-    return owner_ && owner_->shown();
-}
-
 bool AttachmentDraft::isImage(const Attachment& attachment) const
 {
     return options_.isImage(attachment.ext, attachment.kind);
@@ -142,13 +137,13 @@ void AttachmentDraft::requestPictures()
     for (const Attachment& a : kept_) {
         const QString key = keyOf(a);
         if (isImage(a) && !requested_.contains(key)) {
-            requested_.insert(key, true);
+            requested_.insert(key);
             startDetached(pictureFlow(key, std::nullopt, a.id));
         }
     }
     for (const Picked& p : picked_) {
         if (isImage(p.attachment) && !requested_.contains(p.key)) {
-            requested_.insert(p.key, true);
+            requested_.insert(p.key);
             startDetached(pictureFlow(p.key, p.attachment.bytes, QString()));
         }
     }
@@ -156,8 +151,8 @@ void AttachmentDraft::requestPictures()
 
 QCoro::Task<> AttachmentDraft::pictureFlow(QString key, std::optional<QByteArray> bytes, QString attachmentId)
 {
-    // This object lives as long as its screen: the screen's pointer tells whether it still does.
-    QPointer<ScreenState> owner = owner_;
+    // This object lives as long as its screen: the screen's guard tells whether it still does.
+    const ScreenState::Guard<ScreenState> owner(owner_.data());
     if (!bytes) {
         ++loads_[attachmentId];
         try {
@@ -167,14 +162,14 @@ QCoro::Task<> AttachmentDraft::pictureFlow(QString key, std::optional<QByteArray
         }
     }
     // A missing or unreadable file leaves the tile empty.
-    if (!owner || !owner->shown() || !bytes)
+    if (!owner || !bytes)
         co_return;
     auto decode = [data = std::move(*bytes), side = options_.thumbSide] {
         return AttachmentImages::thumbnail(data, side);
     };
     const QImage image = co_await runInBackground(std::move(decode));
     // Removed meanwhile: its request has gone with it.
-    if (!owner || !owner->shown() || image.isNull() || !requested_.contains(key) || !images_)
+    if (!owner || image.isNull() || !requested_.contains(key) || !images_)
         co_return;
     pictures_.insert(key, images_->insert(pictureName(key), image));
     changed_();
@@ -195,22 +190,22 @@ void AttachmentDraft::addPick(const QStringList& refusals, QList<PendingAttachme
 
 QCoro::Task<> AttachmentDraft::pickFiles(DialogHost& dialogs)
 {
-    QPointer<ScreenState> owner = owner_;
+    const ScreenState::Guard<ScreenState> owner(owner_.data());
     AttachmentPick pick;
     try {
         pick = co_await pickFileAttachments(dialogs);
     } catch (const std::exception& failure) {
-        if (owner && owner->shown())
+        if (owner)
             snack(options_.pickFailedText(failure));
         co_return;
     }
-    if (owner && owner->shown())
+    if (owner)
         addPick(pick.refusals, std::move(pick.accepted));
 }
 
 QCoro::Task<> AttachmentDraft::pickPhoto(DialogHost& dialogs, PhotoSource source)
 {
-    QPointer<ScreenState> owner = owner_;
+    const ScreenState::Guard<ScreenState> owner(owner_.data());
     AttachmentPick pick;
     bool failed = false;
     try {
@@ -218,7 +213,7 @@ QCoro::Task<> AttachmentDraft::pickPhoto(DialogHost& dialogs, PhotoSource source
     } catch (const std::exception&) {
         failed = true;
     }
-    if (!owner || !owner->shown())
+    if (!owner)
         co_return;
     if (failed) {
         snack(qtTrId("attachments.photoLoadFailed"));

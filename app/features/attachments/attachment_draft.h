@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -108,7 +109,6 @@ private:
     QCoro::Task<> pictureFlow(QString key, std::optional<QByteArray> bytes, QString attachmentId);
     void dropPicture(const QString& key);
     [[nodiscard]] QString pictureName(const QString& key) const;
-    [[nodiscard]] bool ownerShown() const;
     void addPick(const QStringList& refusals, QList<PendingAttachment> accepted);
 
     QPointer<ScreenState> owner_;
@@ -121,7 +121,7 @@ private:
     QList<Picked> picked_;
     int nextPicked_ = 0;
     /// The pictures asked for (each once) and the address of those decoded.
-    QHash<QString, bool> requested_;
+    QSet<QString> requested_;
     QHash<QString, QUrl> pictures_;
     QHash<QString, int> loads_;
 };
