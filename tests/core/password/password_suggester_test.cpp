@@ -8,13 +8,13 @@
 
 using namespace quorin;
 
-void PrintTo(const QString& text, std::ostream* out)
+static void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
 }
 
 namespace quorin {
-void PrintTo(const SuggestResult& result, std::ostream* out)
+static void PrintTo(const SuggestResult& result, std::ostream* out)
 {
     *out << '{' << '"' << result.text.toStdString() << "\", " << (result.adjusted ? "true" : "false") << '}';
 }
