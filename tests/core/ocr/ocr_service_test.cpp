@@ -4,6 +4,7 @@
 
 #include "support/test_support.h"
 
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
