@@ -4,7 +4,6 @@
 
 #include "support/test_support.h"
 
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
