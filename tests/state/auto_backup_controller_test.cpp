@@ -8,6 +8,7 @@
 #include "core/platform/wall_clock.h"
 
 #include "support/test_support.h"
+#include "support/wait_until.h"
 
 #include <QCoroFuture>
 #include <QDir>
@@ -215,7 +216,7 @@ TEST_F(AutoBackupControllerTest, ALockDuringTheRunRecordsNothingAndTheNextUnlock
     Gate gate;
     builderGate = &gate;
     QCoro::Task<> run = controller.maybeRunAfterUnlock();
-    QTRY_COMPARE(builds, 1);
+    ASSERT_TRUE(test::becomes([&] { return builds; }, 1));
     EXPECT_TRUE(controller.busy());
     EXPECT_EQ(controller.status(), Status::running);
     controller.detachBackupBuilder();
@@ -240,7 +241,7 @@ TEST_F(AutoBackupControllerTest, ASwitchOffDuringTheWriteLeavesNoTimeAndNoPartia
     Gate gate;
     folders->writeGate = &gate;
     QCoro::Task<> run = controller.runNow();
-    QTRY_COMPARE(builds, 1);
+    ASSERT_TRUE(test::becomes([&] { return builds; }, 1));
     test::await(controller.setEnabled(false));
     gate.open();
     test::await(std::move(run));

@@ -22,6 +22,7 @@
 #include "support/fake_passphrase_dialog.h"
 #include "support/scripted_dialog_host.h"
 #include "support/vault_controller_fixture.h"
+#include "support/wait_until.h"
 #include "widgets/passphrase_dialog.h"
 #include "widgets/screen_services.h"
 #include "widgets/snack_bar_service.h"
@@ -620,7 +621,7 @@ TEST_F(SettingsFlowTest, AFlowWhoseScreenHasGoneEndsSilently)
     dialogs.willConfirm(true);
     dialogs.willPickFiles(QStringList{dir.filePath("x.quorin")});
     QCoro::Task<> flow = screen->restoreBackupFlow();
-    QTRY_COMPARE(dialogs.held(), 1);
+    ASSERT_TRUE(becomes([&] { return dialogs.held(); }, 1));
     screen->leave();
     dialogs.release();
     await(std::move(flow));
