@@ -12,9 +12,7 @@
 #include "features/settings/csv_import_summary.h"
 #include "features/settings/settings_screen_state.h"
 #include "l10n/app_localizations.h"
-#include "l10n/l10n_helpers.h"
 #include "l10n/language_choice.h"
-#include "core/validation/validators.h"
 #include "secure_bookmark_handler.h"
 #include "state/auto_backup_controller.h"
 #include "state/locale_controller.h"
@@ -295,7 +293,7 @@ TEST_F(SettingsFlowTest, HintRules)
     };
     const std::vector<Case> cases{
         {std::nullopt, "the usual", ""},
-        {"12345678", "the usual", L10nHelpers::hintErrorMessage(*Validators::passwordHint("12345678"))},
+        {"12345678", "the usual", "The hint can't contain digits or symbols (letters only)."},
         {"  wheremyhometown  ", "wheremyhometown", "Password hint saved"},
     };
     for (const Case& c : cases) {
