@@ -2,6 +2,7 @@
 
 #include "core/platform/platform_exception.h"
 
+#include "support/dropped_replies.h"
 #include "support/test_support.h"
 
 #include <QBuffer>
@@ -127,10 +128,14 @@ TEST_F(OcrHandlerTest, AFailingEngineGivesOneErrorReplyAndNothingAfter)
         ++runs;
         throw std::runtime_error("engine broke");
     });
+    const test::DroppedReplies dropped;
     EXPECT_EQ(errorOf(encode(QImage(8, 8, QImage::Format_RGB32))), QStringLiteral("ocr_failed:engine broke"));
     OcrHandler::setEngine([](const QImage&) { return OcrHandler::Recognition{std::nullopt, QStringLiteral("no data")}; });
     EXPECT_EQ(errorOf(encode(QImage(8, 8, QImage::Format_RGB32))), QStringLiteral("ocr_failed:no data"));
     EXPECT_EQ(runs.load(), 1);
+    // A second reply to the first call comes in before the second call's reply.
+    EXPECT_TRUE(test::DroppedReplies::logged().isEmpty())
+        << test::DroppedReplies::logged().join(u'\n').toStdString();
 }
 
 TEST_F(OcrHandlerTest, CallsAtOnceEachGetTheirOwnReply)

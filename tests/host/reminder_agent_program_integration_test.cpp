@@ -7,6 +7,7 @@
 #include "core/storage/app_paths.h"
 #include "support/fake_notification_daemon.h"
 #include "support/test_support.h"
+#include "support/wait_until.h"
 
 #include <QDBusConnectionInterface>
 #include <QFile>
@@ -18,6 +19,7 @@
 
 using namespace quorin;
 using quorin::test::await;
+using quorin::test::becomes;
 using quorin::test::FakeNotificationDaemon;
 
 namespace {
@@ -58,7 +60,9 @@ TEST(ReminderAgentProgramIntegrationTest, TheAgentFiresWithTheAppClosedAndASecon
     }
     agent.start(QStringLiteral(QUORIN_HOST_PROGRAM), {"--reminders"});
     ASSERT_TRUE(agent.waitForStarted(10'000));
-    QTRY_VERIFY_WITH_TIMEOUT(daemon->connection().interface()->isServiceRegistered(ReminderAgent::serviceName), 10'000);
+    ASSERT_TRUE(becomes(
+        [&] { return daemon->connection().interface()->isServiceRegistered(ReminderAgent::serviceName).value(); },
+        true, 10'000));
 
     second.start(QStringLiteral(QUORIN_HOST_PROGRAM), {"--reminders"});
     ASSERT_TRUE(second.waitForStarted(10'000));

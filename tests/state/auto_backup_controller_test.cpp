@@ -8,6 +8,7 @@
 #include "core/platform/wall_clock.h"
 
 #include "support/test_support.h"
+#include "support/wait_until.h"
 
 #include <QCoroFuture>
 #include <QDir>
@@ -27,8 +28,13 @@ struct Gate
 {
     Gate() { promise.start(); }
     void open() { promise.finish(); }
-    QCoro::Task<> wait() { co_await promise.future(); }
+    QCoro::Task<> wait()
+    {
+        ++waiting;
+        co_await promise.future();
+    }
     QPromise<void> promise;
+    int waiting = 0; // how many have reached the gate
 };
 
 /// A folder target that waits at the gate before each write.
@@ -215,7 +221,7 @@ TEST_F(AutoBackupControllerTest, ALockDuringTheRunRecordsNothingAndTheNextUnlock
     Gate gate;
     builderGate = &gate;
     QCoro::Task<> run = controller.maybeRunAfterUnlock();
-    QTRY_COMPARE(builds, 1);
+    ASSERT_TRUE(test::becomes([&] { return builds; }, 1));
     EXPECT_TRUE(controller.busy());
     EXPECT_EQ(controller.status(), Status::running);
     controller.detachBackupBuilder();
@@ -240,19 +246,17 @@ TEST_F(AutoBackupControllerTest, ASwitchOffDuringTheWriteLeavesNoTimeAndNoPartia
     Gate gate;
     folders->writeGate = &gate;
     QCoro::Task<> run = controller.runNow();
-    QTRY_COMPARE(builds, 1);
+    ASSERT_TRUE(test::becomes([&] { return gate.waiting; }, 1));
     test::await(controller.setEnabled(false));
     gate.open();
     test::await(std::move(run));
     EXPECT_FALSE(controller.lastRun());
     EXPECT_FALSE(preferences->values().contains(AutoBackupController::lastRunKey));
-    // The write itself completes whole (temporary file and rename) or not at all.
-    for (const QString& name : filesIn(folder.path())) {
-        EXPECT_FALSE(name.endsWith(u".tmp")) << name.toStdString();
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), "backup under master-pw");
-    }
+    // The write under way completes whole (temporary file and rename), and the file stays.
+    ASSERT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("quorin-auto-20260314-090512.quorin")});
+    QFile file(folder.filePath(QStringLiteral("quorin-auto-20260314-090512.quorin")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "backup under master-pw");
 }
 
 TEST_F(AutoBackupControllerTest, SwitchedOffAndOnAsksForTheFolderAgain)

@@ -9,6 +9,7 @@
 #include "state/vault_controller.h"
 #include "support/test_support.h"
 #include "support/vault_controller_fakes.h"
+#include "support/wait_until.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -67,11 +68,11 @@ TEST(VaultControllerRemindersIntegrationTest, AFactoryResetRemovesTheKeptSchedul
     await(controller->setupMasterPassword("integration password", "hint"));
     await(controller->upsertPassword(
         PasswordEntry("Passport", "Renew", "pw", {.eventDate = EventDate(4, 1, 2026, {.kind = EventKind::expiry})})));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(schedulePath) && !keeper.writing(), 10'000);
+    ASSERT_TRUE(becomes([&] { return QFile::exists(schedulePath) && !keeper.writing(); }, true, 10'000));
     ASSERT_TRUE(await(secrets->read(ReminderScheduleStore::keyItem)).has_value());
 
     await(controller->factoryReset());
-    QTRY_VERIFY_WITH_TIMEOUT(!keeper.writing(), 10'000);
+    ASSERT_TRUE(becomes([&] { return !keeper.writing(); }, true, 10'000));
     EXPECT_FALSE(QFile::exists(schedulePath));
     EXPECT_FALSE(await(secrets->read(ReminderScheduleStore::keyItem)).has_value());
     EXPECT_TRUE(service.scheduler().pending().isEmpty());

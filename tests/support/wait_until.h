@@ -1,10 +1,12 @@
 #pragma once
 
 // Waiting for a condition in a GoogleTest program. Qt's QTRY_* macros report a failure to QTest's
-// own log and return, which GoogleTest never sees: a timed-out QTRY_COMPARE passes silently.
+// own log and return, which GoogleTest never sees: a timed-out QTRY_COMPARE passes silently (so
+// support/no_qtry.h makes them compile errors).
+
+#include "support/no_qtry.h"
 
 #include <QStringList>
-#include <QTest>
 
 #include <gtest/gtest.h>
 

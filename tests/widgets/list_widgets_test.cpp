@@ -3,6 +3,7 @@
 
 #include "support/failing_file_ops.h"
 #include "support/vault_qml_harness.h"
+#include "support/wait_until.h"
 #include "widgets/snack_bar_service.h"
 
 #include "core/storage/file_ops.h"
@@ -264,7 +265,9 @@ TEST_F(CategorySheet, AddsTrimmedNamesAndRefusesOnesInUseIgnoringCase)
     EXPECT_EQ(categoryNames(*app.vault), QStringList{QStringLiteral("Work")});
     EXPECT_EQ(fieldText(), QString());
     EXPECT_EQ(error(), QString());
-    QTRY_VERIFY(app.find("categoryRow:" + idOf(*app.vault, QStringLiteral("Work"))) != nullptr);
+    ASSERT_TRUE(becomes(
+        [&] { return app.find("categoryRow:" + idOf(*app.vault, QStringLiteral("Work"))) != nullptr; },
+        true));
 
     add(QStringLiteral("WORK"));
     EXPECT_EQ(error(), QStringLiteral("This name is already in use"));
@@ -284,7 +287,7 @@ TEST_F(CategorySheet, RenamesToItsOwnNameButNotToAnothers)
     add(QStringLiteral("Work"));
     add(QStringLiteral("Home"));
     const QString work = idOf(*app.vault, QStringLiteral("Work"));
-    QTRY_VERIFY(app.find("editCategory:" + work) != nullptr);
+    ASSERT_TRUE(becomes([&] { return app.find("editCategory:" + work) != nullptr; }, true));
 
     rename(work, QStringLiteral("work"));
     EXPECT_EQ(error(), QString());
@@ -313,7 +316,7 @@ TEST_F(CategorySheet, CancelledEditChangesNothing)
     EXPECT_EQ(app.text(QStringLiteral("editCategoryField")), QStringLiteral("Work"));
     app.find<QObject>(QStringLiteral("editCategoryField"))->setProperty("text", QStringLiteral("Other"));
     app.click(QStringLiteral("editCategoryCancel"));
-    QTRY_VERIFY(!popupOpen(app, QStringLiteral("editCategoryDialog")));
+    ASSERT_TRUE(becomes([&] { return !popupOpen(app, QStringLiteral("editCategoryDialog")); }, true));
     EXPECT_EQ(app.vault->categoryById(work)->name, QStringLiteral("Work"));
 }
 
@@ -324,9 +327,9 @@ TEST_F(CategorySheet, DeleteLeavesItsMemosWithoutCategory)
     const PasswordEntry memo(QStringLiteral("Mail"), QString(), QString(), {.categoryId = work});
     await(app.vault->upsertPassword(memo));
     clickSettled("deleteCategory:" + work);
-    QTRY_VERIFY(app.vault->categories().isEmpty());
+    ASSERT_TRUE(becomes([&] { return app.vault->categories().isEmpty(); }, true));
     EXPECT_EQ(app.vault->passwordById(memo.id)->categoryId, std::nullopt);
-    QTRY_VERIFY(app.find("categoryRow:" + work) == nullptr);
+    ASSERT_TRUE(becomes([&] { return app.find("categoryRow:" + work) == nullptr; }, true));
 }
 
 TEST_F(CategorySheet, ReopeningStartsWithAnEmptyFieldAndNoError)
@@ -398,7 +401,7 @@ TEST_F(Picker, ShowsTheValuesCategoryOrUncategorizedForAVanishedOne)
     picker->setProperty("value", work);
     EXPECT_EQ(shown(), QStringLiteral("Work"));
     await(app.vault->deleteCategory(work));
-    QTRY_COMPARE(shown(), QStringLiteral("Uncategorized"));
+    ASSERT_TRUE(becomes([&] { return shown(); }, QStringLiteral("Uncategorized")));
     picker->setProperty("value", QStringLiteral("never-existed"));
     EXPECT_EQ(shown(), QStringLiteral("Uncategorized"));
 }
@@ -430,7 +433,7 @@ TEST_F(Picker, NewCategoryPromptAddsAndChoosesItOrSaysTheNameIsInUse)
     EXPECT_TRUE(app.shown(QStringLiteral("newCategoryError")));
 
     typeAndAdd(QStringLiteral(" Travel "));
-    QTRY_VERIFY(!popupOpen(app, QStringLiteral("newCategoryPrompt")));
+    ASSERT_TRUE(becomes([&] { return !popupOpen(app, QStringLiteral("newCategoryPrompt")); }, true));
     const QString travel = idOf(*app.vault, QStringLiteral("Travel"));
     ASSERT_FALSE(travel.isEmpty());
     EXPECT_EQ(chosen(), travel);
@@ -444,7 +447,7 @@ TEST_F(Picker, CancelledPromptAddsNothing)
     ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpen(app, QStringLiteral("newCategoryPrompt")); }));
     app.find<QObject>(QStringLiteral("newCategoryField"))->setProperty("text", QStringLiteral("Travel"));
     app.click(QStringLiteral("newCategoryCancel"));
-    QTRY_VERIFY(!popupOpen(app, QStringLiteral("newCategoryPrompt")));
+    ASSERT_TRUE(becomes([&] { return !popupOpen(app, QStringLiteral("newCategoryPrompt")); }, true));
     EXPECT_EQ(categoryNames(*app.vault), QStringList{QStringLiteral("Work")});
     EXPECT_EQ(chosen(), QStringLiteral("unset"));
 }

@@ -51,8 +51,11 @@ struct MethodResult::State
 
     void deliver(Reply reply)
     {
-        if (answered)
+        if (answered) {
+            // The caller never sees it, so a handler's second answer would go unnoticed.
+            qWarning("MethodResult: a second reply to one call was dropped");
             return;
+        }
         answered = true;
         if (!mailbox)
             return;

@@ -21,7 +21,7 @@ struct MethodCall
 };
 
 /// The handler's one answer to a call. Copies share the answer: the first reply counts, later ones
-/// are ignored, and a call whose every copy is dropped unanswered fails with "no-reply".
+/// are dropped with a warning, and a call whose every copy is dropped unanswered fails with "no-reply".
 class MethodResult
 {
 public:

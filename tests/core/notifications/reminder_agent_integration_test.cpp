@@ -12,6 +12,7 @@
 #include "core/storage/app_paths.h"
 #include "support/fake_notification_daemon.h"
 #include "support/test_support.h"
+#include "support/wait_until.h"
 
 #include <QDBusConnectionInterface>
 #include <QFile>
@@ -26,6 +27,7 @@
 
 using namespace quorin;
 using quorin::test::await;
+using quorin::test::becomes;
 using quorin::test::FakeNotificationDaemon;
 using quorin::test::NotifyCall;
 using quorin::test::ScopedTimeZone;
@@ -58,7 +60,7 @@ protected:
     {
         // Writes under way finish first: they resume into the agents.
         for (const auto& agent : agents)
-            QTRY_VERIFY_WITH_TIMEOUT(!agent->keeper().writing(), 10'000);
+            EXPECT_TRUE(becomes([&] { return !agent->keeper().writing(); }, true, 10'000));
         agents.clear();
         await(store.remove());
         for (const QString& name : connections)
@@ -176,7 +178,7 @@ TEST_F(ReminderAgentTest, AfterTheAppQuitsTheAgentShowsTheRemindersAtTheirTime)
         for (const QVariant& hint : call.hints)
             EXPECT_FALSE(hint.toString().contains(secretPassword));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10'000);
+    ASSERT_TRUE(becomes([&] { return finished.count(); }, 1, 10'000));
     EXPECT_FALSE(QFile::exists(schedulePath()));
     EXPECT_FALSE(await(secrets->read(ReminderScheduleStore::keyItem)).has_value());
 }
@@ -196,7 +198,9 @@ TEST_F(ReminderAgentTest, ARestartedAgentKeepsTheScheduleAndMissedRemindersAreHa
     await(first.keeper().flush());
 
     killLastAgent();
-    QTRY_VERIFY_WITH_TIMEOUT(!daemon.connection().interface()->isServiceRegistered(ReminderAgent::serviceName), 10'000);
+    ASSERT_TRUE(becomes(
+        [&] { return !daemon.connection().interface()->isServiceRegistered(ReminderAgent::serviceName); },
+        true, 10'000));
     ReminderAgent& second = newAgent();
     ASSERT_TRUE(await(second.start()));
     EXPECT_EQ(pendingIds(second.scheduler()), expected);
@@ -225,8 +229,8 @@ TEST_F(ReminderAgentTest, TwoSchedulersNeverBothFire)
     await(handOver.takeOver());
     EXPECT_EQ(handedOver.count(), 1);
     EXPECT_EQ(pendingIds(service.scheduler()), (QStringList{"a@2026-03-15T13:00:00", "b@2026-03-16T09:00:00"}));
-    QTRY_COMPARE_WITH_TIMEOUT(app.bus.interface()->serviceOwner(ReminderAgent::serviceName).value(),
-                              app.bus.baseService(), 10'000);
+    ASSERT_TRUE(becomes([&] { return app.bus.interface()->serviceOwner(ReminderAgent::serviceName).value(); },
+                        app.bus.baseService(), 10'000));
     ReminderAgent& late = newAgent();
     EXPECT_FALSE(await(late.start())) << "an agent started while the app runs ends at once";
 
@@ -245,7 +249,7 @@ TEST_F(ReminderAgentTest, TwoSchedulersNeverBothFire)
     EXPECT_EQ(next.scheduler().shown().size(), 1);
     EXPECT_EQ(service.scheduler().shown().size(), 1);
     EXPECT_EQ(daemon.waitForNotifyCalls(2).size(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(!handOver.keeper().writing(), 10'000);
+    ASSERT_TRUE(becomes([&] { return !handOver.keeper().writing(); }, true, 10'000));
 }
 
 TEST_F(ReminderAgentTest, AHandOverAskedWhileTheAgentLoadsIsAnsweredOnceItHasLoaded)
@@ -265,7 +269,7 @@ TEST_F(ReminderAgentTest, AHandOverAskedWhileTheAgentLoadsIsAnsweredOnceItHasLoa
     clock.set(local(2026, 3, 15, 13, 0));
     EXPECT_TRUE(agent.scheduler().shown().isEmpty());
     EXPECT_EQ(service.scheduler().shown().size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!handOver.keeper().writing(), 10'000);
+    ASSERT_TRUE(becomes([&] { return !handOver.keeper().writing(); }, true, 10'000));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/platform/platform_exception.h"
 
 #include "support/test_support.h"
+#include "support/wait_until.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST_F(ChannelOcrServiceTest, NoReplyWithinTheDeadlineFailsAndTheLateReplyIsDrop
     held->success(QStringLiteral("late"));
     bool settled = false;
     QTimer::singleShot(0, [&] { settled = true; });
-    QTRY_VERIFY(settled);
+    ASSERT_TRUE(test::becomes([&] { return settled; }, true));
 }
 
 } // namespace

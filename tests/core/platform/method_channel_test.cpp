@@ -1,6 +1,7 @@
 #include "core/platform/method_channel.h"
 #include "core/platform/platform_exception.h"
 
+#include "support/dropped_replies.h"
 #include "support/test_support.h"
 
 #include <QTimer>
@@ -42,8 +43,9 @@ TEST_F(MethodChannelTest, ErrorReplyRaisesWithCodeMessageAndDetails)
 {
     channel.setMethodCallHandler([](const MethodCall&, MethodResult result) {
         result.error(QStringLiteral("stale"), QStringLiteral("moved"), 42);
-        result.success(1); // a second answer is ignored
+        result.success(1); // a second answer is dropped, and logged
     });
+    const test::DroppedReplies dropped;
     try {
         test::await(channel.invokeMethod(QStringLiteral("start")));
         FAIL() << "expected a PlatformException";
@@ -52,6 +54,7 @@ TEST_F(MethodChannelTest, ErrorReplyRaisesWithCodeMessageAndDetails)
         EXPECT_EQ(e.message(), QStringLiteral("moved"));
         EXPECT_EQ(e.details().toInt(), 42);
     }
+    EXPECT_EQ(test::DroppedReplies::logged().size(), 1);
 }
 
 TEST_F(MethodChannelTest, MissingHandlerAndUnknownMethodRaiseMissingPlugin)

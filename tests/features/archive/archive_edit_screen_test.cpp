@@ -6,6 +6,7 @@
 #include "core/validation/file_rules.h"
 #include "features/archive/archive_edit_screen_state.h"
 #include "support/failing_file_ops.h"
+#include "support/wait_until.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -128,7 +129,7 @@ TEST_F(ArchiveEditScreenTest, BlankTitleIsRefusedAndTheItemIsStoredTrimmed)
 
     type("archiveTitleField", " Lease ");
     click("archiveSaveButton");
-    QTRY_VERIFY(!pageOpen());
+    ASSERT_TRUE(becomes([&] { return !pageOpen(); }, true));
     const ArchiveEntry saved = only();
     EXPECT_EQ(saved.title, "Lease");
     EXPECT_EQ(saved.description, "scan of the lease #home");
@@ -159,7 +160,7 @@ TEST_P(ArchiveDoublePress, StoresOneItem)
             qml->click(item);
         }
     }
-    QTRY_VERIFY(!pageOpen());
+    ASSERT_TRUE(becomes([&] { return !pageOpen(); }, true));
     settleBackgroundWork();
     EXPECT_EQ(controller->vault().archives.size(), 1);
     EXPECT_EQ(diskVault(dataKey()).archives.size(), 1);
@@ -182,7 +183,7 @@ TEST_F(ArchiveEditScreenTest, EditKeepsTheHistoryAndUncategorizedClearsTheCatego
     editor()->setCategoryId(QString());
     type("archiveTitleField", "Contract 2026");
     click("archiveFooterSaveButton");
-    QTRY_VERIFY(!pageOpen());
+    ASSERT_TRUE(becomes([&] { return !pageOpen(); }, true));
     const ArchiveEntry saved = only();
     EXPECT_EQ(saved.id, item.id);
     EXPECT_EQ(saved.title, "Contract 2026");
@@ -204,8 +205,8 @@ TEST_F(ArchiveEditScreenTest, FailedSaveShowsTheFailureKeepsTheFormAndDeletesThe
         FailingFileOps ops(FailingFileOps::Op::rename, 2);
         ScopedFileOps installed(ops);
         click("archiveFooterSaveButton");
-        QTRY_VERIFY(snack().startsWith("Couldn't save the item"));
-        QTRY_VERIFY(!editor()->busy());
+        ASSERT_TRUE(becomes([&] { return snack().startsWith("Couldn't save the item"); }, true));
+        ASSERT_TRUE(becomes([&] { return !editor()->busy(); }, true));
     }
     EXPECT_TRUE(pageOpen());
     EXPECT_EQ(text("descriptionField"), "not saved");
@@ -216,7 +217,7 @@ TEST_F(ArchiveEditScreenTest, FailedSaveShowsTheFailureKeepsTheFormAndDeletesThe
 
     // Once the disk works the same form saves, with its file.
     click("archiveFooterSaveButton");
-    QTRY_VERIFY(!pageOpen());
+    ASSERT_TRUE(becomes([&] { return !pageOpen(); }, true));
     const ArchiveEntry saved = only();
     EXPECT_EQ(saved.description, "not saved");
     ASSERT_EQ(saved.attachments.size(), 1);
@@ -235,12 +236,12 @@ TEST_F(ArchiveEditScreenTest, NewItemSavedAgainAfterAFailureIsStoredOnce)
         FailingFileOps ops(FailingFileOps::Op::rename, 1);
         ScopedFileOps installed(ops);
         click("archiveFooterSaveButton");
-        QTRY_VERIFY(snack().startsWith("Couldn't save the item"));
-        QTRY_VERIFY(!editor()->busy());
+        ASSERT_TRUE(becomes([&] { return snack().startsWith("Couldn't save the item"); }, true));
+        ASSERT_TRUE(becomes([&] { return !editor()->busy(); }, true));
     }
     EXPECT_TRUE(diskVault(dataKey()).archives.isEmpty());
     click("archiveFooterSaveButton");
-    QTRY_VERIFY(!pageOpen());
+    ASSERT_TRUE(becomes([&] { return !pageOpen(); }, true));
     EXPECT_EQ(controller->vault().archives.size(), 1);
     EXPECT_EQ(diskVault(dataKey()).archives.size(), 1);
 }
@@ -254,19 +255,19 @@ TEST_F(ArchiveEditScreenTest, RemovedKeptAttachmentStaysOnBackAndIsDeletedBySavi
     ASSERT_TRUE(find("imageTile:photo.png"));
     ASSERT_TRUE(find("fileRow:lease.pdf"));
     click("removeImage:photo.png");
-    QTRY_VERIFY(!find("imageTile:photo.png"));
+    ASSERT_TRUE(becomes([&] { return !find("imageTile:photo.png"); }, true));
     click("archiveFooterBackButton");
-    QTRY_VERIFY(!pageOpen());
+    ASSERT_TRUE(becomes([&] { return !pageOpen(); }, true));
     EXPECT_EQ(only().attachments.size(), 2);
     EXPECT_TRUE(QFile::exists(attachmentPath(photo.id)));
 
     open(item.id);
     click("removeImage:photo.png");
-    QTRY_VERIFY(!find("imageTile:photo.png"));
+    ASSERT_TRUE(becomes([&] { return !find("imageTile:photo.png"); }, true));
     click("archiveFooterSaveButton");
-    QTRY_VERIFY(!pageOpen());
+    ASSERT_TRUE(becomes([&] { return !pageOpen(); }, true));
     EXPECT_EQ(only().attachments, QList<Attachment>{pdf});
-    QTRY_VERIFY(!QFile::exists(attachmentPath(photo.id)));
+    ASSERT_TRUE(becomes([&] { return !QFile::exists(attachmentPath(photo.id)); }, true));
     EXPECT_TRUE(QFile::exists(attachmentPath(pdf.id)));
 }
 
@@ -277,7 +278,7 @@ TEST_F(ArchiveEditScreenTest, DeleteAsksWithTheTitleAndRemovesTheItemWithItsFile
     open(item.id);
     dialogs.willConfirm(false);
     click("archiveDeleteButton");
-    QTRY_VERIFY(dialogs.scriptDone());
+    ASSERT_TRUE(becomes([&] { return dialogs.scriptDone(); }, true));
     const auto& asked = std::get<ConfirmRequest>(dialogs.asked.back().request);
     EXPECT_EQ(asked.title, "Delete?");
     EXPECT_EQ(asked.message, "Delete \"Old lease\"?");
@@ -287,9 +288,9 @@ TEST_F(ArchiveEditScreenTest, DeleteAsksWithTheTitleAndRemovesTheItemWithItsFile
 
     dialogs.willConfirm(true);
     click("archiveDeleteButton");
-    QTRY_VERIFY(!pageOpen());
+    ASSERT_TRUE(becomes([&] { return !pageOpen(); }, true));
     EXPECT_FALSE(controller->archiveById(item.id));
-    QTRY_VERIFY(!QFile::exists(attachmentPath(pdf.id)));
+    ASSERT_TRUE(becomes([&] { return !QFile::exists(attachmentPath(pdf.id)); }, true));
 }
 
 TEST_F(ArchiveEditScreenTest, FailedDeleteIsShownAndKeepsTheEditor)
@@ -301,8 +302,8 @@ TEST_F(ArchiveEditScreenTest, FailedDeleteIsShownAndKeepsTheEditor)
         FailingFileOps ops(FailingFileOps::Op::rename, 1);
         ScopedFileOps installed(ops);
         click("archiveDeleteButton");
-        QTRY_VERIFY(snack().startsWith("Couldn't delete the item"));
-        QTRY_VERIFY(!editor()->busy());
+        ASSERT_TRUE(becomes([&] { return snack().startsWith("Couldn't delete the item"); }, true));
+        ASSERT_TRUE(becomes([&] { return !editor()->busy(); }, true));
     }
     EXPECT_TRUE(pageOpen());
     EXPECT_EQ(diskVault(dataKey()).archives.size(), 1);
@@ -328,16 +329,18 @@ TEST_F(ArchiveEditScreenTest, PickedFilesAreCheckedOneByOneAndStoredByTheSave)
                                       pickable("receipt.png", 0, png()),
                                       pickable("limit.rar", FileRules::maxBytes)});
     click("chooseFilesButton");
-    QTRY_COMPARE(fileNames(), (QStringList{"SCAN.PDF", "limit.rar"}));
+    ASSERT_TRUE(becomes([&] { return fileNames(); }, (QStringList{"SCAN.PDF", "limit.rar"})));
     EXPECT_EQ(std::get<OpenFilesRequest>(dialogs.asked.back().request).extensions,
               (QStringList{"pdf", "jpg", "jpeg", "png", "zip", "rar"}));
     // The middle file alone is refused, by its name; a PNG chosen as a file shows among the tiles.
-    QTRY_VERIFY(snackShown("big.zip: Exceeds the 10MB limit"));
+    ASSERT_TRUE(becomes([&] { return snackShown("big.zip: Exceeds the 10MB limit"); }, true));
     EXPECT_EQ(tileNames(), QStringList{"receipt.png"});
-    QTRY_VERIFY(!editor()->images().value(0).toMap().value("source").toString().isEmpty());
+    ASSERT_TRUE(becomes(
+        [&] { return !editor()->images().value(0).toMap().value("source").toString().isEmpty(); },
+        true));
 
     click("archiveFooterSaveButton");
-    QTRY_VERIFY(!pageOpen());
+    ASSERT_TRUE(becomes([&] { return !pageOpen(); }, true));
     const ArchiveEntry saved = only();
     ASSERT_EQ(saved.attachments.size(), 3);
     EXPECT_EQ(saved.attachments[0].fileName, "SCAN.PDF");
@@ -356,22 +359,22 @@ TEST_F(ArchiveEditScreenTest, PhotosFollowThePhotoRulesAndTheCameraIsNotThere)
     dialogs.willChoosePhotoSource(PhotoSource::library);
     dialogs.willPickPhoto(pickable("anim.gif", 100, "GIF89a"));
     click("addPhotoTile");
-    QTRY_VERIFY(dialogs.scriptDone());
-    QTRY_VERIFY(snackShown("Images must be jpg or png"));
+    ASSERT_TRUE(becomes([&] { return dialogs.scriptDone(); }, true));
+    ASSERT_TRUE(becomes([&] { return snackShown("Images must be jpg or png"); }, true));
     EXPECT_TRUE(tileNames().isEmpty());
 
     dialogs.willChoosePhotoSource(PhotoSource::camera);
     click("addPhotoTile");
-    QTRY_VERIFY(snackShown("Couldn't load the image"));
+    ASSERT_TRUE(becomes([&] { return snackShown("Couldn't load the image"); }, true));
     EXPECT_TRUE(tileNames().isEmpty());
 
     dialogs.willChoosePhotoSource(PhotoSource::library);
     dialogs.willPickPhoto(pickable("cat.png", 0, png()));
     click("addPhotoTile");
-    QTRY_COMPARE(tileNames(), QStringList{"cat.png"});
+    ASSERT_TRUE(becomes([&] { return tileNames(); }, QStringList{"cat.png"}));
     type("archiveTitleField", "Cat");
     click("archiveFooterSaveButton");
-    QTRY_VERIFY(!pageOpen());
+    ASSERT_TRUE(becomes([&] { return !pageOpen(); }, true));
     ASSERT_EQ(only().attachments.size(), 1);
     EXPECT_EQ(only().attachments[0].kind, AttachmentKind::image);
 }
@@ -381,11 +384,13 @@ TEST_F(ArchiveEditScreenTest, KeptPhotosAreDecryptedOncePerEditor)
     const Attachment photo = storedFile("photo.png", png());
     const ArchiveEntry item = stored("Photo", {photo});
     open(item.id);
-    QTRY_VERIFY(!editor()->images().value(0).toMap().value("source").toString().isEmpty());
+    ASSERT_TRUE(becomes(
+        [&] { return !editor()->images().value(0).toMap().value("source").toString().isEmpty(); },
+        true));
     for (const char* typed : {"a", "ab", "abc #tag"})
         type("descriptionField", typed);
     editor()->addPending({.bytes = png(), .name = "more.png", .ext = "png", .size = png().size()});
-    QTRY_COMPARE(tileNames(), (QStringList{"photo.png", "more.png"}));
+    ASSERT_TRUE(becomes([&] { return tileNames(); }, (QStringList{"photo.png", "more.png"})));
     EXPECT_EQ(editor()->loadsOf(photo.id), 1);
 }
 
@@ -394,12 +399,14 @@ TEST_F(ArchiveEditScreenTest, APhotoOpensInThePreviewAndClosingItOpensNothingEls
     const Attachment photo = storedFile("photo.png", png());
     const ArchiveEntry item = stored("Photo", {photo});
     open(item.id);
-    QTRY_VERIFY(!editor()->images().value(0).toMap().value("source").toString().isEmpty());
+    ASSERT_TRUE(becomes(
+        [&] { return !editor()->images().value(0).toMap().value("source").toString().isEmpty(); },
+        true));
     click("imageTile:photo.png");
-    QTRY_VERIFY(find("imagePreviewPage") != nullptr);
-    QTRY_COMPARE(text("previewTitle"), QStringLiteral("photo.png"));
+    ASSERT_TRUE(becomes([&] { return find("imagePreviewPage") != nullptr; }, true));
+    ASSERT_TRUE(becomes([&] { return text("previewTitle"); }, QStringLiteral("photo.png")));
     click("previewCloseButton");
-    QTRY_VERIFY(find("imagePreviewPage") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("imagePreviewPage") == nullptr; }, true));
     // Closed, and nothing opened in its place (the picture once came back as a PDF preview).
     QTest::qWait(100);
     EXPECT_EQ(find("pdfPreviewPage"), nullptr);
@@ -411,12 +418,12 @@ TEST_F(ArchiveEditScreenTest, ExportWritesThePickedBytesWhereTheUserChose)
     const QByteArray pdf = "%PDF-1.4 exported";
     dialogs.willPickFiles(QStringList{pickable("doc.pdf", 0, pdf)});
     click("chooseFilesButton");
-    QTRY_COMPARE(fileNames(), QStringList{"doc.pdf"});
+    ASSERT_TRUE(becomes([&] { return fileNames(); }, QStringList{"doc.pdf"}));
     const QString target = picks.filePath("out/doc-copy.pdf");
     QDir().mkpath(picks.filePath("out"));
     dialogs.willPickSavePath(target);
     click("file:doc.pdf:Export");
-    QTRY_VERIFY(snackShown("File saved."));
+    ASSERT_TRUE(becomes([&] { return snackShown("File saved."); }, true));
     EXPECT_EQ(fileBytes(target), pdf);
 }
 

@@ -2,6 +2,7 @@
 // search, one and two panes by width, the detail pane and opening the editor.
 
 #include "support/vault_qml_harness.h"
+#include "support/wait_until.h"
 
 #include "features/archive/archive_list_model.h"
 #include "widgets/navigation_service.h"
@@ -116,7 +117,8 @@ protected:
     void resize(int width) const
     {
         app.window->setWidth(width);
-        QTRY_COMPARE(qRound(app.find(QStringLiteral("archiveListScreen"))->width()), width);
+        ASSERT_TRUE(becomes([&] { return qRound(app.find(QStringLiteral("archiveListScreen"))->width()); },
+                            width));
     }
     [[nodiscard]] QString countLine() const { return app.text(QStringLiteral("archiveCountLine")); }
     [[nodiscard]] QQuickItem* standIn() const { return app.find(QStringLiteral("editorStandIn")); }
@@ -149,7 +151,7 @@ TEST_P(ArchiveListPanes, WidthChoosesThePanesAndWhereANewItemOpens)
 
     app.click(QStringLiteral("addArchiveButton"));
     EXPECT_EQ(state->property("creatingNew").toBool(), c.newBesideTheList);
-    QTRY_VERIFY(standIn() != nullptr);
+    ASSERT_TRUE(becomes([&] { return standIn() != nullptr; }, true));
     EXPECT_EQ(standIn()->property("itemId").toString(), QString());
     EXPECT_EQ(standIn()->property("highlight").toString(), QString());
     const bool inPane = app.find(QStringLiteral("archiveDetailEditor"))->property("item").value<QObject*>() == standIn();
@@ -173,25 +175,25 @@ TEST_F(ArchiveList, TypeChipsNarrowTheItemsAndTheCountLineCountsTheType)
             i < 2 ? std::optional(work) : std::nullopt);
     add(QStringLiteral("Contract"), {QStringLiteral("pdf")});
     add(QStringLiteral("Backup"), {QStringLiteral("zip")});
-    QTRY_COMPARE(model()->count(), 7);
+    ASSERT_TRUE(becomes([&] { return model()->count(); }, 7));
     EXPECT_EQ(countLine(), QStringLiteral("7 total"));
 
     app.click(QStringLiteral("typeChip:archives"));
-    QTRY_COMPARE(titles(), QStringList{QStringLiteral("Backup")});
+    ASSERT_TRUE(becomes([&] { return titles(); }, QStringList{QStringLiteral("Backup")}));
     EXPECT_EQ(countLine(), QStringLiteral("1 total"));
     EXPECT_TRUE(app.find(QStringLiteral("typeChip:archives"))->property("checked").toBool());
     EXPECT_FALSE(app.find(QStringLiteral("typeChip:all"))->property("checked").toBool());
 
     app.click(QStringLiteral("typeChip:images"));
-    QTRY_COMPARE(model()->count(), 5);
+    ASSERT_TRUE(becomes([&] { return model()->count(); }, 5));
     // The category leaves two cards, but the total still counts the type's five.
     QMetaObject::invokeMethod(state, "chooseCategory", Q_ARG(QVariant, work));
-    QTRY_COMPARE(model()->count(), 2);
+    ASSERT_TRUE(becomes([&] { return model()->count(); }, 2));
     EXPECT_EQ(countLine(), QStringLiteral("5 total"));
     search(QStringLiteral("   "));
     EXPECT_EQ(countLine(), QStringLiteral("5 total"));
     search(QStringLiteral("photo 1"));
-    QTRY_COMPARE(titles(), QStringList{QStringLiteral("Photo 1")});
+    ASSERT_TRUE(becomes([&] { return titles(); }, QStringList{QStringLiteral("Photo 1")}));
     EXPECT_EQ(countLine(), QStringLiteral("1 results"));
 
     // Tapping the selected chip keeps it selected.
@@ -205,21 +207,21 @@ TEST_F(ArchiveList, SearchFindsTheDescriptionAndTheClearButtonEmptiesIt)
     show(600);
     add(QStringLiteral("Lease"), {QStringLiteral("pdf")}, QStringLiteral("flat on Main Street #home"));
     add(QStringLiteral("Receipt"), {QStringLiteral("jpg")}, QStringLiteral("laptop"));
-    QTRY_COMPARE(model()->count(), 2);
+    ASSERT_TRUE(becomes([&] { return model()->count(); }, 2));
     EXPECT_FALSE(app.shown(QStringLiteral("archiveClearSearchButton")));
     search(QStringLiteral("main"));
-    QTRY_COMPARE(titles(), QStringList{QStringLiteral("Lease")});
+    ASSERT_TRUE(becomes([&] { return titles(); }, QStringList{QStringLiteral("Lease")}));
     search(QStringLiteral("#home"));
-    QTRY_COMPARE(titles(), QStringList{QStringLiteral("Lease")});
+    ASSERT_TRUE(becomes([&] { return titles(); }, QStringList{QStringLiteral("Lease")}));
     search(QStringLiteral("nothing like it"));
-    QTRY_COMPARE(model()->count(), 0);
+    ASSERT_TRUE(becomes([&] { return model()->count(); }, 0));
     EXPECT_EQ(countLine(), QStringLiteral("0 results"));
     EXPECT_TRUE(app.shown(QStringLiteral("archiveListEmpty")));
     ASSERT_TRUE(app.shown(QStringLiteral("archiveClearSearchButton")));
     app.click(QStringLiteral("archiveClearSearchButton"));
     EXPECT_EQ(state->property("query").toString(), QString());
     EXPECT_EQ(app.text(QStringLiteral("archiveSearchField")), QString());
-    QTRY_COMPARE(model()->count(), 2);
+    ASSERT_TRUE(becomes([&] { return model()->count(); }, 2));
     EXPECT_EQ(countLine(), QStringLiteral("2 total"));
 }
 
@@ -229,7 +231,7 @@ TEST_F(ArchiveList, RowsShowTheAttachmentCountOrTagsAndATappedTagFilters)
     await(app.state->prefs()->setArchiveGrid(false));
     const ArchiveEntry bare = add(QStringLiteral("Bare"), {QStringLiteral("pdf"), QStringLiteral("zip")});
     const ArchiveEntry tagged = add(QStringLiteral("Tagged"), {QStringLiteral("pdf")}, QStringLiteral("#tax #2026"));
-    QTRY_VERIFY(app.find("archiveRow:" + tagged.id) != nullptr);
+    ASSERT_TRUE(becomes([&] { return app.find("archiveRow:" + tagged.id) != nullptr; }, true));
     EXPECT_TRUE(app.shown(QStringLiteral("archiveList")));
     EXPECT_FALSE(app.shown(QStringLiteral("archiveGrid")));
     QQuickItem* bareRow = app.find("archiveRow:" + bare.id);
@@ -242,13 +244,13 @@ TEST_F(ArchiveList, RowsShowTheAttachmentCountOrTagsAndATappedTagFilters)
     EXPECT_FALSE(taggedRow->findChild<QQuickItem*>(QStringLiteral("archiveRowCount"))->isVisible());
 
     QMetaObject::invokeMethod(taggedRow, "tagTapped", Q_ARG(QString, QStringLiteral("tax")));
-    QTRY_COMPARE(titles(), QStringList{QStringLiteral("Tagged")});
+    ASSERT_TRUE(becomes([&] { return titles(); }, QStringList{QStringLiteral("Tagged")}));
     EXPECT_TRUE(app.shown(QStringLiteral("archiveTagFilterBar")));
 
     // The grid preference switches to cards.
     await(app.state->prefs()->setArchiveGrid(true));
-    QTRY_VERIFY(app.shown(QStringLiteral("archiveGrid")));
-    QTRY_VERIFY(app.find("archiveCard:" + tagged.id) != nullptr);
+    ASSERT_TRUE(becomes([&] { return app.shown(QStringLiteral("archiveGrid")); }, true));
+    ASSERT_TRUE(becomes([&] { return app.find("archiveCard:" + tagged.id) != nullptr; }, true));
 }
 
 TEST_F(ArchiveList, TwoPanesShowTheTappedItemUntilItIsGone)
@@ -258,11 +260,11 @@ TEST_F(ArchiveList, TwoPanesShowTheTappedItemUntilItIsGone)
     const ArchiveEntry first = add(QStringLiteral("First"));
     const ArchiveEntry second = add(QStringLiteral("Second"));
     search(QStringLiteral("Fir"));
-    QTRY_VERIFY(app.find("archiveRow:" + first.id) != nullptr);
+    ASSERT_TRUE(becomes([&] { return app.find("archiveRow:" + first.id) != nullptr; }, true));
     app.click("archiveRow:" + first.id);
     EXPECT_EQ(state->property("selectedId").toString(), first.id);
     EXPECT_EQ(app.state->navigation()->depth(), 0);
-    QTRY_VERIFY(standIn() != nullptr);
+    ASSERT_TRUE(becomes([&] { return standIn() != nullptr; }, true));
     QQuickItem* firstEditor = standIn();
     EXPECT_EQ(firstEditor->property("itemId").toString(), first.id);
     EXPECT_EQ(firstEditor->property("highlight").toString(), QStringLiteral("Fir"));
@@ -270,28 +272,34 @@ TEST_F(ArchiveList, TwoPanesShowTheTappedItemUntilItIsGone)
     EXPECT_FALSE(app.shown(QStringLiteral("archiveDetailPlaceholder")));
 
     search(QString());
-    QTRY_VERIFY(app.find("archiveRow:" + second.id) != nullptr);
+    // Clicked once the list has laid the new row out: until then it sits on the first row's place.
+    ASSERT_TRUE(becomes(
+        [&] {
+            QQuickItem* row = app.find("archiveRow:" + second.id);
+            return row && row->mapToScene({}) != app.find("archiveRow:" + first.id)->mapToScene({});
+        },
+        true));
     app.click("archiveRow:" + second.id);
-    QTRY_COMPARE(standIn()->property("itemId").toString(), second.id);
+    ASSERT_TRUE(becomes([&] { return standIn()->property("itemId").toString(); }, second.id));
     EXPECT_NE(standIn(), firstEditor);
 
     // The selection outlives a narrowing to one pane, where no row is marked.
-    resize(700);
-    QTRY_VERIFY(standIn() == nullptr);
+    ASSERT_NO_FATAL_FAILURE(resize(700));
+    ASSERT_TRUE(becomes([&] { return standIn() == nullptr; }, true));
     EXPECT_FALSE(app.find("archiveRow:" + second.id)->property("isSelected").toBool());
-    resize(900);
-    QTRY_VERIFY(standIn() != nullptr);
+    ASSERT_NO_FATAL_FAILURE(resize(900));
+    ASSERT_TRUE(becomes([&] { return standIn() != nullptr; }, true));
     EXPECT_EQ(standIn()->property("itemId").toString(), second.id);
 
     QMetaObject::invokeMethod(standIn(), "finished");
-    QTRY_VERIFY(app.shown(QStringLiteral("archiveDetailPlaceholder")));
+    ASSERT_TRUE(becomes([&] { return app.shown(QStringLiteral("archiveDetailPlaceholder")); }, true));
     EXPECT_EQ(state->property("selectedId").toString(), QString());
 
     // A selected item deleted elsewhere leaves the placeholder.
     app.click("archiveRow:" + first.id);
-    QTRY_VERIFY(standIn() != nullptr);
+    ASSERT_TRUE(becomes([&] { return standIn() != nullptr; }, true));
     await(app.vault->deleteArchive(first.id));
-    QTRY_VERIFY(standIn() == nullptr);
+    ASSERT_TRUE(becomes([&] { return standIn() == nullptr; }, true));
     EXPECT_TRUE(app.shown(QStringLiteral("archiveDetailPlaceholder")));
 }
 
@@ -300,9 +308,9 @@ TEST_F(ArchiveList, OnePaneOpensTheItemAsAPageWithTheSearch)
     show(600);
     const ArchiveEntry item = add(QStringLiteral("Passport scan"), {QStringLiteral("jpg")});
     search(QStringLiteral("Pass"));
-    QTRY_VERIFY(app.find("archiveCard:" + item.id) != nullptr);
+    ASSERT_TRUE(becomes([&] { return app.find("archiveCard:" + item.id) != nullptr; }, true));
     app.click("archiveCard:" + item.id);
-    QTRY_COMPARE(app.state->navigation()->depth(), 1);
+    ASSERT_TRUE(becomes([&] { return app.state->navigation()->depth(); }, 1));
     QObject* page = app.state->navigation()->top();
     EXPECT_EQ(page->property("itemId").toString(), item.id);
     EXPECT_EQ(page->property("highlight").toString(), QStringLiteral("Pass"));

@@ -4,6 +4,7 @@
 #include "features/attachments/attachment_previews.h"
 #include "features/notes/memo_editor_harness.h"
 #include "ocr_handler.h"
+#include "support/wait_until.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -66,7 +67,7 @@ protected:
         // The preview's flow ends before the fixture it writes into goes.
         if (run && !closed) {
             navigation()->closeAll();
-            QTRY_VERIFY(closed);
+            EXPECT_TRUE(becomes([&] { return closed; }, true));
         }
         MethodChannel(QString::fromLatin1(host::OcrHandler::channelName)).setMethodCallHandler({});
         host::OcrHandler::setEngine({});
@@ -84,7 +85,7 @@ protected:
             closed = true;
         };
         startDetached(run());
-        QTRY_VERIFY(find(pageName) != nullptr);
+        ASSERT_TRUE(becomes([&] { return find(pageName) != nullptr; }, true));
     }
     [[nodiscard]] QQuickItem* page(const QString& name) const { return find(name); }
     [[nodiscard]] QString pill() const { return text(QStringLiteral("pagePillText")); }
@@ -99,25 +100,28 @@ TEST_F(AttachmentPreviewTest, PdfShowsItsPagesAndItsFirstPageIsRecognisedThrough
     const QByteArray pdf = pdfOf({{QStringLiteral("Quorin invoice"), QStringLiteral("Total due 4200")},
                                   {QStringLiteral("second page")},
                                   {QStringLiteral("third page")}});
-    show(true, {.fileName = "invoice.pdf", .title = "invoice.pdf", .load = {}, .bytes = pdf, .enableOcr = true},
-         "pdfPreviewPage");
-    QTRY_COMPARE(pill(), QStringLiteral("1 / 3"));
+    ASSERT_NO_FATAL_FAILURE(show(
+        true, {.fileName = "invoice.pdf", .title = "invoice.pdf", .load = {}, .bytes = pdf, .enableOcr = true},
+        "pdfPreviewPage"));
+    ASSERT_TRUE(becomes([&] { return pill(); }, QStringLiteral("1 / 3")));
     EXPECT_EQ(text("previewTitle"), QStringLiteral("invoice.pdf"));
     EXPECT_FALSE(shown("previewUnavailable"));
     // The first page is drawn from memory through the image provider.
-    QTRY_VERIFY(find("pdfPage0") && !find("pdfPage0")->findChild<QQuickItem*>("pdfPageImage")->property("source").toUrl().isEmpty());
+    ASSERT_TRUE(becomes(
+        [&] { return find("pdfPage0") && !find("pdfPage0")->findChild<QQuickItem*>("pdfPageImage")->property("source").toUrl().isEmpty(); },
+        true));
     EXPECT_EQ(find("pdfPage0")->findChild<QQuickItem*>("pdfPageImage")->property("source").toUrl().scheme(),
               QStringLiteral("image"));
 
     click("previewOcrButton");
-    QTRY_VERIFY_WITH_TIMEOUT(find("ocrTextField") != nullptr, 60000);
+    ASSERT_TRUE(becomes([&] { return find("ocrTextField") != nullptr; }, true, 60000));
     const QString recognised = text("ocrTextField");
     EXPECT_EQ(recognised.split(u'\n'), (QStringList{QStringLiteral("Quorin invoice"), QStringLiteral("Total due 4200")}))
         << recognised.toStdString();
     // What the user edits is what the caller gets.
     type("ocrTextField", "Total 4200");
     click("ocrAccept");
-    QTRY_VERIFY(closed);
+    ASSERT_TRUE(becomes([&] { return closed; }, true));
     EXPECT_EQ(result, QStringLiteral("Total 4200"));
 }
 
@@ -140,12 +144,13 @@ TEST_F(AttachmentPreviewTest, UnreadableContentsSayTheyCannotBeShownAndOfferNoth
         SCOPED_TRACE(c.what);
         closed = false;
         const QString name = c.pdf ? QStringLiteral("pdfPreviewPage") : QStringLiteral("imagePreviewPage");
-        show(c.pdf, {.fileName = "f", .title = "f", .load = {}, .bytes = c.bytes, .enableOcr = true}, name);
-        QTRY_VERIFY(shown("previewUnavailable"));
+        ASSERT_NO_FATAL_FAILURE(
+            show(c.pdf, {.fileName = "f", .title = "f", .load = {}, .bytes = c.bytes, .enableOcr = true}, name));
+        ASSERT_TRUE(becomes([&] { return shown("previewUnavailable"); }, true));
         EXPECT_EQ(text("previewUnavailable"), QStringLiteral("Can't preview this file."));
         EXPECT_FALSE(shown("pagePill"));
         click("previewCloseButton");
-        QTRY_VERIFY(closed);
+        ASSERT_TRUE(becomes([&] { return closed; }, true));
         EXPECT_EQ(result, std::nullopt);
     }
 }
@@ -155,17 +160,20 @@ TEST_F(AttachmentPreviewTest, MissingFileShowsNothingAndKeepsExportAndRecognitio
     PreviewRequest request{.fileName = "gone.png", .title = "gone.png",
                            .load = []() -> QCoro::Task<std::optional<QByteArray>> { co_return std::nullopt; },
                            .bytes = std::nullopt, .enableOcr = true};
-    show(false, request, "imagePreviewPage");
-    QTRY_VERIFY(shown("previewUnavailable"));
+    ASSERT_NO_FATAL_FAILURE(show(false, request, "imagePreviewPage"));
+    ASSERT_TRUE(becomes([&] { return shown("previewUnavailable"); }, true));
     EXPECT_FALSE(find("previewExportButton")->isEnabled());
     EXPECT_FALSE(find("previewOcrButton")->isEnabled());
 }
 
 TEST_F(AttachmentPreviewTest, ImageZoomsByKeyboardAndDoubleClickBetweenFitAndFive)
 {
-    show(false, {.fileName = "p.png", .title = "p.png", .load = {}, .bytes = pngOf({800, 600}, Qt::darkCyan)},
-         "imagePreviewPage");
-    QTRY_VERIFY(find("previewImage") && find("previewImage")->property("status").toInt() == 1 /* Ready */);
+    ASSERT_NO_FATAL_FAILURE(show(
+        false, {.fileName = "p.png", .title = "p.png", .load = {}, .bytes = pngOf({800, 600}, Qt::darkCyan)},
+        "imagePreviewPage"));
+    ASSERT_TRUE(becomes(
+        [&] { return find("previewImage") && find("previewImage")->property("status").toInt() == 1 /* Ready */; },
+        true));
     EXPECT_FALSE(shown("previewOcrButton")); // not asked for
     QQuickItem* view = find("imageView");
     EXPECT_EQ(view->property("zoom").toReal(), 1.0);
@@ -176,9 +184,9 @@ TEST_F(AttachmentPreviewTest, ImageZoomsByKeyboardAndDoubleClickBetweenFitAndFiv
     EXPECT_EQ(view->property("zoom").toReal(), 1.0);
     nextFrame();
     QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, view->mapToScene(QPointF(200, 200)).toPoint());
-    QTRY_VERIFY(view->property("zoom").toReal() > 1.0);
+    ASSERT_TRUE(becomes([&] { return view->property("zoom").toReal() > 1.0; }, true));
     pressKey(Qt::Key_Escape);
-    QTRY_VERIFY(closed);
+    ASSERT_TRUE(becomes([&] { return closed; }, true));
     EXPECT_EQ(result, std::nullopt);
 }
 
@@ -186,16 +194,17 @@ TEST_F(AttachmentPreviewTest, RecognitionThatFailsOrFindsNothingKeepsThePreviewO
 {
     const QByteArray png = pngOf({200, 200}, Qt::white);
     host::OcrHandler::setEngine([](const QImage&) { return host::OcrHandler::Recognition{std::nullopt, "engine down"}; });
-    show(false, {.fileName = "p.png", .title = "p.png", .load = {}, .bytes = png, .enableOcr = true}, "imagePreviewPage");
-    QTRY_VERIFY(find("previewOcrButton")->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(show(
+        false, {.fileName = "p.png", .title = "p.png", .load = {}, .bytes = png, .enableOcr = true}, "imagePreviewPage"));
+    ASSERT_TRUE(becomes([&] { return find("previewOcrButton")->isEnabled(); }, true));
     click("previewOcrButton");
-    QTRY_COMPARE(snack(), QStringLiteral("Text recognition failed."));
+    ASSERT_TRUE(becomes([&] { return snack(); }, QStringLiteral("Text recognition failed.")));
     EXPECT_FALSE(shown("ocrProgress"));
 
     SnackBarService::instance()->clear();
     host::OcrHandler::setEngine([](const QImage&) { return host::OcrHandler::Recognition{QStringList{" ", ""}, {}}; });
     click("previewOcrButton");
-    QTRY_COMPARE(snack(), QStringLiteral("No text was recognized."));
+    ASSERT_TRUE(becomes([&] { return snack(); }, QStringLiteral("No text was recognized.")));
     EXPECT_TRUE(find("imagePreviewPage") != nullptr);
     EXPECT_FALSE(closed);
 }

@@ -114,7 +114,7 @@ TEST_F(MemoAttachmentsTest, PickedFilesFollowTheRulesOneByOneAndAreStoredBySave)
                                       file("SCAN.PDF", qint64(10'485'760)), file("notes.txt", QByteArray("x")),
                                       file("photo.png", png())});
     click("chooseFilesButton");
-    QTRY_COMPARE(chipNames(), (QStringList{"a.pdf", "SCAN.PDF", "photo.png"}));
+    ASSERT_TRUE(becomes([&] { return chipNames(); }, (QStringList{"a.pdf", "SCAN.PDF", "photo.png"})));
     EXPECT_EQ(snacksShown(), (QStringList{"big.pdf: Exceeds the 10MB limit",
                                          "notes.txt: Unsupported format (pdf, jpg, png, zip, rar only)"}));
     // The picker was asked for the six types in any letter case.
@@ -130,7 +130,7 @@ TEST_F(MemoAttachmentsTest, PickedFilesFollowTheRulesOneByOneAndAreStoredBySave)
     EXPECT_FALSE(shown("fileChip0Export"));
 
     click("footerSaveButton");
-    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("memoEditPage") == nullptr; }, true));
     const PasswordEntry memo = controller->vault().passwords.first();
     ASSERT_EQ(memo.attachments.size(), 3);
     EXPECT_EQ(memo.attachments[0].fileName, "a.pdf");
@@ -150,26 +150,28 @@ TEST_F(MemoAttachmentsTest, PhotosAreJpgOrPngFromTheLibraryAndTheCameraFailsOnTh
     dialogs.willChoosePhotoSource(PhotoSource::library);
     dialogs.willPickPhoto(file("IMG_0001.heic", QByteArray("heic")));
     click("addPhotoTile");
-    QTRY_COMPARE(snack(), "Images must be jpg or png");
+    ASSERT_TRUE(becomes([&] { return snack(); }, "Images must be jpg or png"));
     SnackBarService::instance()->clear();
 
     dialogs.willChoosePhotoSource(PhotoSource::camera);
     click("addPhotoTile");
-    QTRY_COMPARE(snack(), "Couldn't load the image");
+    ASSERT_TRUE(becomes([&] { return snack(); }, "Couldn't load the image"));
     SnackBarService::instance()->clear();
 
     dialogs.willChoosePhotoSource(PhotoSource::library);
     dialogs.willPickPhoto(file("big.jpg", qint64(10'485'761)));
     click("addPhotoTile");
-    QTRY_COMPARE(snack(), "Exceeds the 10MB limit");
+    ASSERT_TRUE(becomes([&] { return snack(); }, "Exceeds the 10MB limit"));
     EXPECT_TRUE(editor()->photos().isEmpty());
 
     dialogs.willChoosePhotoSource(PhotoSource::library);
     dialogs.willPickPhoto(file("beach.PNG", png()));
     click("addPhotoTile");
-    QTRY_COMPARE(editor()->photos().size(), 1);
+    ASSERT_TRUE(becomes([&] { return editor()->photos().size(); }, 1));
     // Drawn from its bytes in memory, through the image provider.
-    QTRY_VERIFY(editor()->photos().first().toMap().value("url").toUrl().scheme() == "image");
+    ASSERT_TRUE(becomes(
+        [&] { return editor()->photos().first().toMap().value("url").toUrl().scheme() == "image"; },
+        true));
     EXPECT_TRUE(editor()->files().isEmpty());
     EXPECT_TRUE(storedFiles().isEmpty());
 }
@@ -181,7 +183,8 @@ TEST_F(MemoAttachmentsTest, KeptPhotosAreDecryptedOnceAndRemovingOneAndSavingDel
     const PasswordEntry memo = storedMemo({first, second});
     open(memo.id);
     ASSERT_TRUE(shown("photoPanel"));
-    QTRY_VERIFY(!editor()->photos().value(1).toMap().value("url").toUrl().isEmpty());
+    ASSERT_TRUE(becomes([&] { return !editor()->photos().value(1).toMap().value("url").toUrl().isEmpty(); },
+                        true));
     const QVariantList before = editor()->photos();
 
     // With the files gone, only a second decryption could tell: typing rebuilds, pictures stay.
@@ -191,10 +194,10 @@ TEST_F(MemoAttachmentsTest, KeptPhotosAreDecryptedOnceAndRemovingOneAndSavingDel
     EXPECT_EQ(editor()->photos(), before);
 
     click("photoRemove1");
-    QTRY_COMPARE(editor()->photos().size(), 1);
+    ASSERT_TRUE(becomes([&] { return editor()->photos().size(); }, 1));
     EXPECT_TRUE(QFile::exists(attachmentPath(second.id))); // not before the save
     click("footerSaveButton");
-    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("memoEditPage") == nullptr; }, true));
     EXPECT_FALSE(QFile::exists(attachmentPath(second.id)));
     EXPECT_EQ(attachmentIdsOf(controller->passwordById(memo.id)->attachments), QStringList{first.id});
 }
@@ -205,9 +208,9 @@ TEST_F(MemoAttachmentsTest, RemovingAKeptPhotoAndGoingBackKeepsIt)
     const PasswordEntry memo = storedMemo({photo});
     open(memo.id);
     click("photoRemove0");
-    QTRY_VERIFY(editor()->photos().isEmpty());
+    ASSERT_TRUE(becomes([&] { return editor()->photos().isEmpty(); }, true));
     click("footerBackButton");
-    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("memoEditPage") == nullptr; }, true));
     EXPECT_TRUE(QFile::exists(attachmentPath(photo.id)));
     EXPECT_EQ(controller->passwordById(memo.id)->attachments.size(), 1);
 }
@@ -219,14 +222,14 @@ TEST_F(MemoAttachmentsTest, AFailedSaveDeletesTheFilesItStored)
     click("fileSectionButton");
     dialogs.willPickFiles(QStringList{file("a.pdf", QByteArray("pdf")), file("b.zip", QByteArray("zip"))});
     click("chooseFilesButton");
-    QTRY_COMPARE(chipNames().size(), 2);
+    ASSERT_TRUE(becomes([&] { return chipNames().size(); }, 2));
     {
         FailingFileOps ops(FailingFileOps::Op::rename, 1);
         ScopedFileOps installed(ops);
         click("footerSaveButton");
-        QTRY_VERIFY(snack().startsWith("Couldn't save the memo"));
+        ASSERT_TRUE(becomes([&] { return snack().startsWith("Couldn't save the memo"); }, true));
     }
-    QTRY_VERIFY(find("footerSaveButton")->isEnabled());
+    ASSERT_TRUE(becomes([&] { return find("footerSaveButton")->isEnabled(); }, true));
     EXPECT_TRUE(storedFiles().isEmpty());
     EXPECT_EQ(chipNames().size(), 2); // still picked: a second save can store them
 }
@@ -240,12 +243,12 @@ TEST_F(MemoAttachmentsTest, KeptFilesOpenInThePreviewsAndExport)
     ASSERT_TRUE(shown("filePanel"));
     EXPECT_FALSE(shown("photoPanel"));
     click("fileChip0Name");
-    QTRY_VERIFY(find("imagePreviewPage") != nullptr);
+    ASSERT_TRUE(becomes([&] { return find("imagePreviewPage") != nullptr; }, true));
     EXPECT_EQ(text("previewTitle"), "receipt.png");
-    QTRY_VERIFY(!find("previewImage")->property("source").toUrl().isEmpty());
+    ASSERT_TRUE(becomes([&] { return !find("previewImage")->property("source").toUrl().isEmpty(); }, true));
     EXPECT_FALSE(shown("previewOcrButton"));
     click("previewCloseButton");
-    QTRY_VERIFY(find("imagePreviewPage") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("imagePreviewPage") == nullptr; }, true));
     // A picture named .jpeg opens in the image preview too, not in another application.
     click("fileChip1Name");
     ASSERT_TRUE(becomes([&] { return find("imagePreviewPage") != nullptr; }, true));
@@ -256,12 +259,12 @@ TEST_F(MemoAttachmentsTest, KeptFilesOpenInThePreviewsAndExport)
     const QString target = picks.filePath("exported.png");
     dialogs.willPickSavePath(target);
     click("fileChip0Export");
-    QTRY_COMPARE(snack(), "File saved.");
+    ASSERT_TRUE(becomes([&] { return snack(); }, "File saved."));
     EXPECT_EQ(fileBytes(target), png());
     SnackBarService::instance()->clear();
     dialogs.willPickSavePath(std::nullopt);
     click("fileChip0Export");
-    QTRY_VERIFY(dialogs.scriptDone());
+    ASSERT_TRUE(becomes([&] { return dialogs.scriptDone(); }, true));
     EXPECT_EQ(snack(), "");
 }
 
@@ -308,7 +311,7 @@ TEST_F(OpenWithDefaultApplication, AZipOpensAsAPrivateCopyAndALauncherNever)
     const PasswordEntry memo = storedMemo({archive, launcher});
     open(memo.id);
     click("fileChip0Name");
-    QTRY_VERIFY(!fileBytes(record).isEmpty());
+    ASSERT_TRUE(becomes([&] { return !fileBytes(record).isEmpty(); }, true));
     const QUrl opened(QString::fromUtf8(fileBytes(record).trimmed()));
     ASSERT_TRUE(opened.isLocalFile()) << opened.toString().toStdString();
     EXPECT_EQ(QFileInfo(opened.toLocalFile()).fileName(), "backup.zip");
@@ -316,7 +319,7 @@ TEST_F(OpenWithDefaultApplication, AZipOpensAsAPrivateCopyAndALauncherNever)
     EXPECT_EQ(fileBytes(opened.toLocalFile()), zip);
 
     click("fileChip1Name");
-    QTRY_COMPARE(snack(), "Couldn't open the file.");
+    ASSERT_TRUE(becomes([&] { return snack(); }, "Couldn't open the file."));
     EXPECT_EQ(fileBytes(record).count('\n'), 1);
 }
 

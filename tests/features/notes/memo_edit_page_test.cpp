@@ -47,7 +47,9 @@ protected:
         auto* timer = find<QObject>(QStringLiteral("revealTimer"));
         auto* animation = find<QObject>(QStringLiteral("revealAnimation"));
         ASSERT_TRUE(timer && animation);
-        QTRY_VERIFY(!timer->property("running").toBool() && !animation->property("running").toBool());
+        ASSERT_TRUE(becomes(
+            [&] { return !timer->property("running").toBool() && !animation->property("running").toBool(); },
+            true));
     }
 
     /// Clicks the segment of a segmented control.
@@ -99,7 +101,7 @@ TEST_F(MemoEditPageTest, NewMemoWithoutSiteSectionStoresEmptySignInAndClosesTheP
     qml->click(find("passwordField")->findChild<QQuickItem*>("eyeButton"));
     EXPECT_TRUE(find("passwordField")->property("hidden").toBool());
     click("footerSaveButton");
-    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("memoEditPage") == nullptr; }, true));
     ASSERT_EQ(controller->vault().passwords.size(), 1);
     const PasswordEntry saved = controller->vault().passwords.first();
     EXPECT_EQ(saved.title, "Bank");
@@ -137,7 +139,7 @@ TEST_P(DoublePress, StoresOneMemo)
                 qml->click(item);
         }
     }
-    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("memoEditPage") == nullptr; }, true));
     QTest::qWait(50);
     EXPECT_EQ(controller->vault().passwords.size(), 1);
     EXPECT_EQ(diskVault(dataKey()).passwords.size(), 1);
@@ -172,7 +174,7 @@ TEST_P(UntouchedDate, IsSavedExactlyAsStored)
     EXPECT_TRUE(shown("eventPanel"));
     type("contentField", "changed note");
     click("footerSaveButton");
-    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("memoEditPage") == nullptr; }, true));
     EXPECT_EQ(current(memo.id).eventDate, date);
     EXPECT_EQ(current(memo.id).note, "changed note");
 }
@@ -198,7 +200,7 @@ TEST_F(MemoEditPageTest, ChangingOnlyTheKindKeepsTheStoredDayAndMissingYear)
     clickSegment("eventKindControl", 0);
     ASSERT_EQ(editor()->eventKind(), MemoEditState::Kind::Birthday);
     click("footerSaveButton");
-    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("memoEditPage") == nullptr; }, true));
     const EventDate saved = *current(memo.id).eventDate;
     EXPECT_EQ(saved.kind, EventKind::birthday);
     EXPECT_EQ(saved.month, 2);
@@ -213,14 +215,14 @@ TEST_F(MemoEditPageTest, OneTimeDueDateSavesSolarWithAlarmsInTickOrderAndClearsA
     type("contentField", "renew");
     click("eventSectionButton");
     ASSERT_TRUE(shown("eventPanel"));
-    waitRevealed();
+    ASSERT_NO_FATAL_FAILURE(waitRevealed());
     qml->click(find("lunarChip"));
     clickSegment("eventKindControl", 2);
     // Repeats yearly with a past date, then one-time: the date is cleared.
     clickSegment("repeatControl", 1);
     dialogs.willPickDate(QDate(2001, 5, 6));
     click("eventDateButton");
-    QTRY_VERIFY(editor()->hasEventDate());
+    ASSERT_TRUE(becomes([&] { return editor()->hasEventDate(); }, true));
     EXPECT_EQ(dialogs.asked.back().kind, ScriptedDialogHost::Kind::pickDate);
     EXPECT_EQ(std::get<DateRequest>(dialogs.asked.back().request).first, QDate(1900, 1, 1));
     clickSegment("repeatControl", 0);
@@ -231,12 +233,12 @@ TEST_F(MemoEditPageTest, OneTimeDueDateSavesSolarWithAlarmsInTickOrderAndClearsA
     const QDate later = QDate::currentDate().addDays(40);
     dialogs.willPickDate(later);
     click("eventDateButton");
-    QTRY_VERIFY(editor()->hasEventDate());
+    ASSERT_TRUE(becomes([&] { return editor()->hasEventDate(); }, true));
     EXPECT_EQ(std::get<DateRequest>(dialogs.asked.back().request).first, QDate::currentDate());
     click("alarmCheck2");
     click("alarmCheck0");
     click("footerSaveButton");
-    QTRY_COMPARE(controller->vault().passwords.size(), 1);
+    ASSERT_TRUE(becomes([&] { return controller->vault().passwords.size(); }, 1));
     const EventDate saved = *controller->vault().passwords.first().eventDate;
     EXPECT_EQ(saved.calendar, CalendarType::solar);
     EXPECT_FALSE(saved.repeatYearly);
@@ -259,7 +261,7 @@ TEST_F(MemoEditPageTest, SaveStartsFromTheVaultsCurrentCopyAndKeepsABrowserEdit)
     const int historyAfterBrowser = static_cast<int>(current(memo.id).history.size());
 
     click("footerSaveButton");
-    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("memoEditPage") == nullptr; }, true));
     const PasswordEntry saved = current(memo.id);
     EXPECT_EQ(saved.note, "new note");
     EXPECT_EQ(saved.password, "browser pw");
@@ -276,7 +278,7 @@ TEST_F(MemoEditPageTest, MemoDeletedMeanwhileIsNotRecreated)
     type("contentField", "edited");
     await(controller->deletePassword(memo.id));
     click("footerSaveButton");
-    QTRY_VERIFY(snack().contains("deleted meanwhile"));
+    ASSERT_TRUE(becomes([&] { return snack().contains("deleted meanwhile"); }, true));
     EXPECT_TRUE(controller->vault().passwords.isEmpty());
     EXPECT_NE(find("memoEditPage"), nullptr);
     EXPECT_EQ(text("contentField"), "edited");
@@ -293,15 +295,15 @@ TEST_F(MemoEditPageTest, FailedSaveShowsTheFailureAndKeepsTheForm)
         FailingFileOps ops(FailingFileOps::Op::rename, 1);
         ScopedFileOps installed(ops);
         click("footerSaveButton");
-        QTRY_VERIFY(snack().startsWith("Couldn't save the memo"));
+        ASSERT_TRUE(becomes([&] { return snack().startsWith("Couldn't save the memo"); }, true));
     }
     EXPECT_NE(find("memoEditPage"), nullptr);
     EXPECT_EQ(text("contentField"), "not saved");
     EXPECT_EQ(fileBytes(vaultPath()), before);
     // The form can be saved again once the disk works.
-    QTRY_VERIFY(find("footerSaveButton")->isEnabled());
+    ASSERT_TRUE(becomes([&] { return find("footerSaveButton")->isEnabled(); }, true));
     click("footerSaveButton");
-    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("memoEditPage") == nullptr; }, true));
     EXPECT_EQ(current(memo.id).note, "not saved");
 }
 
@@ -311,12 +313,12 @@ TEST_F(MemoEditPageTest, DeleteAsksWithTheTitleAndRemovesTheMemo)
     open(memo.id);
     dialogs.willConfirm(false);
     click("memoDeleteButton");
-    QTRY_VERIFY(dialogs.scriptDone());
+    ASSERT_TRUE(becomes([&] { return dialogs.scriptDone(); }, true));
     EXPECT_EQ(std::get<ConfirmRequest>(dialogs.asked.back().request).message, "Delete \"Old card\"?");
     EXPECT_TRUE(controller->passwordById(memo.id));
     dialogs.willConfirm(true);
     click("memoDeleteButton");
-    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("memoEditPage") == nullptr; }, true));
     EXPECT_FALSE(controller->passwordById(memo.id));
 }
 
@@ -372,7 +374,7 @@ TEST_F(MemoEditPageTest, CopyGoesThroughTheGuardAndIsClearedLater)
     const PasswordEntry memo = stored(PasswordEntry("Bank", "note", "s3cret"));
     open(memo.id);
     click("passwordCopyButton");
-    QTRY_COMPARE(clipboardText(), QString("s3cret"));
+    ASSERT_TRUE(becomes([&] { return clipboardText(); }, QString("s3cret")));
     EXPECT_EQ(snack(), "Copied · clears from clipboard in 45s");
     const auto pending = ClipboardGuard::pendingClearIn();
     ASSERT_TRUE(pending);
@@ -381,12 +383,12 @@ TEST_F(MemoEditPageTest, CopyGoesThroughTheGuardAndIsClearedLater)
     // Ctrl+C in the revealed field copies through the same guard; a short delay stands in for 45 s.
     ClipboardGuard::setClearDelayForTests(300ms);
     click("storedEyeButton");
-    QTRY_VERIFY(!editor()->passwordHidden());
+    ASSERT_TRUE(becomes([&] { return !editor()->passwordHidden(); }, true));
     QGuiApplication::clipboard()->setText("other");
     find("storedPasswordField")->forceActiveFocus();
     pressKey(Qt::Key_C, Qt::ControlModifier);
-    QTRY_COMPARE(clipboardText(), QString("s3cret"));
-    QTRY_COMPARE_WITH_TIMEOUT(clipboardText(), QString(), 5000);
+    ASSERT_TRUE(becomes([&] { return clipboardText(); }, QString("s3cret")));
+    ASSERT_TRUE(becomes([&] { return clipboardText(); }, QString(), 5000));
 }
 
 TEST_F(MemoEditPageTest, EditThenSaveStoresTheTypedPasswordAndCancelRestoresTheOld)
@@ -394,7 +396,7 @@ TEST_F(MemoEditPageTest, EditThenSaveStoresTheTypedPasswordAndCancelRestoresTheO
     const PasswordEntry memo = stored(PasswordEntry("Bank", "note", "old"));
     open(memo.id);
     click("passwordEditButton");
-    QTRY_VERIFY(shown("newPasswordBox"));
+    ASSERT_TRUE(becomes([&] { return shown("newPasswordBox"); }, true));
     EXPECT_EQ(text("newPasswordField"), "old");
     type("newPasswordField", "typed");
     click("cancelEditButton");
@@ -403,10 +405,10 @@ TEST_F(MemoEditPageTest, EditThenSaveStoresTheTypedPasswordAndCancelRestoresTheO
     EXPECT_TRUE(editor()->passwordHidden());
 
     click("passwordEditButton");
-    QTRY_VERIFY(shown("newPasswordBox"));
+    ASSERT_TRUE(becomes([&] { return shown("newPasswordBox"); }, true));
     type("newPasswordField", "brand new");
     click("footerSaveButton"); // without "Save change"
-    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("memoEditPage") == nullptr; }, true));
     EXPECT_EQ(current(memo.id).password, "brand new");
     EXPECT_EQ(current(memo.id).history.last().oldPassword, std::optional<QString>("old"));
 }
@@ -419,7 +421,7 @@ TEST_F(MemoEditPageTest, HistoryListsNewestFirstAndGuardsPreviousPasswords)
     open(memo.id);
     ASSERT_TRUE(shown("historyButton"));
     click("historyButton");
-    QTRY_VERIFY(shown("historySheet"));
+    ASSERT_TRUE(becomes([&] { return shown("historySheet"); }, true));
     QQuickItem* newest = find("historyRecord0");
     QQuickItem* older = find("historyRecord1");
     ASSERT_TRUE(newest && older);
@@ -434,9 +436,9 @@ TEST_F(MemoEditPageTest, HistoryListsNewestFirstAndGuardsPreviousPasswords)
     EXPECT_NE(clipboardText(), "first");
     authenticator->confirms = true;
     click("historyCopyButton1");
-    QTRY_COMPARE(clipboardText(), QString("first"));
+    ASSERT_TRUE(becomes([&] { return clipboardText(); }, QString("first")));
     click("historyViewButton1");
-    QTRY_VERIFY(shown("oldPasswordDialog"));
+    ASSERT_TRUE(becomes([&] { return shown("oldPasswordDialog"); }, true));
     EXPECT_EQ(text("oldPasswordText"), "first");
     EXPECT_EQ(authenticator->prompts.size(), 3);
 }
@@ -446,12 +448,12 @@ TEST_F(MemoEditPageTest, SuggestWithoutRuleAsksToCreateOne)
     open();
     dialogs.willConfirm(false);
     click("suggestButton");
-    QTRY_VERIFY(dialogs.scriptDone());
+    ASSERT_TRUE(becomes([&] { return dialogs.scriptDone(); }, true));
     EXPECT_EQ(dialogs.asked.back().title, "Define a password rule first");
 
     dialogs.willConfirm(true);
     click("suggestButton");
-    QTRY_VERIFY(find("passwordRuleScreen") != nullptr);
+    ASSERT_TRUE(becomes([&] { return find("passwordRuleScreen") != nullptr; }, true));
 }
 
 TEST_F(MemoEditPageTest, SuggestionAppliedToAnExistingMemoWaitsInTheNewPasswordField)
@@ -462,18 +464,18 @@ TEST_F(MemoEditPageTest, SuggestionAppliedToAnExistingMemoWaitsInTheNewPasswordF
     const PasswordEntry memo = stored(PasswordEntry("Example", "note", "old", {.url = "example.com"}));
     open(memo.id);
     click("suggestButton");
-    QTRY_VERIFY(shown("suggestSheet"));
+    ASSERT_TRUE(becomes([&] { return shown("suggestSheet"); }, true));
     const QDate today = QDate::currentDate();
     EXPECT_EQ(text("suggestContextLine"),
               QString("Rule-based · site: example · %1-%2").arg(today.year()).arg(today.month(), 2, 10, QChar('0')));
     const QString suggestion = text("suggestionText");
     EXPECT_FALSE(suggestion.isEmpty());
     click("suggestApplyButton");
-    QTRY_VERIFY(shown("newPasswordBox"));
+    ASSERT_TRUE(becomes([&] { return shown("newPasswordBox"); }, true));
     EXPECT_EQ(text("newPasswordField"), suggestion);
     click("cancelEditButton");
     click("footerSaveButton");
-    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("memoEditPage") == nullptr; }, true));
     // The password stays the old one; the suggestion's year and month are kept.
     EXPECT_EQ(current(memo.id).password, "old");
     EXPECT_EQ(current(memo.id).ruleYear, today.year());
@@ -488,18 +490,18 @@ TEST_F(MemoEditPageTest, RuleWithoutStoredBaseAsksForTheWordEachTime)
     open();
     dialogs.willAnswerText(QString("  "));
     click("suggestButton");
-    QTRY_VERIFY(dialogs.scriptDone());
+    ASSERT_TRUE(becomes([&] { return dialogs.scriptDone(); }, true));
     EXPECT_EQ(dialogs.asked.back().title, "Enter base word");
     QTest::qWait(20);
     EXPECT_FALSE(shown("suggestSheet"));
     dialogs.willAnswerText(QString("lion"));
     click("suggestButton");
-    QTRY_VERIFY(shown("suggestSheet"));
+    ASSERT_TRUE(becomes([&] { return shown("suggestSheet"); }, true));
     const QString suggestion = text("suggestionText");
     EXPECT_TRUE(suggestion.startsWith("lion", Qt::CaseInsensitive) || suggestion.contains("ion")) << suggestion.toStdString();
     click("suggestCopyButton");
-    QTRY_COMPARE(clipboardText(), suggestion);
-    QTRY_VERIFY(!shown("suggestSheet"));
+    ASSERT_TRUE(becomes([&] { return clipboardText(); }, suggestion));
+    ASSERT_TRUE(becomes([&] { return !shown("suggestSheet"); }, true));
     EXPECT_EQ(snack(), "Copied · clears from clipboard in 45s");
     EXPECT_EQ(editor()->passwordBuffer(), "");
 }
@@ -535,13 +537,13 @@ TEST_F(OpenSite, OpensTheNormalisedAddressOrSaysItCannot)
     open();
     click("siteSectionButton");
     ASSERT_TRUE(shown("sitePanel"));
-    waitRevealed();
+    ASSERT_NO_FATAL_FAILURE(waitRevealed());
     type("siteField", "   ");
     EXPECT_FALSE(shown("openSiteButton"));
     type("siteField", "example.com");
     ASSERT_TRUE(shown("openSiteButton"));
     click("openSiteButton");
-    QTRY_COMPARE(fileBytes(record).trimmed(), QByteArray("https://example.com"));
+    ASSERT_TRUE(becomes([&] { return fileBytes(record).trimmed(); }, QByteArray("https://example.com")));
 
     type("siteField", "mailto:me@example.com");
     click("openSiteButton");
@@ -568,7 +570,7 @@ TEST_F(MemoEditPageTest, ChoosingNoCategoryRemovesTheMemosCategory)
     QMetaObject::invokeMethod(picker, "choose", Q_ARG(QVariant, 0));
     EXPECT_EQ(editor()->categoryId(), "");
     click("footerSaveButton");
-    QTRY_VERIFY(find("memoEditPage") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("memoEditPage") == nullptr; }, true));
     EXPECT_FALSE(current(memo.id).categoryId);
 }
 
@@ -599,9 +601,9 @@ TEST_F(MemoEditPageTest, InASidePaneItSignalsFinishedInsteadOfClosingAPage)
     ASSERT_TRUE(pane) << component.errorString().toStdString();
     auto* item = qobject_cast<QQuickItem*>(pane.get());
     item->setParentItem(window->contentItem());
-    QTRY_VERIFY(item->findChild<QQuickItem*>("memoBackButton"));
+    ASSERT_TRUE(becomes([&] { return item->findChild<QQuickItem*>("memoBackButton") != nullptr; }, true));
     qml->click(item->findChild<QQuickItem*>("memoBackButton"));
-    QTRY_COMPARE(pane->property("finishedCount").toInt(), 1);
+    ASSERT_TRUE(becomes([&] { return pane->property("finishedCount").toInt(); }, 1));
 }
 
 TEST_F(MemoEditPageTest, TheTitleFieldTakesTheFocusWhenTheEditorOpens)

@@ -2,6 +2,7 @@
 // sort and grid, the cards, the side pane and opening the editor.
 
 #include "support/vault_qml_harness.h"
+#include "support/wait_until.h"
 
 #include "features/notes/memo_list_model.h"
 #include "widgets/navigation_service.h"
@@ -95,7 +96,8 @@ protected:
     void resize(int width) const
     {
         app.window->setWidth(width);
-        QTRY_COMPARE(qRound(app.find(QStringLiteral("memoListScreen"))->width()), width);
+        ASSERT_TRUE(becomes([&] { return qRound(app.find(QStringLiteral("memoListScreen"))->width()); },
+                            width));
     }
 
     [[nodiscard]] QString countLine() const { return app.text(QStringLiteral("memoCountLine")); }
@@ -125,7 +127,7 @@ TEST_P(MemoListPanes, BodyWidthChoosesOneOrTwoPanes)
     show(c.width);
     app.state->prefs()->setMemoGrid(true);
     add(QStringLiteral("Mail"), QString());
-    QTRY_COMPARE(model()->count(), 1);
+    ASSERT_TRUE(becomes([&] { return model()->count(); }, 1));
     EXPECT_EQ(app.shown(QStringLiteral("detailPane")), c.twoPanes);
     EXPECT_EQ(app.shown(QStringLiteral("gridToggle")), !c.twoPanes);
     // The grid setting shows a grid in one pane only.
@@ -184,14 +186,15 @@ TEST_F(MemoList, OnlyMemosWithoutAnEventDateInTheStoredOrderNewestFirst)
     add(QStringLiteral("New"), QString(), {.updatedAt = base.addDays(2)});
     PasswordEntry dated = add(QStringLiteral("Birthday"), QString(),
                               {.eventDate = EventDate(5, 4, 2026), .updatedAt = base.addDays(1)});
-    QTRY_COMPARE(titles(), (QStringList{QStringLiteral("New"), QStringLiteral("Old")}));
+    ASSERT_TRUE(becomes([&] { return titles(); },
+                        (QStringList{QStringLiteral("New"), QStringLiteral("Old")})));
     EXPECT_EQ(countLine(), QStringLiteral("2 total"));
 
     // A memo that gets an event date leaves the list.
     PasswordEntry old = *app.vault->passwordById(model()->memoAt(1).id);
     old.eventDate = EventDate(6, 1, 2026);
     await(app.vault->upsertPassword(old));
-    QTRY_COMPARE(titles(), QStringList{QStringLiteral("New")});
+    ASSERT_TRUE(becomes([&] { return titles(); }, QStringList{QStringLiteral("New")}));
     (void)dated;
 }
 
@@ -206,7 +209,7 @@ TEST_F(MemoList, SearchCountsResultsAndClears)
     EXPECT_EQ(countLine(), QStringLiteral("2 results"));
     EXPECT_TRUE(app.shown(QStringLiteral("clearSearchButton")));
     // Matches are marked in the card.
-    QTRY_VERIFY(app.find(QStringLiteral("memoCardTitle")) != nullptr);
+    ASSERT_TRUE(becomes([&] { return app.find(QStringLiteral("memoCardTitle")) != nullptr; }, true));
     const QModelIndex first = model()->index(model()->rowOf(model()->idAt(0)));
     EXPECT_TRUE(model()->data(first, MemoListModel::TitleMarkedRole).toString().contains(QStringLiteral("<b>"))
                 || model()->data(first, MemoListModel::NoteMarkedRole).toString().contains(QStringLiteral("<b>")));
@@ -248,7 +251,9 @@ TEST_F(MemoList, TappedTagFiltersAndReplacesTheFilterKeepingTheSearch)
     add(QStringLiteral("Bank"), QStringLiteral("card #money #home"));
     add(QStringLiteral("Rent"), QStringLiteral("flat #home"));
     add(QStringLiteral("Plain"), QStringLiteral("nothing"));
-    QTRY_VERIFY(app.find(QStringLiteral("memoCard:") + model()->idAt(model()->rowOf(model()->idAt(0)))) != nullptr);
+    ASSERT_TRUE(becomes(
+        [&] { return app.find(QStringLiteral("memoCard:") + model()->idAt(model()->rowOf(model()->idAt(0)))) != nullptr; },
+        true));
     search(QStringLiteral("a"));
     const QString bankId = [&] {
         for (int i = 0; i < model()->count(); ++i)
@@ -294,12 +299,14 @@ TEST_F(MemoList, CategoryChipsFilterAndADeletedCategoryLeavesTheListEmpty)
     const QString work = await(app.vault->addCategory(QStringLiteral("Work")))->id;
     add(QStringLiteral("Office"), QString(), {.categoryId = work});
     add(QStringLiteral("Home"), QString());
-    QTRY_VERIFY(app.find("categoryChip:" + work) != nullptr);
+    ASSERT_TRUE(becomes([&] { return app.find("categoryChip:" + work) != nullptr; }, true));
     app.click("categoryChip:" + work);
     EXPECT_EQ(titles(), QStringList{QStringLiteral("Office")});
     EXPECT_EQ(countLine(), QStringLiteral("2 total"));
     QQuickItem* card = app.find(QStringLiteral("memoCard:") + model()->idAt(0));
-    QTRY_VERIFY((card = app.find(QStringLiteral("memoCard:") + model()->idAt(0))) != nullptr);
+    ASSERT_TRUE(becomes(
+        [&] { return (card = app.find(QStringLiteral("memoCard:") + model()->idAt(0))) != nullptr; },
+        true));
     EXPECT_EQ(card->findChild<QObject*>(QStringLiteral("categoryLabelText"))->property("text").toString(),
               QStringLiteral("Work"));
     app.click(QStringLiteral("categoryChipNone"));
@@ -307,7 +314,7 @@ TEST_F(MemoList, CategoryChipsFilterAndADeletedCategoryLeavesTheListEmpty)
     app.click("categoryChip:" + work);
 
     await(app.vault->deleteCategory(work));
-    QTRY_VERIFY(app.find("categoryChip:" + work) == nullptr);
+    ASSERT_TRUE(becomes([&] { return app.find("categoryChip:" + work) == nullptr; }, true));
     EXPECT_EQ(state->property("categoryFilter").toString(), work);
     EXPECT_FALSE(app.find<QObject>(QStringLiteral("categoryChipAll"))->property("checked").toBool());
     EXPECT_FALSE(app.find<QObject>(QStringLiteral("categoryChipNone"))->property("checked").toBool());
@@ -324,30 +331,32 @@ TEST_F(MemoList, SortAndGridGoThroughThePreferences)
     add(QStringLiteral("beta"), QString(), {.updatedAt = base});
     add(QStringLiteral("Alpha"), QString(), {.updatedAt = base.addDays(1)});
     add(QStringLiteral("gamma"), QString(), {.updatedAt = base.addDays(2)});
-    QTRY_COMPARE(titles(), (QStringList{"gamma", "Alpha", "beta"}));
+    ASSERT_TRUE(becomes([&] { return titles(); }, (QStringList{"gamma", "Alpha", "beta"})));
     QMetaObject::invokeMethod(state, "chooseSort", Q_ARG(int, 2));
-    QTRY_COMPARE(app.state->prefs()->memoSort(), EntrySort::titleAsc);
-    QTRY_COMPARE(titles(), (QStringList{"Alpha", "beta", "gamma"}));
+    ASSERT_TRUE(becomes([&] { return app.state->prefs()->memoSort(); }, EntrySort::titleAsc));
+    ASSERT_TRUE(becomes([&] { return titles(); }, (QStringList{"Alpha", "beta", "gamma"})));
     QMetaObject::invokeMethod(state, "chooseSort", Q_ARG(int, 1));
-    QTRY_COMPARE(titles(), (QStringList{"beta", "Alpha", "gamma"}));
+    ASSERT_TRUE(becomes([&] { return titles(); }, (QStringList{"beta", "Alpha", "gamma"})));
 
     EXPECT_TRUE(app.shown(QStringLiteral("memoList")));
     app.click(QStringLiteral("gridToggle"));
-    QTRY_VERIFY(app.state->prefs()->memoGrid());
-    QTRY_VERIFY(app.shown(QStringLiteral("memoGrid")));
+    ASSERT_TRUE(becomes([&] { return app.state->prefs()->memoGrid(); }, true));
+    ASSERT_TRUE(becomes([&] { return app.shown(QStringLiteral("memoGrid")); }, true));
     EXPECT_FALSE(app.shown(QStringLiteral("memoList")));
     QQuickItem* tile = nullptr;
-    QTRY_VERIFY((tile = app.find(QStringLiteral("memoTile:") + model()->idAt(0))) != nullptr);
+    ASSERT_TRUE(becomes(
+        [&] { return (tile = app.find(QStringLiteral("memoTile:") + model()->idAt(0))) != nullptr; },
+        true));
     EXPECT_EQ(qRound(tile->height()), 112);
     EXPECT_LE(tile->width(), 220);
 
     // Widening to two panes shows the list and hides the toggle; narrowing brings the grid back.
-    resize(800);
-    QTRY_VERIFY(app.shown(QStringLiteral("memoList")));
+    ASSERT_NO_FATAL_FAILURE(resize(800));
+    ASSERT_TRUE(becomes([&] { return app.shown(QStringLiteral("memoList")); }, true));
     EXPECT_FALSE(app.shown(QStringLiteral("memoGrid")));
     EXPECT_FALSE(app.shown(QStringLiteral("gridToggle")));
-    resize(600);
-    QTRY_VERIFY(app.shown(QStringLiteral("memoGrid")));
+    ASSERT_NO_FATAL_FAILURE(resize(600));
+    ASSERT_TRUE(becomes([&] { return app.shown(QStringLiteral("memoGrid")); }, true));
 }
 
 TEST_F(MemoList, CardShowsBadgesTagsWithPlusKAndBulletsForABareSignIn)
@@ -361,7 +370,7 @@ TEST_F(MemoList, CardShowsBadgesTagsWithPlusKAndBulletsForABareSignIn)
     const PasswordEntry bare = add(QStringLiteral("Bare"), QString(), {}, QStringLiteral("secret"));
     const PasswordEntry empty = add(QStringLiteral("Empty"), QString());
     QQuickItem* card = nullptr;
-    QTRY_VERIFY((card = app.find("memoCard:" + tagged.id)) != nullptr);
+    ASSERT_TRUE(becomes([&] { return (card = app.find("memoCard:" + tagged.id)) != nullptr; }, true));
     EXPECT_TRUE(card->findChild<QQuickItem*>(QStringLiteral("badgeUrl"))->isVisible());
     EXPECT_TRUE(card->findChild<QQuickItem*>(QStringLiteral("badgeImage"))->isVisible());
     EXPECT_FALSE(card->findChild<QQuickItem*>(QStringLiteral("badgeFile"))->isVisible());
@@ -370,7 +379,9 @@ TEST_F(MemoList, CardShowsBadgesTagsWithPlusKAndBulletsForABareSignIn)
     EXPECT_NE(itemIn(card, QStringLiteral("tagChip2")), nullptr);
     EXPECT_FALSE(card->findChild<QQuickItem*>(QStringLiteral("memoCardBullets"))->isVisible());
     EXPECT_TRUE(card->findChild<QQuickItem*>(QStringLiteral("memoCardNote"))->isVisible());
-    QTRY_VERIFY(app.find("memoCard:" + bare.id) != nullptr && app.find("memoCard:" + empty.id) != nullptr);
+    ASSERT_TRUE(becomes(
+        [&] { return app.find("memoCard:" + bare.id) != nullptr && app.find("memoCard:" + empty.id) != nullptr; },
+        true));
     EXPECT_TRUE(app.find("memoCard:" + bare.id)->findChild<QQuickItem*>(QStringLiteral("memoCardBullets"))->isVisible());
     EXPECT_FALSE(app.find("memoCard:" + empty.id)->findChild<QQuickItem*>(QStringLiteral("memoCardBullets"))->isVisible());
     EXPECT_FALSE(app.find("memoCard:" + empty.id)->findChild<QQuickItem*>(QStringLiteral("memoCardNote"))->isVisible());
@@ -382,12 +393,13 @@ TEST_F(MemoList, TwoPanesShowTheTappedMemoBesideTheListUntilItIsGone)
     const PasswordEntry first = add(QStringLiteral("First"), QString());
     const PasswordEntry second = add(QStringLiteral("Second"), QString());
     search(QStringLiteral("Fir"));
-    QTRY_VERIFY(app.find("memoCard:" + first.id) != nullptr);
+    ASSERT_TRUE(becomes([&] { return app.find("memoCard:" + first.id) != nullptr; }, true));
     app.click("memoCard:" + first.id);
     EXPECT_EQ(state->property("selectedId").toString(), first.id);
     EXPECT_EQ(app.state->navigation()->depth(), 0);
     QQuickItem* editor = nullptr;
-    QTRY_VERIFY((editor = app.find(QStringLiteral("editorStandIn"))) != nullptr);
+    ASSERT_TRUE(becomes([&] { return (editor = app.find(QStringLiteral("editorStandIn"))) != nullptr; },
+                        true));
     EXPECT_EQ(editor->property("memoId").toString(), first.id);
     EXPECT_EQ(editor->property("highlight").toString(), QStringLiteral("Fir"));
     EXPECT_TRUE(app.find("memoCard:" + first.id)->property("isSelected").toBool());
@@ -395,28 +407,36 @@ TEST_F(MemoList, TwoPanesShowTheTappedMemoBesideTheListUntilItIsGone)
 
     // Another memo gets an editor of its own.
     search(QString());
-    QTRY_VERIFY(app.find("memoCard:" + second.id) != nullptr);
+    // Clicked once the list has laid the new card out: until then it sits on the first card's place.
+    ASSERT_TRUE(becomes(
+        [&] {
+            QQuickItem* card = app.find("memoCard:" + second.id);
+            return card && card->mapToScene({}) != app.find("memoCard:" + first.id)->mapToScene({});
+        },
+        true));
     app.click("memoCard:" + second.id);
-    QTRY_COMPARE(app.find(QStringLiteral("editorStandIn"))->property("memoId").toString(), second.id);
+    ASSERT_TRUE(becomes(
+        [&] { return app.find(QStringLiteral("editorStandIn"))->property("memoId").toString(); },
+        second.id));
     EXPECT_NE(app.find(QStringLiteral("editorStandIn")), editor);
 
     // The selection outlives a narrowing to one pane.
-    resize(700);
-    QTRY_VERIFY(app.find(QStringLiteral("editorStandIn")) == nullptr);
-    resize(900);
-    QTRY_VERIFY(app.find(QStringLiteral("editorStandIn")) != nullptr);
+    ASSERT_NO_FATAL_FAILURE(resize(700));
+    ASSERT_TRUE(becomes([&] { return app.find(QStringLiteral("editorStandIn")) == nullptr; }, true));
+    ASSERT_NO_FATAL_FAILURE(resize(900));
+    ASSERT_TRUE(becomes([&] { return app.find(QStringLiteral("editorStandIn")) != nullptr; }, true));
     EXPECT_EQ(app.find(QStringLiteral("editorStandIn"))->property("memoId").toString(), second.id);
 
     // The editor's close returns the pane to the placeholder.
     QMetaObject::invokeMethod(app.find<QObject>(QStringLiteral("editorStandIn")), "finished");
-    QTRY_VERIFY(app.shown(QStringLiteral("detailPlaceholder")));
+    ASSERT_TRUE(becomes([&] { return app.shown(QStringLiteral("detailPlaceholder")); }, true));
     EXPECT_EQ(state->property("selectedId").toString(), QString());
 
     // A selected memo deleted elsewhere leaves the placeholder.
     app.click("memoCard:" + first.id);
-    QTRY_VERIFY(app.find(QStringLiteral("editorStandIn")) != nullptr);
+    ASSERT_TRUE(becomes([&] { return app.find(QStringLiteral("editorStandIn")) != nullptr; }, true));
     await(app.vault->deletePassword(first.id));
-    QTRY_VERIFY(app.find(QStringLiteral("editorStandIn")) == nullptr);
+    ASSERT_TRUE(becomes([&] { return app.find(QStringLiteral("editorStandIn")) == nullptr; }, true));
     EXPECT_TRUE(app.shown(QStringLiteral("detailPlaceholder")));
 }
 
@@ -426,9 +446,9 @@ TEST_F(MemoList, OnePaneOpensTheMemoAsAPageWithTheSearchAsTyped)
     const PasswordEntry memo = add(QStringLiteral("Bank"), QStringLiteral("pin"));
     search(QStringLiteral("ban "));
     search(QStringLiteral("Ban"));
-    QTRY_VERIFY(app.find("memoCard:" + memo.id) != nullptr);
+    ASSERT_TRUE(becomes([&] { return app.find("memoCard:" + memo.id) != nullptr; }, true));
     app.click("memoCard:" + memo.id);
-    QTRY_COMPARE(app.state->navigation()->depth(), 1);
+    ASSERT_TRUE(becomes([&] { return app.state->navigation()->depth(); }, 1));
     QObject* page = app.state->navigation()->top();
     EXPECT_EQ(page->property("memoId").toString(), memo.id);
     EXPECT_EQ(page->property("highlight").toString(), QStringLiteral("Ban"));
@@ -440,7 +460,7 @@ TEST_F(MemoList, AMissingEditorLeavesThePlaceholder)
     show(900);
     state->setProperty("editorUrl", QUrl::fromLocalFile(editorDir.filePath("Missing.qml")));
     const PasswordEntry memo = add(QStringLiteral("Bank"), QString());
-    QTRY_VERIFY(app.find("memoCard:" + memo.id) != nullptr);
+    ASSERT_TRUE(becomes([&] { return app.find("memoCard:" + memo.id) != nullptr; }, true));
     app.click("memoCard:" + memo.id);
     EXPECT_EQ(state->property("selectedId").toString(), memo.id);
     EXPECT_TRUE(app.shown(QStringLiteral("detailPlaceholder")));

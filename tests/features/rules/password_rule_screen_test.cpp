@@ -2,6 +2,7 @@
 
 #include "features/rules/password_rule_state.h"
 #include "support/failing_file_ops.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST_F(PasswordRuleScreenTest, WithoutARuleShowsAndSavesTheDefaultRule)
     open();
     EXPECT_EQ(order(), (QStringList{"Base word", "Digits", "Symbol", "Site tag"}));
     click("ruleSaveButton");
-    QTRY_VERIFY(find("passwordRuleScreen") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("passwordRuleScreen") == nullptr; }, true));
     EXPECT_EQ(snack(), "Rule saved");
     ASSERT_TRUE(controller->vault().passwordRule);
     PasswordRule expected;
@@ -83,7 +84,7 @@ TEST_F(PasswordRuleScreenTest, SavingWritesLengthEightAndMixOnWhateverWasStored)
     // A stored length outside the offered two shows as the nearest one and stays as stored.
     EXPECT_EQ(tile(3)->findChild<QObject*>("siteLenBox")->property("currentIndex").toInt(), 1);
     click("ruleSaveButton");
-    QTRY_VERIFY(find("passwordRuleScreen") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("passwordRuleScreen") == nullptr; }, true));
     const PasswordRule saved = *controller->vault().passwordRule;
     EXPECT_EQ(saved.minLength, 8);
     EXPECT_TRUE(saved.enforceMix);
@@ -108,9 +109,9 @@ TEST_P(Reorder, DraggingAHandleMovesTheSegment)
     const ReorderCase& c = GetParam();
     open();
     drag(c.from, c.rows);
-    QTRY_VERIFY(rule()->buildRule().segments.size() == 4);
+    ASSERT_TRUE(becomes([&] { return rule()->buildRule().segments.size() == 4; }, true));
     click("ruleSaveButton");
-    QTRY_VERIFY(find("passwordRuleScreen") == nullptr);
+    ASSERT_TRUE(becomes([&] { return find("passwordRuleScreen") == nullptr; }, true));
     EXPECT_EQ(storedTypes(), c.expected);
 }
 
@@ -130,7 +131,7 @@ TEST_F(PasswordRuleScreenTest, KeyboardMovesTheFocusedSegmentAndKeepsItFocused)
     pressKey(Qt::Key_Down, Qt::ControlModifier);
     pressKey(Qt::Key_Down, Qt::ControlModifier);
     EXPECT_EQ(order(), (QStringList{"Digits", "Symbol", "Base word", "Site tag"}));
-    QTRY_VERIFY(tile(2)->hasActiveFocus());
+    ASSERT_TRUE(becomes([&] { return tile(2)->hasActiveFocus(); }, true));
     pressKey(Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(order(), (QStringList{"Digits", "Base word", "Symbol", "Site tag"}));
     // Past either end nothing moves.
@@ -157,7 +158,7 @@ TEST_P(FixedDigits, OnlyDecimalDigitsAreKept)
     open();
     dialogs.willAnswerText(c.typed);
     choose(tile(1), "digitModeBox", 4);
-    QTRY_VERIFY(dialogs.scriptDone());
+    ASSERT_TRUE(becomes([&] { return dialogs.scriptDone(); }, true));
     EXPECT_EQ(dialogs.asked.back().title, "Fixed digits");
     QCoreApplication::processEvents();
     const RuleSegment digits = rule()->buildRule().segments[1];
@@ -198,7 +199,7 @@ TEST_F(PasswordRuleScreenTest, AFailedSaveIsToldAndTheScreenStays)
         FailingFileOps ops(FailingFileOps::Op::rename, 1);
         ScopedFileOps installed(ops);
         click("ruleSaveButton");
-        QTRY_VERIFY(snack().startsWith("Couldn't save the rule"));
+        ASSERT_TRUE(becomes([&] { return snack().startsWith("Couldn't save the rule"); }, true));
     }
     EXPECT_NE(find("passwordRuleScreen"), nullptr);
     EXPECT_EQ(text("baseWordField"), "tiger");

@@ -69,7 +69,7 @@ protected:
         qml->load("import QtQuick\nimport Quorin\nWindow { width: " + QByteArray::number(width)
                   + "; height: 800\n ScheduleScreen { anchors.fill: parent } }\n");
         ASSERT_NE(state(), nullptr);
-        QTRY_VERIFY(!state()->property("lunarCalendar").isNull());
+        ASSERT_TRUE(becomes([&] { return !state()->property("lunarCalendar").isNull(); }, true));
     }
 
     void TearDown() override
@@ -100,7 +100,7 @@ protected:
 
 TEST_F(ScheduleScreenTest, EveryViewShowsTheEmptyStateWithoutItemsOrWhenTheFilterHidesThem)
 {
-    show(800);
+    ASSERT_NO_FATAL_FAILURE(show(800));
     for (const auto view : {ScheduleScreenState::View::List, ScheduleScreenState::View::Month,
                             ScheduleScreenState::View::Week, ScheduleScreenState::View::Day}) {
         state()->setView(view);
@@ -111,22 +111,22 @@ TEST_F(ScheduleScreenTest, EveryViewShowsTheEmptyStateWithoutItemsOrWhenTheFilte
         EXPECT_FALSE(shown("scheduleList"));
     }
     addMemo(QStringLiteral("Mum"), EventDate(5, 25, 1960, {.kind = EventKind::birthday}));
-    QTRY_VERIFY(!shown("emptyState"));
+    ASSERT_TRUE(becomes([&] { return !shown("emptyState"); }, true));
     EXPECT_TRUE(shown("dayView"));
     qml->click(qml->find(QStringLiteral("filterChip2"))); // "Due date"
-    QTRY_VERIFY(shown("emptyState"));
+    ASSERT_TRUE(becomes([&] { return shown("emptyState"); }, true));
     EXPECT_FALSE(shown("dayView"));
     qml->click(qml->find(QStringLiteral("filterChip1"))); // "Anniversary" holds birthdays
-    QTRY_VERIFY(!shown("emptyState"));
+    ASSERT_TRUE(becomes([&] { return !shown("emptyState"); }, true));
 }
 
 TEST_F(ScheduleScreenTest, CalendarAndDayListSitSideBySideFrom720)
 {
     for (const auto& [width, sideBySide] : {std::pair{720, true}, std::pair{719, false}}) {
-        show(width);
+        ASSERT_NO_FATAL_FAILURE(show(width));
         addMemo(QStringLiteral("Mum"), EventDate(5, 25, 1960, {.kind = EventKind::birthday}));
         state()->setView(ScheduleScreenState::View::Month);
-        QTRY_VERIFY(shown("calendarView"));
+        ASSERT_TRUE(becomes([&] { return shown("calendarView"); }, true));
         QQuickItem* view = qml->find(QStringLiteral("calendarView"));
         EXPECT_EQ(view->property("sideBySide").toBool(), sideBySide) << width;
         QQuickItem* list = qml->find(QStringLiteral("calendarDayList"));
@@ -143,36 +143,36 @@ TEST_F(ScheduleScreenTest, CalendarAndDayListSitSideBySideFrom720)
 
 TEST_F(ScheduleScreenTest, MonthShowsLunarLabelsAndMarksEventDays)
 {
-    show(800);
+    ASSERT_NO_FATAL_FAILURE(show(800));
     // A one-time due date stays on its own day, also when it has passed.
     addMemo(QStringLiteral("Visa"), EventDate(5, 23, 2020, {.kind = EventKind::expiry}));
     state()->setView(ScheduleScreenState::View::Month);
-    QTRY_VERIFY(shown("calendarView"));
+    ASSERT_TRUE(becomes([&] { return shown("calendarView"); }, true));
     QQuickItem* cell = qml->find(QStringLiteral("cell_2020-05-23"));
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->property("lunarLabel").toString(), "L4.1");
     EXPECT_EQ(cell->property("eventCount").toInt(), 1);
     qml->click(cell);
-    QTRY_COMPARE(state()->selectedDate(), QDate(2020, 5, 23));
-    QTRY_COMPARE(state()->dayItems()->count(), 1);
+    ASSERT_TRUE(becomes([&] { return state()->selectedDate(); }, QDate(2020, 5, 23)));
+    ASSERT_TRUE(becomes([&] { return state()->dayItems()->count(); }, 1));
 }
 
 TEST_F(ScheduleScreenTest, DayViewStepsByCalendarDaysAcrossDaylightSavingChanges)
 {
     const ScopedTimeZone tz("Europe/Berlin");
-    show(800);
+    ASSERT_NO_FATAL_FAILURE(show(800));
     addMemo(QStringLiteral("Mum"), EventDate(5, 25, 1960, {.kind = EventKind::birthday}));
     state()->setView(ScheduleScreenState::View::Day);
-    QTRY_VERIFY(shown("dayView"));
+    ASSERT_TRUE(becomes([&] { return shown("dayView"); }, true));
     for (const auto& [start, stepped] : {std::pair{QDate(2026, 3, 28), QDate(2026, 3, 29)},
                                          std::pair{QDate(2026, 3, 29), QDate(2026, 3, 30)},
                                          std::pair{QDate(2026, 10, 24), QDate(2026, 10, 25)},
                                          std::pair{QDate(2026, 10, 25), QDate(2026, 10, 26)}}) {
         state()->calendar()->selectDate(start);
         qml->click(qml->find(QStringLiteral("nextDay")));
-        QTRY_COMPARE(state()->selectedDate(), stepped);
+        ASSERT_TRUE(becomes([&] { return state()->selectedDate(); }, stepped));
         qml->click(qml->find(QStringLiteral("previousDay")));
-        QTRY_COMPARE(state()->selectedDate(), start);
+        ASSERT_TRUE(becomes([&] { return state()->selectedDate(); }, start));
     }
     state()->calendar()->selectDate(QDate(2026, 3, 29));
     EXPECT_EQ(qml->find(QStringLiteral("dayTitle"))->property("text").toString(), "Sunday, March 29, 2026");
@@ -180,7 +180,7 @@ TEST_F(ScheduleScreenTest, DayViewStepsByCalendarDaysAcrossDaylightSavingChanges
 
 TEST_F(ScheduleScreenTest, AddingReturnsToAllAndSaysSoCancellingKeepsTheFilter)
 {
-    show(800);
+    ASSERT_NO_FATAL_FAILURE(show(800));
     state()->setFilter(ScheduleScreenState::TypeFilter::Expiry);
     pages.answer = QVariant();
     await(state()->addScheduleFlow());
@@ -197,14 +197,15 @@ TEST_F(ScheduleScreenTest, AddingReturnsToAllAndSaysSoCancellingKeepsTheFilter)
 
 TEST_F(ScheduleScreenTest, TappingARowOpensItsMemoUnlessItWasDeleted)
 {
-    show(800);
+    ASSERT_NO_FATAL_FAILURE(show(800));
     addMemo(QStringLiteral("Lease"), EventDate(9, 1, 2027, {.kind = EventKind::expiry}));
     const QString id = controller->vault().passwords.at(0).id;
     QQuickItem* tile = nullptr;
-    QTRY_VERIFY((tile = qml->find(QStringLiteral("scheduleTile_") + id)) != nullptr);
+    ASSERT_TRUE(becomes([&] { return (tile = qml->find(QStringLiteral("scheduleTile_") + id)) != nullptr; },
+                        true));
     EXPECT_EQ(tile->findChild<QQuickItem*>(QStringLiteral("tileDday"))->property("text").toString(), "D-2660");
     qml->click(tile);
-    QTRY_COMPARE(pages.pushed.size(), 1);
+    ASSERT_TRUE(becomes([&] { return pages.pushed.size(); }, 1));
     EXPECT_EQ(pages.pushed[0].second, (QVariantMap{{"entryId", id}}));
     await(controller->deletePassword(id));
     await(state()->openItemFlow(id)); // the row may still be on screen
@@ -276,7 +277,7 @@ protected:
         show(900, "import QtQuick\nimport Quorin\nWindow { width: 900; height: 900\n"
                   " Item { id: layer; anchors.fill: parent; Component.onCompleted: Navigation.setPageLayer(layer) } }\n");
         AppSingletons::of(qml->engine())->navigation()->push(ScheduleScreenState::editorUrl, {{"entryId", id}});
-        QTRY_VERIFY(shown("scheduleEditPage"));
+        ASSERT_TRUE(becomes([&] { return shown("scheduleEditPage"); }, true));
     }
 };
 
@@ -286,7 +287,7 @@ TEST_F(ScheduleEditPageTest, ShowsOnlyTheSectionsOfTheKind)
                            {.eventDate = EventDate(11, 20, 1958, {.kind = EventKind::birthday, .calendar = CalendarType::lunar})});
     const QString id = birthday.id;
     await(controller->upsertPassword(std::move(birthday)));
-    openEditor(id); // the hidden repeat switch once kept the layout busy for ever
+    ASSERT_NO_FATAL_FAILURE(openEditor(id)); // the hidden repeat switch once kept the layout busy for ever
     EXPECT_EQ(qml->find(QStringLiteral("scheduleEditTitle"))->property("text").toString(), "Edit schedule");
     EXPECT_EQ(qml->find(QStringLiteral("dateButton"))->property("text").toString(), "11/20/1958");
     EXPECT_TRUE(shown("calendarSwitch"));
@@ -295,7 +296,7 @@ TEST_F(ScheduleEditPageTest, ShowsOnlyTheSectionsOfTheKind)
     EXPECT_FALSE(shown("extrasPanel"));
     EXPECT_TRUE(shown("removeScheduleButton"));
     qml->click(qml->find(QStringLiteral("segment2"))); // "Due date": the only switch with three segments
-    QTRY_VERIFY(shown("repeatSwitch"));
+    ASSERT_TRUE(becomes([&] { return shown("repeatSwitch"); }, true));
     EXPECT_FALSE(shown("calendarSwitch")); // a one-time due date is solar
     EXPECT_TRUE(shown("alarm2"));
 }

@@ -12,9 +12,7 @@
 #include "features/settings/csv_import_summary.h"
 #include "features/settings/settings_screen_state.h"
 #include "l10n/app_localizations.h"
-#include "l10n/l10n_helpers.h"
 #include "l10n/language_choice.h"
-#include "core/validation/validators.h"
 #include "secure_bookmark_handler.h"
 #include "state/auto_backup_controller.h"
 #include "state/locale_controller.h"
@@ -22,6 +20,7 @@
 #include "support/fake_passphrase_dialog.h"
 #include "support/scripted_dialog_host.h"
 #include "support/vault_controller_fixture.h"
+#include "support/wait_until.h"
 #include "widgets/passphrase_dialog.h"
 #include "widgets/screen_services.h"
 #include "widgets/snack_bar_service.h"
@@ -294,7 +293,7 @@ TEST_F(SettingsFlowTest, HintRules)
     };
     const std::vector<Case> cases{
         {std::nullopt, "the usual", ""},
-        {"12345678", "the usual", L10nHelpers::hintErrorMessage(*Validators::passwordHint("12345678"))},
+        {"12345678", "the usual", "The hint can't contain digits or symbols (letters only)."},
         {"  wheremyhometown  ", "wheremyhometown", "Password hint saved"},
     };
     for (const Case& c : cases) {
@@ -620,7 +619,7 @@ TEST_F(SettingsFlowTest, AFlowWhoseScreenHasGoneEndsSilently)
     dialogs.willConfirm(true);
     dialogs.willPickFiles(QStringList{dir.filePath("x.quorin")});
     QCoro::Task<> flow = screen->restoreBackupFlow();
-    QTRY_COMPARE(dialogs.held(), 1);
+    ASSERT_TRUE(becomes([&] { return dialogs.held(); }, 1));
     screen->leave();
     dialogs.release();
     await(std::move(flow));

@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/language_choice.h"
 #include "support/vault_qml_harness.h"
+#include "support/wait_until.h"
 #include "widgets/navigation_service.h"
 
 #include <QQuickItem>
@@ -47,10 +48,11 @@ TEST_F(SettingsScreenTest, TilesInOrderShowTheState)
         EXPECT_LT(top(order[i - 1]), top(order[i])) << order[i].toStdString();
     EXPECT_EQ(app.text("languageTileSubtitle"), "System default");
     EXPECT_EQ(app.text("autoLockTileSubtitle"), "After 5 min");
-    QTRY_COMPARE(app.text("biometricTileSubtitle"), QStringLiteral("Unlock quickly with device biometrics"));
+    ASSERT_TRUE(becomes([&] { return app.text("biometricTileSubtitle"); },
+                        QStringLiteral("Unlock quickly with device biometrics")));
 
     app.click(QStringLiteral("hideGuideTileSwitch"));
-    QTRY_VERIFY(app.state->prefs()->hideGuide());
+    ASSERT_TRUE(becomes([&] { return app.state->prefs()->hideGuide(); }, true));
     EXPECT_TRUE(app.find(QStringLiteral("hideGuideTileSwitch"))->property("checked").toBool());
 
     app.click(QStringLiteral("lockTile"));
@@ -61,7 +63,8 @@ TEST_F(SettingsScreenTest, BiometricSwitchIsOffAndDisabledWithoutBiometrics)
 {
     app.authenticator->available = false;
     QMetaObject::invokeMethod(app.vault.get(), "changed");
-    QTRY_COMPARE(app.text("biometricTileSubtitle"), QStringLiteral("This device doesn't support biometrics"));
+    ASSERT_TRUE(becomes([&] { return app.text("biometricTileSubtitle"); },
+                        QStringLiteral("This device doesn't support biometrics")));
     EXPECT_FALSE(app.find(QStringLiteral("biometricTileSwitch"))->isEnabled());
 }
 
@@ -69,12 +72,12 @@ TEST_F(SettingsScreenTest, ExportProgressIsAModalDialogThatFollowsTheCounter)
 {
     EXPECT_FALSE(app.shown(QStringLiteral("exportProgressText")));
     state->setExportProgress(true, 3, 12);
-    QTRY_VERIFY(app.shown(QStringLiteral("exportProgressText")));
+    ASSERT_TRUE(becomes([&] { return app.shown(QStringLiteral("exportProgressText")); }, true));
     EXPECT_EQ(app.text("exportProgressText"), "Exporting… 3/12");
     QTest::keyClick(app.window, Qt::Key_Escape);
     EXPECT_TRUE(app.shown(QStringLiteral("exportProgressText"))) << "not dismissible";
     state->setExportProgress(false, 0, 0);
-    QTRY_VERIFY(!app.shown(QStringLiteral("exportProgressText")));
+    ASSERT_TRUE(becomes([&] { return !app.shown(QStringLiteral("exportProgressText")); }, true));
 }
 
 TEST_F(SettingsScreenTest, CsvSummaryWithErrorsOnlyCannotImport)
@@ -88,12 +91,12 @@ TEST_F(SettingsScreenTest, CsvSummaryWithErrorsOnlyCannotImport)
     startDetached([](NavigationCsvImportSummaryDialog& d, CsvImportSummary s, std::optional<bool>& out) -> QCoro::Task<> {
         out = co_await d.confirmImport(std::move(s));
     }(dialog, summary, answer));
-    QTRY_VERIFY(app.shown(QStringLiteral("csvSummaryDialog")));
+    ASSERT_TRUE(becomes([&] { return app.shown(QStringLiteral("csvSummaryDialog")); }, true));
     EXPECT_EQ(app.text("csvFileName"), "bad.csv");
     EXPECT_EQ(app.text("csvCounts"), "2 rows · 0 valid · 2 errors");
     EXPECT_FALSE(app.find(QStringLiteral("csvSummaryAccept"))->isEnabled());
     app.click(QStringLiteral("csvSummaryCancel"));
-    QTRY_VERIFY(answer.has_value());
+    ASSERT_TRUE(becomes([&] { return answer.has_value(); }, true));
     EXPECT_FALSE(*answer);
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+
+// Qt's QTRY_* macros report a time-out to QTest's own log and return: in a GoogleTest program the
+// test passes and every check after the wait is skipped. Every test program reads this header first
+// (it is in the tests' precompiled header), so a QTRY_ there fails to compile. Wait with becomes()
+// from support/wait_until.h: ASSERT_TRUE(becomes([&] { return value(); }, expected)).
+
+#include <QTest>
+
+#define QUORIN_NO_QTRY(name)                                                                       \
+    static_assert(false, #name " never fails a GoogleTest test: use "                              \
+                               "ASSERT_TRUE(becomes(...)) from support/wait_until.h")
+
+#undef QTRY_LOOP_IMPL
+#undef QTRY_TIMEOUT_DEBUG_IMPL
+#undef QTRY_IMPL
+#undef QTRY_VERIFY_WITH_TIMEOUT
+#undef QTRY_VERIFY
+#undef QTRY_VERIFY2_WITH_TIMEOUT
+#undef QTRY_VERIFY2
+#undef QTRY_COMPARE_WITH_TIMEOUT
+#undef QTRY_COMPARE
+#undef QTRY_COMPARE_OP_WITH_TIMEOUT_IMPL
+#undef QTRY_COMPARE_EQ_WITH_TIMEOUT
+#undef QTRY_COMPARE_EQ
+#undef QTRY_COMPARE_NE_WITH_TIMEOUT
+#undef QTRY_COMPARE_NE
+#undef QTRY_COMPARE_LT_WITH_TIMEOUT
+#undef QTRY_COMPARE_LT
+#undef QTRY_COMPARE_LE_WITH_TIMEOUT
+#undef QTRY_COMPARE_LE
+#undef QTRY_COMPARE_GT_WITH_TIMEOUT
+#undef QTRY_COMPARE_GT
+#undef QTRY_COMPARE_GE_WITH_TIMEOUT
+#undef QTRY_COMPARE_GE
+
+#define QTRY_LOOP_IMPL(...) QUORIN_NO_QTRY(QTRY_LOOP_IMPL)
+#define QTRY_TIMEOUT_DEBUG_IMPL(...) QUORIN_NO_QTRY(QTRY_TIMEOUT_DEBUG_IMPL)
+#define QTRY_IMPL(...) QUORIN_NO_QTRY(QTRY_IMPL)
+#define QTRY_VERIFY_WITH_TIMEOUT(...) QUORIN_NO_QTRY(QTRY_VERIFY_WITH_TIMEOUT)
+#define QTRY_VERIFY(...) QUORIN_NO_QTRY(QTRY_VERIFY)
+#define QTRY_VERIFY2_WITH_TIMEOUT(...) QUORIN_NO_QTRY(QTRY_VERIFY2_WITH_TIMEOUT)
+#define QTRY_VERIFY2(...) QUORIN_NO_QTRY(QTRY_VERIFY2)
+#define QTRY_COMPARE_WITH_TIMEOUT(...) QUORIN_NO_QTRY(QTRY_COMPARE_WITH_TIMEOUT)
+#define QTRY_COMPARE(...) QUORIN_NO_QTRY(QTRY_COMPARE)
+#define QTRY_COMPARE_OP_WITH_TIMEOUT_IMPL(...) QUORIN_NO_QTRY(QTRY_COMPARE_OP_WITH_TIMEOUT_IMPL)
+#define QTRY_COMPARE_EQ_WITH_TIMEOUT(...) QUORIN_NO_QTRY(QTRY_COMPARE_EQ_WITH_TIMEOUT)
+#define QTRY_COMPARE_EQ(...) QUORIN_NO_QTRY(QTRY_COMPARE_EQ)
+#define QTRY_COMPARE_NE_WITH_TIMEOUT(...) QUORIN_NO_QTRY(QTRY_COMPARE_NE_WITH_TIMEOUT)
+#define QTRY_COMPARE_NE(...) QUORIN_NO_QTRY(QTRY_COMPARE_NE)
+#define QTRY_COMPARE_LT_WITH_TIMEOUT(...) QUORIN_NO_QTRY(QTRY_COMPARE_LT_WITH_TIMEOUT)
+#define QTRY_COMPARE_LT(...) QUORIN_NO_QTRY(QTRY_COMPARE_LT)
+#define QTRY_COMPARE_LE_WITH_TIMEOUT(...) QUORIN_NO_QTRY(QTRY_COMPARE_LE_WITH_TIMEOUT)
+#define QTRY_COMPARE_LE(...) QUORIN_NO_QTRY(QTRY_COMPARE_LE)
+#define QTRY_COMPARE_GT_WITH_TIMEOUT(...) QUORIN_NO_QTRY(QTRY_COMPARE_GT_WITH_TIMEOUT)
+#define QTRY_COMPARE_GT(...) QUORIN_NO_QTRY(QTRY_COMPARE_GT)
+#define QTRY_COMPARE_GE_WITH_TIMEOUT(...) QUORIN_NO_QTRY(QTRY_COMPARE_GE_WITH_TIMEOUT)
+#define QTRY_COMPARE_GE(...) QUORIN_NO_QTRY(QTRY_COMPARE_GE)
