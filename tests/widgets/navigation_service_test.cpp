@@ -18,7 +18,7 @@ using namespace quorin;
 
 namespace {
 
-class StatusSource : public QObject
+class ServiceStatusSource : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int status READ status NOTIFY changed)
@@ -135,7 +135,7 @@ TEST_F(NavigationServiceTest, PopupClosedByItselfIsADismissal)
 
 TEST_F(NavigationServiceTest, StatusChangeClosesEverythingAndEveryCallerSeesNone)
 {
-    StatusSource status;
+    ServiceStatusSource status;
     nav.followStatus(&status);
     auto page = start(nav.pushPage(url("Page.qml")));
     auto sheet = start(nav.showPopup(url("Sheet.qml")));

@@ -47,7 +47,7 @@ with open(sys.argv[1], 'w', encoding='utf-8') as f:
 print(key.hex())
 )";
 
-QByteArray python(const char* script, const QString& argument, const QByteArray& input)
+QByteArray pythonWithArgument(const char* script, const QString& argument, const QByteArray& input)
 {
     QProcess process;
     process.start(quorin::test::systemPython(), {"-c", QString::fromLatin1(script), argument});
@@ -68,9 +68,9 @@ TEST(KeyManagerInterop, KeyFilesOpenBothWays)
     const QString password = QString::fromUtf8("pässwörd 비밀");
 
     const SecretKey written = await(manager.initialize(password, "hint"));
-    EXPECT_EQ(python(pythonUnwrap, path, password.toUtf8()), written.toByteArray().toHex());
+    EXPECT_EQ(pythonWithArgument(pythonUnwrap, path, password.toUtf8()), written.toByteArray().toHex());
 
-    const QByteArray fromPython = python(pythonWrite, path, password.toUtf8());
+    const QByteArray fromPython = pythonWithArgument(pythonWrite, path, password.toUtf8());
     EXPECT_EQ(await(manager.unlockWithPassword(password)).toByteArray().toHex(), fromPython);
     EXPECT_EQ(await(manager.readHint()), QString("from python"));
 }

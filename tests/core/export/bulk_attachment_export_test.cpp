@@ -26,14 +26,14 @@ Attachment attachment(QString id, QString fileName, QString ext = {})
     return a;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
+void writeExportFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write(bytes);
 }
 
-QByteArray readFile(const QString& path)
+QByteArray readExportFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -150,7 +150,7 @@ TEST(AttachmentExportNamer, NumbersNamesTakenUnderCaseAndNormalisation)
 TEST(BulkAttachmentExport, WritesNewFilesAndCountsMissingOnesFailed)
 {
     QTemporaryDir folder;
-    writeFile(folder.filePath(QStringLiteral("Photo.JPG")), "old photo");
+    writeExportFile(folder.filePath(QStringLiteral("Photo.JPG")), "old photo");
     const DirectoryFolderTarget target(folder.path());
     const QList<Attachment> attachments{
         attachment(QStringLiteral("id-1"), QStringLiteral("photo.jpg"), QStringLiteral("jpg")),
@@ -168,9 +168,9 @@ TEST(BulkAttachmentExport, WritesNewFilesAndCountsMissingOnesFailed)
                                             QStringLiteral("attachment-0f3c9a12.pdf")}));
     EXPECT_EQ(result.failed, QStringList{QStringLiteral("lost.pdf")});
     EXPECT_EQ(progress, (QList<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
-    EXPECT_EQ(readFile(folder.filePath(QStringLiteral("Photo.JPG"))), "old photo");
-    EXPECT_EQ(readFile(folder.filePath(QStringLiteral("photo (2).jpg"))), "one");
-    EXPECT_EQ(readFile(folder.filePath(QStringLiteral("photo (3).jpg"))), "two");
+    EXPECT_EQ(readExportFile(folder.filePath(QStringLiteral("Photo.JPG"))), "old photo");
+    EXPECT_EQ(readExportFile(folder.filePath(QStringLiteral("photo (2).jpg"))), "one");
+    EXPECT_EQ(readExportFile(folder.filePath(QStringLiteral("photo (3).jpg"))), "two");
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(folder.filePath(QStringLiteral("photo (2).jpg"))).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -181,7 +181,7 @@ TEST(BulkAttachmentExport, NeverFollowsOrReplacesWhatTheListingDidNotShow)
     QTemporaryDir folder;
     QTemporaryDir elsewhere;
     const QString outside = elsewhere.filePath(QStringLiteral("victim.txt"));
-    writeFile(outside, "keep me");
+    writeExportFile(outside, "keep me");
     // A link is not listed, so the namer does not know the name; the write must still not follow it.
     ASSERT_TRUE(QFile::link(outside, folder.filePath(QStringLiteral("notes.txt"))));
     const DirectoryFolderTarget target(folder.path());
@@ -189,8 +189,8 @@ TEST(BulkAttachmentExport, NeverFollowsOrReplacesWhatTheListingDidNotShow)
         {attachment(QStringLiteral("a"), QStringLiteral("notes.txt"))}, loaderOf({{QStringLiteral("a"), "secret"}}), {},
         target));
     EXPECT_EQ(result.exported, QStringList{QStringLiteral("notes (2).txt")});
-    EXPECT_EQ(readFile(outside), "keep me");
-    EXPECT_EQ(readFile(folder.filePath(QStringLiteral("notes (2).txt"))), "secret");
+    EXPECT_EQ(readExportFile(outside), "keep me");
+    EXPECT_EQ(readExportFile(folder.filePath(QStringLiteral("notes (2).txt"))), "secret");
 }
 
 TEST(BulkAttachmentExport, GoesOnWhenTheListingOrOneWriteFails)

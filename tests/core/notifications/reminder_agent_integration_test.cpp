@@ -34,7 +34,7 @@ using quorin::test::ScopedTimeZone;
 
 namespace {
 
-QDateTime local(int year, int month, int day, int hour = 9, int minute = 0)
+QDateTime agentTime(int year, int month, int day, int hour = 9, int minute = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::LocalTime);
 }
@@ -126,7 +126,7 @@ protected:
     std::shared_ptr<SecretStore> secrets = std::make_shared<KeychainSecretStore>(
         QStringLiteral("quorin-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
     ReminderScheduleStore store{secrets};
-    ManualWallClock clock{local(2026, 3, 15, 12, 0)};
+    ManualWallClock clock{agentTime(2026, 3, 15, 12, 0)};
     QStringList connections;
     std::vector<Process> processes;
     std::vector<std::unique_ptr<ReminderAgent>> agents;
@@ -159,7 +159,7 @@ TEST_F(ReminderAgentTest, AfterTheAppQuitsTheAgentShowsTheRemindersAtTheirTime)
     EXPECT_EQ(pendingIds(agent.scheduler()),
               (QStringList{"memo-1@2026-03-19T09:00:00", "memo-1@2026-03-20T09:00:00"}));
 
-    clock.set(local(2026, 3, 19, 9, 0));
+    clock.set(agentTime(2026, 3, 19, 9, 0));
     QList<NotifyCall> calls = daemon.waitForNotifyCalls(1);
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0].summary, "Passport");
@@ -169,7 +169,7 @@ TEST_F(ReminderAgentTest, AfterTheAppQuitsTheAgentShowsTheRemindersAtTheirTime)
 
     // The last reminder shown, the agent has nothing left: it removes the schedule and ends.
     QSignalSpy finished(&agent, &ReminderAgent::finished);
-    clock.set(local(2026, 3, 20, 9, 0));
+    clock.set(agentTime(2026, 3, 20, 9, 0));
     calls = daemon.waitForNotifyCalls(2);
     ASSERT_EQ(calls.size(), 2);
     for (const NotifyCall& call : calls) {
@@ -186,10 +186,10 @@ TEST_F(ReminderAgentTest, AfterTheAppQuitsTheAgentShowsTheRemindersAtTheirTime)
 TEST_F(ReminderAgentTest, ARestartedAgentKeepsTheScheduleAndMissedRemindersAreHandledAsAtScheduling)
 {
     // Written two hours ago, when the last scheduler stopped; nothing ran since.
-    await(store.save({reminder("missed-once", local(2026, 3, 15, 11, 30), false),
-                      reminder("missed-yearly", local(2026, 3, 15, 11, 0), true),
-                      reminder("ahead", local(2026, 3, 15, 13, 0), false)},
-                     local(2026, 3, 15, 10, 0)));
+    await(store.save({reminder("missed-once", agentTime(2026, 3, 15, 11, 30), false),
+                      reminder("missed-yearly", agentTime(2026, 3, 15, 11, 0), true),
+                      reminder("ahead", agentTime(2026, 3, 15, 13, 0), false)},
+                     agentTime(2026, 3, 15, 10, 0)));
     ReminderAgent& first = newAgent();
     ASSERT_TRUE(await(first.start()));
     const QStringList expected{"ahead@2026-03-15T13:00:00", "missed-yearly@2027-03-15T11:00:00"};
@@ -205,7 +205,7 @@ TEST_F(ReminderAgentTest, ARestartedAgentKeepsTheScheduleAndMissedRemindersAreHa
     ASSERT_TRUE(await(second.start()));
     EXPECT_EQ(pendingIds(second.scheduler()), expected);
 
-    clock.set(local(2026, 3, 15, 13, 0));
+    clock.set(agentTime(2026, 3, 15, 13, 0));
     const QList<NotifyCall> calls = daemon.waitForNotifyCalls(1);
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0].summary, "Title ahead");
@@ -214,7 +214,7 @@ TEST_F(ReminderAgentTest, ARestartedAgentKeepsTheScheduleAndMissedRemindersAreHa
 
 TEST_F(ReminderAgentTest, TwoSchedulersNeverBothFire)
 {
-    await(store.save({reminder("a", local(2026, 3, 15, 13, 0), false), reminder("b", local(2026, 3, 16), false)},
+    await(store.save({reminder("a", agentTime(2026, 3, 15, 13, 0), false), reminder("b", agentTime(2026, 3, 16), false)},
                      clock.now()));
     ReminderAgent& running = newAgent();
     ASSERT_TRUE(await(running.start()));
@@ -234,7 +234,7 @@ TEST_F(ReminderAgentTest, TwoSchedulersNeverBothFire)
     ReminderAgent& late = newAgent();
     EXPECT_FALSE(await(late.start())) << "an agent started while the app runs ends at once";
 
-    clock.set(local(2026, 3, 15, 13, 0));
+    clock.set(agentTime(2026, 3, 15, 13, 0));
     EXPECT_EQ(service.scheduler().shown().size(), 1);
     for (const auto& agent : agents)
         EXPECT_TRUE(agent->scheduler().shown().isEmpty());
@@ -245,7 +245,7 @@ TEST_F(ReminderAgentTest, TwoSchedulersNeverBothFire)
     ReminderAgent& next = newAgent();
     ASSERT_TRUE(await(next.start()));
     EXPECT_EQ(pendingIds(next.scheduler()), QStringList{"b@2026-03-16T09:00:00"});
-    clock.set(local(2026, 3, 16, 9, 0));
+    clock.set(agentTime(2026, 3, 16, 9, 0));
     EXPECT_EQ(next.scheduler().shown().size(), 1);
     EXPECT_EQ(service.scheduler().shown().size(), 1);
     EXPECT_EQ(daemon.waitForNotifyCalls(2).size(), 2);
@@ -254,7 +254,7 @@ TEST_F(ReminderAgentTest, TwoSchedulersNeverBothFire)
 
 TEST_F(ReminderAgentTest, AHandOverAskedWhileTheAgentLoadsIsAnsweredOnceItHasLoaded)
 {
-    await(store.save({reminder("a", local(2026, 3, 15, 13, 0), false)}, clock.now()));
+    await(store.save({reminder("a", agentTime(2026, 3, 15, 13, 0), false)}, clock.now()));
     ReminderAgent& agent = newAgent();
     QCoro::Task<bool> starting = agent.start(); // reading the keychain now
     Process app = process();
@@ -266,7 +266,7 @@ TEST_F(ReminderAgentTest, AHandOverAskedWhileTheAgentLoadsIsAnsweredOnceItHasLoa
     // it has loaded, one that had loaded hands over. Either way only the app shows it (below).
     (void)await(std::move(starting));
     EXPECT_EQ(pendingIds(service.scheduler()), QStringList{"a@2026-03-15T13:00:00"});
-    clock.set(local(2026, 3, 15, 13, 0));
+    clock.set(agentTime(2026, 3, 15, 13, 0));
     EXPECT_TRUE(agent.scheduler().shown().isEmpty());
     EXPECT_EQ(service.scheduler().shown().size(), 1);
     ASSERT_TRUE(becomes([&] { return !handOver.keeper().writing(); }, true, 10'000));

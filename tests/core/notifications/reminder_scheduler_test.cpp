@@ -13,12 +13,12 @@ using quorin::test::ScopedTimeZone;
 
 namespace {
 
-QDateTime local(int year, int month, int day, int hour = 9, int minute = 0)
+QDateTime scheduleTime(int year, int month, int day, int hour = 9, int minute = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::LocalTime);
 }
 
-class RecordingPresenter final : public NotificationPresenter
+class SchedulePresenter final : public NotificationPresenter
 {
 public:
     void present(const ReminderNotice& notice) override { notices.append(notice); }
@@ -44,18 +44,18 @@ protected:
     }
 
     ScopedTimeZone zone{"Europe/Berlin"};
-    ManualWallClock clock{local(2026, 3, 15, 12, 0)};
-    RecordingPresenter presenter;
+    ManualWallClock clock{scheduleTime(2026, 3, 15, 12, 0)};
+    SchedulePresenter presenter;
     ReminderScheduler scheduler{clock, presenter};
 };
 
 TEST_F(ReminderSchedulerTest, ARestoredScheduleShowsWhatFellDueSinceAndDropsWhatWasMissedBefore)
 {
-    const QDateTime since = local(2026, 3, 15, 11, 59);
+    const QDateTime since = scheduleTime(2026, 3, 15, 11, 59);
     scheduler.restore({kept("owed", since.addSecs(30), false),             // due during the hand-over
-                       kept("missed", local(2026, 3, 15, 11, 0), false),  // due while nothing ran
-                       kept("yearly-missed", local(2026, 3, 15, 10, 0), true),
-                       kept("ahead", local(2026, 3, 16), false)},
+                       kept("missed", scheduleTime(2026, 3, 15, 11, 0), false),  // due while nothing ran
+                       kept("yearly-missed", scheduleTime(2026, 3, 15, 10, 0), true),
+                       kept("ahead", scheduleTime(2026, 3, 16), false)},
                       since);
     EXPECT_EQ(shownIds(), QStringList{"owed"});
     QStringList pending;
@@ -66,9 +66,9 @@ TEST_F(ReminderSchedulerTest, ARestoredScheduleShowsWhatFellDueSinceAndDropsWhat
 
 TEST_F(ReminderSchedulerTest, APausedSchedulerKeepsItsRemindersAndShowsNone)
 {
-    scheduler.schedule({1, "m", 0, "t", "b", local(2026, 3, 15, 13, 0), false});
+    scheduler.schedule({1, "m", 0, "t", "b", scheduleTime(2026, 3, 15, 13, 0), false});
     scheduler.setPaused(true);
-    clock.set(local(2026, 3, 15, 14, 0));
+    clock.set(scheduleTime(2026, 3, 15, 14, 0));
     scheduler.checkDue();
     EXPECT_TRUE(presenter.notices.isEmpty());
     ASSERT_EQ(scheduler.saved().size(), 1);
@@ -81,8 +81,8 @@ TEST_F(ReminderSchedulerTest, APausedSchedulerKeepsItsRemindersAndShowsNone)
 
 TEST_F(ReminderSchedulerTest, OnlyARecentlyWrittenScheduleCountsAsHandedOver)
 {
-    const QDateTime now = local(2026, 3, 15, 12, 0);
-    EXPECT_LT(ReminderAgent::showDueSince(now.addSecs(-30), now), local(2000, 1, 1)) << "all of it owed";
+    const QDateTime now = scheduleTime(2026, 3, 15, 12, 0);
+    EXPECT_LT(ReminderAgent::showDueSince(now.addSecs(-30), now), scheduleTime(2000, 1, 1)) << "all of it owed";
     EXPECT_EQ(ReminderAgent::showDueSince(now.addSecs(-3600), now), now) << "left while nothing ran";
     EXPECT_EQ(ReminderAgent::showDueSince(now.addSecs(30), now), now) << "a clock set back";
     EXPECT_EQ(ReminderAgent::showDueSince(QDateTime(), now), now);
@@ -92,13 +92,13 @@ TEST_F(ReminderSchedulerTest, EveryChangeIsSignalledAndMarksTheSchedulerTouched)
 {
     QSignalSpy changed(&scheduler, &ReminderScheduler::changed);
     EXPECT_FALSE(scheduler.touched());
-    scheduler.schedule({1, "m", 0, "t", "b", local(2026, 3, 15, 13, 0), false});
+    scheduler.schedule({1, "m", 0, "t", "b", scheduleTime(2026, 3, 15, 13, 0), false});
     scheduler.cancel("m", 0);
     scheduler.cancelAll();
     EXPECT_EQ(changed.count(), 3);
     EXPECT_TRUE(scheduler.touched());
-    scheduler.schedule({1, "m", 0, "t", "b", local(2026, 3, 15, 13, 0), true});
-    clock.set(local(2026, 3, 15, 13, 0));
+    scheduler.schedule({1, "m", 0, "t", "b", scheduleTime(2026, 3, 15, 13, 0), true});
+    clock.set(scheduleTime(2026, 3, 15, 13, 0));
     EXPECT_EQ(changed.count(), 5) << "shown and moved to next year";
 }
 

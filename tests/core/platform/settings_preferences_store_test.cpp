@@ -11,13 +11,13 @@ using quorin::SettingsPreferencesStore;
 
 namespace {
 
-QByteArray readAll(const QString& path)
+QByteArray readSettingsFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
+void writeSettingsFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -44,7 +44,7 @@ TEST(SettingsPreferencesStoreTest, ValuesRoundTripUnderTheGeneralGroup)
         store.setValue("quorin_locale", QStringLiteral("ko"));
         store.setValue("quorin_auto_backup_folder_label", QStringLiteral("Backups, \"weekly\" = ü"));
     }
-    const QByteArray text = readAll(path);
+    const QByteArray text = readSettingsFile(path);
     EXPECT_TRUE(text.startsWith("[General]\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("\nquorin_hide_guide=true\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("\nquorin_auto_lock_min=-1\n")) << text.toStdString();
@@ -61,7 +61,7 @@ TEST(SettingsPreferencesStoreTest, HandEditedValuesOfAnotherTypeReadAsAbsent)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("quorin.conf");
-    writeFile(path, "[General]\nquorin_memo_grid=1\nquorin_memo_sort=2x\nquorin_locale=en, ko\n"
+    writeSettingsFile(path, "[General]\nquorin_memo_grid=1\nquorin_memo_sort=2x\nquorin_locale=en, ko\n"
                     "quorin_auto_lock_min=99999999999\nquorin_archive_grid=false\n");
     const SettingsPreferencesStore store(path);
     EXPECT_EQ(store.boolValue("quorin_memo_grid"), std::nullopt);
@@ -90,7 +90,7 @@ TEST(SettingsPreferencesStoreTest, RemoveAndClearKeepTheRestOfTheFile)
 TEST(SettingsPreferencesStoreTest, AFileThatCannotBeWrittenFailsTheWrite)
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath("not-a-folder"), "x");
+    writeSettingsFile(dir.filePath("not-a-folder"), "x");
     SettingsPreferencesStore store(dir.filePath("not-a-folder/quorin.conf"));
     EXPECT_EQ(store.value("quorin_locale"), std::nullopt);
     EXPECT_THROW(store.setValue("quorin_locale", QStringLiteral("vi")), PreferencesException);

@@ -20,7 +20,7 @@ using Op = FailingFileOps::Op;
 
 namespace {
 
-QByteArray readAll(const QString& path)
+QByteArray readDurableFile(const QString& path)
 {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
@@ -43,7 +43,7 @@ TEST_F(DurableFileTest, ReplacesContentWithPrivateModeAndLeavesNoTemporaryFile)
 {
     DurableFile::write(target(), "old");
     DurableFile::write(target(), "new content");
-    EXPECT_EQ(readAll(target()), "new content");
+    EXPECT_EQ(readDurableFile(target()), "new content");
     EXPECT_THAT(entries(dir.path()), ::testing::ElementsAre("data.bin"));
     struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(target()).constData(), &status), 0);
@@ -78,7 +78,7 @@ TEST_P(DurableFileFaultTest, FailureKeepsOldContentAndRemovesTemporaryFile)
                 EXPECT_FALSE(e.path().isEmpty());
             }
         }
-        EXPECT_EQ(readAll(target()), GetParam().newContentInPlace ? QByteArray(200000, 'n') : "old");
+        EXPECT_EQ(readDurableFile(target()), GetParam().newContentInPlace ? QByteArray(200000, 'n') : "old");
         EXPECT_THAT(entries(dir.path()), ::testing::ElementsAre("data.bin"));
     }
 }
@@ -104,7 +104,7 @@ TEST_F(DurableFileTest, LaterWriteFailureKeepsOldContent)
     } ops(Op::write, 3);
     ScopedFileOps installed(ops);
     EXPECT_THROW(DurableFile::write(target(), QByteArray(5000, 'x')), FileSystemException);
-    EXPECT_EQ(readAll(target()), "old");
+    EXPECT_EQ(readDurableFile(target()), "old");
     EXPECT_EQ(ops.calls(Op::write), 3);
 }
 
@@ -122,7 +122,7 @@ TEST_F(DurableFileTest, ShortWritesStillWriteEverything)
     for (int i = 0; i < 1000; ++i)
         bytes += QByteArray::number(i);
     DurableFile::write(target(), bytes);
-    EXPECT_EQ(readAll(target()), bytes);
+    EXPECT_EQ(readDurableFile(target()), bytes);
 }
 
 TEST_F(DurableFileTest, NamedTemporaryLeftoverIsReplaced)
@@ -134,7 +134,7 @@ TEST_F(DurableFileTest, NamedTemporaryLeftoverIsReplaced)
     leftover.close();
 
     DurableFile::write(target(), "fresh", tempPath);
-    EXPECT_EQ(readAll(target()), "fresh");
+    EXPECT_EQ(readDurableFile(target()), "fresh");
     EXPECT_FALSE(QFileInfo::exists(tempPath));
 }
 
@@ -147,7 +147,7 @@ TEST_F(DurableFileTest, ConcurrentWritersOfOnePathDoNotCollide)
     QtConcurrent::blockingMap(contents, [&](const QByteArray& bytes) {
         DurableFile::write(target(), bytes, tempPath);
     });
-    EXPECT_TRUE(contents.contains(readAll(target())));
+    EXPECT_TRUE(contents.contains(readDurableFile(target())));
     EXPECT_THAT(entries(dir.path()), ::testing::ElementsAre("data.bin"));
 }
 
@@ -155,20 +155,20 @@ TEST_F(DurableFileTest, CopyTakesRegularFilesOnly)
 {
     DurableFile::write(dir.filePath("source"), "payload");
     DurableFile::copy(dir.filePath("source"), target());
-    EXPECT_EQ(readAll(target()), "payload");
+    EXPECT_EQ(readDurableFile(target()), "payload");
 
     ASSERT_TRUE(QFile::link(dir.filePath("source"), dir.filePath("link")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600), 0);
     for (const char* name : {"link", "fifo", "missing"}) {
         EXPECT_THROW(DurableFile::copy(dir.filePath(name), target()), FileSystemException) << name;
-        EXPECT_EQ(readAll(target()), "payload") << name;
+        EXPECT_EQ(readDurableFile(target()), "payload") << name;
     }
 }
 
 TEST_F(DurableFileTest, AsyncWriteReportsFailure)
 {
     test::await(DurableFile::writeAsync(target(), "async"));
-    EXPECT_EQ(readAll(target()), "async");
+    EXPECT_EQ(readDurableFile(target()), "async");
     EXPECT_THROW(test::await(DurableFile::writeAsync(dir.filePath("no/such/folder/file"), "x")),
                  FileSystemException);
 }

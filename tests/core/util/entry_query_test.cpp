@@ -20,17 +20,17 @@ struct Item
     QDateTime updatedAt;
 };
 
-QDateTime at(int day)
+QDateTime queryTime(int day)
 {
     return QDateTime(QDate(2025, 3, day), QTime(12, 0), Qt::LocalTime);
 }
 
 const QList<Item> kItems = {
-    {"banana", "fruit #Food", "c1", at(3)},
-    {"Apple", "also fruit #food #x", std::nullopt, at(5)},
-    {"cherry pie", "recipe #x", "c2", at(1)},
-    {"Xylophone", "music, no tags", std::nullopt, at(4)},
-    {"apple", "second apple, same title ignoring case", "c1", at(2)},
+    {"banana", "fruit #Food", "c1", queryTime(3)},
+    {"Apple", "also fruit #food #x", std::nullopt, queryTime(5)},
+    {"cherry pie", "recipe #x", "c2", queryTime(1)},
+    {"Xylophone", "music, no tags", std::nullopt, queryTime(4)},
+    {"apple", "second apple, same title ignoring case", "c1", queryTime(2)},
 };
 
 QStringList titlesOf(const std::optional<QString>& category, const std::optional<QString>& tag,

@@ -12,7 +12,7 @@ using quorin::test::ScopedTimeZone;
 
 namespace {
 
-QDateTime local(int y, int m, int d, int h, int min, int s = 0)
+QDateTime lunarTime(int y, int m, int d, int h, int min, int s = 0)
 {
     return QDateTime(QDate(y, m, d), QTime(h, min, s), Qt::LocalTime);
 }
@@ -55,7 +55,7 @@ TEST(LunarUtil, LeapMonthIsMarkedAndNeverUsedForEvents)
     EXPECT_EQ(LunarUtil::lunarToSolar(4, 1, 2020), QDate(2020, 4, 23));
     EXPECT_EQ(LunarUtil::lunarToSolar(5, 1, 2020), QDate(2020, 6, 21));
     // After the ordinary 4.15 (7 May 2020) the next one is a year later, not the leap 4.15.
-    const QDateTime next = LunarUtil::nextLunarOccurrence(4, 15, local(2020, 5, 10, 12, 0));
+    const QDateTime next = LunarUtil::nextLunarOccurrence(4, 15, lunarTime(2020, 5, 10, 12, 0));
     EXPECT_EQ(next.date(), LunarUtil::lunarToSolar(4, 15, 2021));
     EXPECT_EQ(next.date().year(), 2021);
 }
@@ -65,9 +65,9 @@ TEST(LunarUtil, TwelfthMonthFallsInTheNextSolarJanuary)
     EXPECT_EQ(LunarUtil::lunarToSolar(12, 8, 2024), QDate(2025, 1, 7));
     EXPECT_EQ(LunarUtil::solarToLunar(QDate(2025, 1, 7)), (LunarDate{8, false, 12}));
     // Early in 2025 the occurrence of the lunar year begun in 2024 is still ahead.
-    EXPECT_EQ(LunarUtil::nextLunarOccurrence(12, 8, local(2025, 1, 1, 12, 0)), local(2025, 1, 7, 9, 0));
+    EXPECT_EQ(LunarUtil::nextLunarOccurrence(12, 8, lunarTime(2025, 1, 1, 12, 0)), lunarTime(2025, 1, 7, 9, 0));
     // Once it has passed, the next one is in January of the following solar year.
-    EXPECT_EQ(LunarUtil::nextLunarOccurrence(12, 8, local(2025, 1, 10, 12, 0)), local(2026, 1, 26, 9, 0));
+    EXPECT_EQ(LunarUtil::nextLunarOccurrence(12, 8, lunarTime(2025, 1, 10, 12, 0)), lunarTime(2026, 1, 26, 9, 0));
 }
 
 TEST(LunarUtil, NextOccurrenceIsStrictlyAfterTheMomentAtNineLocal)
@@ -80,13 +80,13 @@ TEST(LunarUtil, NextOccurrenceIsStrictlyAfterTheMomentAtNineLocal)
         SCOPED_TRACE(z.zone);
         const ScopedTimeZone zone(z.zone);
         // Mid-Autumn 2024 is 17 September, in 2025 6 October.
-        const QDateTime before = LunarUtil::nextLunarOccurrence(8, 15, local(2024, 9, 17, 8, 59, 59));
-        EXPECT_EQ(before, local(2024, 9, 17, 9, 0));
+        const QDateTime before = LunarUtil::nextLunarOccurrence(8, 15, lunarTime(2024, 9, 17, 8, 59, 59));
+        EXPECT_EQ(before, lunarTime(2024, 9, 17, 9, 0));
         EXPECT_EQ(before.toUTC(), utc(2024, 9, 17, z.utcHourOfNine));
-        const QDateTime atNine = LunarUtil::nextLunarOccurrence(8, 15, local(2024, 9, 17, 9, 0));
-        EXPECT_EQ(atNine, local(2025, 10, 6, 9, 0));
+        const QDateTime atNine = LunarUtil::nextLunarOccurrence(8, 15, lunarTime(2024, 9, 17, 9, 0));
+        EXPECT_EQ(atNine, lunarTime(2025, 10, 6, 9, 0));
         EXPECT_EQ(atNine.toUTC(), utc(2025, 10, 6, z.utcHourOfNine));
-        EXPECT_EQ(LunarUtil::nextLunarOccurrence(8, 15, local(2024, 12, 31, 23, 0)), local(2025, 10, 6, 9, 0));
+        EXPECT_EQ(LunarUtil::nextLunarOccurrence(8, 15, lunarTime(2024, 12, 31, 23, 0)), lunarTime(2025, 10, 6, 9, 0));
     }
 }
 
@@ -95,8 +95,8 @@ TEST(LunarUtil, MissingDayThirtyUsesTheMonthsLastDay)
     // The twelfth month of the lunar year 2023 has 30 days, that of 2024 only 29.
     EXPECT_EQ(LunarUtil::lunarToSolar(12, 30, 2023), QDate(2024, 2, 9));
     EXPECT_THROW((void)LunarUtil::lunarToSolar(12, 30, 2024), std::invalid_argument);
-    EXPECT_EQ(LunarUtil::nextLunarOccurrence(12, 30, local(2023, 6, 1, 12, 0)), local(2024, 2, 9, 9, 0));
-    EXPECT_EQ(LunarUtil::nextLunarOccurrence(12, 30, local(2024, 6, 1, 12, 0)), local(2025, 1, 28, 9, 0));
+    EXPECT_EQ(LunarUtil::nextLunarOccurrence(12, 30, lunarTime(2023, 6, 1, 12, 0)), lunarTime(2024, 2, 9, 9, 0));
+    EXPECT_EQ(LunarUtil::nextLunarOccurrence(12, 30, lunarTime(2024, 6, 1, 12, 0)), lunarTime(2025, 1, 28, 9, 0));
 }
 
 TEST(LunarUtil, RejectsImpossibleArguments)
@@ -104,8 +104,8 @@ TEST(LunarUtil, RejectsImpossibleArguments)
     EXPECT_THROW((void)LunarUtil::lunarToSolar(0, 1, 2024), std::invalid_argument);
     EXPECT_THROW((void)LunarUtil::lunarToSolar(13, 1, 2024), std::invalid_argument);
     EXPECT_THROW((void)LunarUtil::lunarToSolar(1, 31, 2024), std::invalid_argument);
-    EXPECT_THROW((void)LunarUtil::nextLunarOccurrence(13, 1, local(2024, 1, 1, 0, 0)), std::invalid_argument);
-    EXPECT_THROW((void)LunarUtil::nextLunarOccurrence(1, 0, local(2024, 1, 1, 0, 0)), std::invalid_argument);
+    EXPECT_THROW((void)LunarUtil::nextLunarOccurrence(13, 1, lunarTime(2024, 1, 1, 0, 0)), std::invalid_argument);
+    EXPECT_THROW((void)LunarUtil::nextLunarOccurrence(1, 0, lunarTime(2024, 1, 1, 0, 0)), std::invalid_argument);
     EXPECT_THROW((void)LunarUtil::solarToLunar(QDate()), std::invalid_argument);
 }
 

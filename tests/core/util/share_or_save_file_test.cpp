@@ -50,13 +50,13 @@ private:
     std::optional<QString> answer_;
 };
 
-QByteArray readAll(const QString& path)
+QByteArray readSavedFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
+void writeSourceFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -88,19 +88,19 @@ TEST_F(ShareOrSaveFileTest, SavesTheBytesWhereTheUserChose)
 
     EXPECT_EQ(dialog.title, QStringLiteral("report.pdf"));
     EXPECT_EQ(dialog.proposedName, QStringLiteral("report.pdf"));
-    EXPECT_EQ(readAll(pathOf(QStringLiteral("chosen.pdf"))), bytes);
+    EXPECT_EQ(readSavedFile(pathOf(QStringLiteral("chosen.pdf"))), bytes);
     EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("chosen.pdf")}); // no temporary file left
 }
 
 TEST_F(ShareOrSaveFileTest, ReplacesAnExistingFile)
 {
     const QString target = pathOf(QStringLiteral("scan.jpg"));
-    writeFile(target, QByteArray(1'000'000, 'o'));
+    writeSourceFile(target, QByteArray(1'000'000, 'o'));
     FakeSaveFileDialog dialog(target);
 
     EXPECT_EQ(await(shareOrSaveFile(dialog, bytes, QStringLiteral("scan.jpg"))),
               ShareFileOutcome::saved);
-    EXPECT_EQ(readAll(target), bytes);
+    EXPECT_EQ(readSavedFile(target), bytes);
     EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("scan.jpg")});
 }
 
@@ -141,7 +141,7 @@ TEST_F(ShareOrSaveFileTest, FailedWriteLeavesTheOldFileWhole)
 {
     const QString target = pathOf(QStringLiteral("notes.zip"));
     const QByteArray old("the old notes");
-    writeFile(target, old);
+    writeSourceFile(target, old);
 
     rlimit previous{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
@@ -156,6 +156,6 @@ TEST_F(ShareOrSaveFileTest, FailedWriteLeavesTheOldFileWhole)
 
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
-    EXPECT_EQ(readAll(target), old);
+    EXPECT_EQ(readSavedFile(target), old);
     EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("notes.zip")});
 }

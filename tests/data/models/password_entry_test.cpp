@@ -8,7 +8,7 @@ using namespace quorin;
 
 namespace {
 
-QDateTime local(int year, int month, int day, int hour = 9, int minute = 0)
+QDateTime entryTime(int year, int month, int day, int hour = 9, int minute = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::LocalTime);
 }
@@ -31,9 +31,9 @@ PasswordEntry fullEntry()
             .ruleYear = 2026,
             .ruleMonth = 3,
             .categoryId = "cat-1",
-            .history = {EditRecord{.at = local(2026, 2, 1), .fields = {"title", "password"}, .oldPassword = "old"},
-                        EditRecord{.at = local(2026, 2, 2), .fields = {"images"}}},
-            .createdAt = local(2026, 1, 1, 8, 30),
+            .history = {EditRecord{.at = entryTime(2026, 2, 1), .fields = {"title", "password"}, .oldPassword = "old"},
+                        EditRecord{.at = entryTime(2026, 2, 2), .fields = {"images"}}},
+            .createdAt = entryTime(2026, 1, 1, 8, 30),
             .updatedAt = QDateTime(QDate(2026, 2, 2), QTime(1, 2, 3, 4), Qt::UTC),
         });
 }

@@ -9,7 +9,7 @@ using quorin::test::ScopedTimeZone;
 
 namespace {
 
-QDateTime local(int year, int month, int day, int hour, int minute, int second = 0, int ms = 0)
+QDateTime textTime(int year, int month, int day, int hour, int minute, int second = 0, int ms = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms), Qt::LocalTime);
 }
@@ -24,8 +24,8 @@ QDateTime utc(int year, int month, int day, int hour, int minute, int second = 0
 TEST(TimeText, WritesLocalWithoutZoneAndUtcWithZ)
 {
     const ScopedTimeZone tz("Asia/Seoul");
-    EXPECT_EQ(json::timeText(local(2026, 3, 1, 9, 0)), "2026-03-01T09:00:00.000");
-    EXPECT_EQ(json::timeText(local(999, 12, 31, 23, 59, 59, 7)), "0999-12-31T23:59:59.007");
+    EXPECT_EQ(json::timeText(textTime(2026, 3, 1, 9, 0)), "2026-03-01T09:00:00.000");
+    EXPECT_EQ(json::timeText(textTime(999, 12, 31, 23, 59, 59, 7)), "0999-12-31T23:59:59.007");
     EXPECT_EQ(json::timeText(utc(2026, 3, 1, 0, 0, 0, 120)), "2026-03-01T00:00:00.120Z");
     EXPECT_EQ(json::timeText(QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::OffsetFromUTC, 9 * 3600)),
               "2026-03-01T00:00:00.000Z");
@@ -40,13 +40,13 @@ TEST(TimeText, ReadsIso8601)
         const char* text;
         QDateTime expected;
     } cases[] = {
-        {"2026-03-01T09:00:00.000", local(2026, 3, 1, 9, 0)},
-        {"2026-03-01T09:00:00", local(2026, 3, 1, 9, 0)},
-        {"2026-03-01T09:05", local(2026, 3, 1, 9, 5)},
-        {"2026-03-01", local(2026, 3, 1, 0, 0)},
-        {"2026-03-01 09:00:00.5", local(2026, 3, 1, 9, 0, 0, 500)},
-        {"2026-03-01T09:00:00.123456", local(2026, 3, 1, 9, 0, 0, 123)},
-        {"20260301T090010", local(2026, 3, 1, 9, 0, 10)},
+        {"2026-03-01T09:00:00.000", textTime(2026, 3, 1, 9, 0)},
+        {"2026-03-01T09:00:00", textTime(2026, 3, 1, 9, 0)},
+        {"2026-03-01T09:05", textTime(2026, 3, 1, 9, 5)},
+        {"2026-03-01", textTime(2026, 3, 1, 0, 0)},
+        {"2026-03-01 09:00:00.5", textTime(2026, 3, 1, 9, 0, 0, 500)},
+        {"2026-03-01T09:00:00.123456", textTime(2026, 3, 1, 9, 0, 0, 123)},
+        {"20260301T090010", textTime(2026, 3, 1, 9, 0, 10)},
         {"2026-03-01T09:00:00.000Z", utc(2026, 3, 1, 9, 0)},
         {"2026-03-01T09:00:00z", utc(2026, 3, 1, 9, 0)},
         {"2026-03-01T09:00:00+09:00", utc(2026, 3, 1, 0, 0)},
@@ -87,7 +87,7 @@ TEST(TimeText, KeepsMicrosecondsBelowTheMillisecond)
         EXPECT_EQ(micros, c.micros) << c.text;
         EXPECT_EQ(json::timeText(*time, micros), c.written) << c.text;
     }
-    EXPECT_THROW((void)json::timeText(local(2026, 3, 1, 9, 0), 1000), FormatException);
+    EXPECT_THROW((void)json::timeText(textTime(2026, 3, 1, 9, 0), 1000), FormatException);
 
     // The rest belongs to the time it was read with: a field that holds another time drops it.
     const QDateTime read = *json::parseTimeText("2026-03-01T09:00:00.123456");
@@ -115,7 +115,7 @@ TEST(TimeText, LocalTimeThatTheZoneSkipsStillReads)
     const ScopedTimeZone tz("Europe/Berlin");
     const auto time = json::parseTimeText("2026-03-29T02:30:00.000");
     ASSERT_TRUE(time);
-    EXPECT_EQ(*time, local(2026, 3, 29, 3, 30));
+    EXPECT_EQ(*time, textTime(2026, 3, 29, 3, 30));
     EXPECT_EQ(json::timeText(*time), "2026-03-29T03:30:00.000");
 }
 

@@ -16,7 +16,7 @@ using namespace quorin;
 
 namespace {
 
-QDateTime at(int day, int msec = 0)
+QDateTime ioTime(int day, int msec = 0)
 {
     return QDateTime(QDate(2026, 1, day), QTime(12, 0, 0, msec), Qt::LocalTime);
 }
@@ -41,9 +41,9 @@ Vault everyField()
 {
     Vault vault;
     vault.passwords = {
-        PasswordEntry("memo", "#a", "", {.id = "p1", .createdAt = at(1), .updatedAt = at(2, 5)}),
+        PasswordEntry("memo", "#a", "", {.id = "p1", .createdAt = ioTime(1), .updatedAt = ioTime(2, 5)}),
         PasswordEntry("event", "", "", {.id = "p2", .eventDate = EventDate(2, 29, 2024, {.kind = EventKind::expiry, .repeatYearly = true}),
-                                        .categoryId = "c1", .createdAt = at(3), .updatedAt = at(4)}),
+                                        .categoryId = "c1", .createdAt = ioTime(3), .updatedAt = ioTime(4)}),
         PasswordEntry(awkwardText(1), awkwardText(2), awkwardText(3),
                       {.id = "p3", .userId = awkwardText(14), .url = awkwardText(22),
                        .attachments = {Attachment{.id = "a1", .fileName = awkwardText(5), .mime = "image/png", .ext = "png",
@@ -52,15 +52,15 @@ Vault everyField()
                        .eventDate = EventDate(12, 31, std::nullopt, {.kind = EventKind::birthday, .calendar = CalendarType::lunar,
                                                                      .preAlarms = {PreAlarm::oneMonth, PreAlarm::oneDay, PreAlarm::oneDay}}),
                        .ruleYear = -2147483647 - 1, .ruleMonth = 2147483647, .categoryId = awkwardText(8),
-                       .history = {EditRecord{.at = at(5, 999), .fields = {"title", "images", awkwardText(9)}},
-                                   EditRecord{.at = at(6).toUTC(), .fields = {}, .oldPassword = awkwardText(10)}},
-                       .createdAt = at(7).toUTC(), .updatedAt = QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC)}),
+                       .history = {EditRecord{.at = ioTime(5, 999), .fields = {"title", "images", awkwardText(9)}},
+                                   EditRecord{.at = ioTime(6).toUTC(), .fields = {}, .oldPassword = awkwardText(10)}},
+                       .createdAt = ioTime(7).toUTC(), .updatedAt = QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC)}),
     };
     vault.archives = {ArchiveEntry("doc", "", "c1", {Attachment{.id = "x", .fileName = "x.zip"}},
-                                   {.id = "a1", .createdAt = at(5), .updatedAt = at(6)}),
+                                   {.id = "a1", .createdAt = ioTime(5), .updatedAt = ioTime(6)}),
                       ArchiveEntry(awkwardText(4), awkwardText(6), std::nullopt, {},
-                                   {.id = "a2", .history = {EditRecord{.at = at(8), .fields = {"note"}}},
-                                    .createdAt = at(9), .updatedAt = at(10)})};
+                                   {.id = "a2", .history = {EditRecord{.at = ioTime(8), .fields = {"note"}}},
+                                    .createdAt = ioTime(9), .updatedAt = ioTime(10)})};
     vault.categories = {MemoCategory("c1", QStringLiteral("조렐")), MemoCategory("c2", awkwardText(12))};
     vault.passwordRule = PasswordRule{.segments = {RuleSegment{SegmentType::site, 3, true},
                                                    RuleSegment{.type = SegmentType::digits, .digitMode = DigitMode::fixed,
@@ -180,7 +180,7 @@ TEST(VaultTextIo, WriterGivesTheTreeWritersBytes)
 TEST(VaultTextIo, WriterFailsLikeTheTreeWriter)
 {
     Vault vault;
-    vault.passwords.append(PasswordEntry("t", "", "", {.createdAt = QDateTime(), .updatedAt = at(1)}));
+    vault.passwords.append(PasswordEntry("t", "", "", {.createdAt = QDateTime(), .updatedAt = ioTime(1)}));
     EXPECT_THROW((void)vault.toJson(), FormatException);
     EXPECT_THROW((void)writeVaultText(vault), FormatException);
 }

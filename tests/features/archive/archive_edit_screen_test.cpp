@@ -137,13 +137,13 @@ TEST_F(ArchiveEditScreenTest, BlankTitleIsRefusedAndTheItemIsStoredTrimmed)
     EXPECT_EQ(diskVault(dataKey()).archives.size(), 1);
 }
 
-struct PressCase
+struct ArchivePressCase
 {
     const char* name;
     std::vector<const char*> presses; // "button", "footer", "enter"
 };
 
-class ArchiveDoublePress : public ArchiveEditScreenTest, public ::testing::WithParamInterface<PressCase>
+class ArchiveDoublePress : public ArchiveEditScreenTest, public ::testing::WithParamInterface<ArchivePressCase>
 {
 };
 
@@ -167,9 +167,9 @@ TEST_P(ArchiveDoublePress, StoresOneItem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, ArchiveDoublePress,
-                         ::testing::Values(PressCase{"ButtonTwice", {"button", "button"}},
-                                           PressCase{"ButtonThenFooter", {"button", "footer"}},
-                                           PressCase{"EnterThenFooter", {"enter", "footer"}}),
+                         ::testing::Values(ArchivePressCase{"ButtonTwice", {"button", "button"}},
+                                           ArchivePressCase{"ButtonThenFooter", {"button", "footer"}},
+                                           ArchivePressCase{"EnterThenFooter", {"enter", "footer"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ArchiveEditScreenTest, EditKeepsTheHistoryAndUncategorizedClearsTheCategory)

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 /// A stand-in editor page that records what it was opened with.
-const QByteArray editorStandIn = R"(
+const QByteArray archiveEditorStandIn = R"(
 import QtQuick
 Item {
     objectName: "editorStandIn"
@@ -76,7 +76,7 @@ protected:
         ASSERT_TRUE(editorDir.isValid());
         QFile page(editorDir.filePath("EditorStandIn.qml"));
         ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-        page.write(editorStandIn);
+        page.write(archiveEditorStandIn);
         page.close();
         app.load("ArchiveListScreen { objectName: \"archiveListScreen\"; anchors.fill: parent }", QSize(width, height));
         state = app.find<QObject>(QStringLiteral("archiveListState"));
@@ -128,20 +128,20 @@ protected:
     QObject* state = nullptr;
 };
 
-struct PaneCase
+struct ArchivePaneCase
 {
     int width;
     bool twoPanes;
     bool newBesideTheList;
 };
 
-class ArchiveListPanes : public ArchiveList, public ::testing::WithParamInterface<PaneCase>
+class ArchiveListPanes : public ArchiveList, public ::testing::WithParamInterface<ArchivePaneCase>
 {
 };
 
 TEST_P(ArchiveListPanes, WidthChoosesThePanesAndWhereANewItemOpens)
 {
-    const PaneCase& c = GetParam();
+    const ArchivePaneCase& c = GetParam();
     show(c.width);
     EXPECT_EQ(app.shown(QStringLiteral("archiveDetailPane")), c.twoPanes);
     EXPECT_EQ(qRound(app.find(QStringLiteral("archiveListPane"))->width()), c.twoPanes ? 380 : c.width);
@@ -160,8 +160,8 @@ TEST_P(ArchiveListPanes, WidthChoosesThePanesAndWhereANewItemOpens)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ArchiveListPanes,
-                         ::testing::Values(PaneCase{719, false, false}, PaneCase{720, true, false},
-                                           PaneCase{1099, true, false}, PaneCase{1100, true, true}),
+                         ::testing::Values(ArchivePaneCase{719, false, false}, ArchivePaneCase{720, true, false},
+                                           ArchivePaneCase{1099, true, false}, ArchivePaneCase{1100, true, true}),
                          [](const auto& info) { return "Width" + std::to_string(info.param.width); });
 
 TEST_F(ArchiveList, TypeChipsNarrowTheItemsAndTheCountLineCountsTheType)

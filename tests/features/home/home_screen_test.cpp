@@ -9,7 +9,7 @@ using namespace quorin::test;
 
 namespace {
 
-constexpr AppStatus unlocked = AppStatus::unlocked;
+constexpr AppStatus unlockedStatus = AppStatus::unlocked;
 
 struct LayoutCase
 {
@@ -31,7 +31,7 @@ class HomeScreen : public AppFixture
 TEST_P(HomeLayouts, WidthChoosesBarOrRail)
 {
     const LayoutCase& c = GetParam();
-    AppHarness& app = show(unlocked, QSize(c.width, 700));
+    AppHarness& app = show(unlockedStatus, QSize(c.width, 700));
     QQuickItem* home = app.find(QStringLiteral("homeScreen"));
     ASSERT_NE(home, nullptr);
     ASSERT_EQ(qRound(home->width()), c.width);
@@ -64,7 +64,7 @@ void chooseTab(const AppHarness& app, int index)
 
 TEST_F(HomeScreen, GuideBubblesPerTabUntilClosedAndBackAfterTheNextUnlock)
 {
-    AppHarness& app = show(unlocked, QSize(420, 800));
+    AppHarness& app = show(unlockedStatus, QSize(420, 800));
     EXPECT_TRUE(bubbleText(app).startsWith(QStringLiteral("Stores your site IDs")));
     EXPECT_EQ(app.find(QStringLiteral("navigationBarItem2"))->findChild<QQuickItem*>(QStringLiteral("badgeLabel"))
                   ->property("text").toString(), QStringLiteral("NEW"));
@@ -91,7 +91,7 @@ TEST_F(HomeScreen, GuideBubblesPerTabUntilClosedAndBackAfterTheNextUnlock)
 
 TEST_F(HomeScreen, EveryUnlockStartsOnNotes)
 {
-    AppHarness& app = show(unlocked, QSize(800, 700));
+    AppHarness& app = show(unlockedStatus, QSize(800, 700));
     app.click(QStringLiteral("railItem2"));
     EXPECT_TRUE(app.shown(QStringLiteral("archiveTab")));
     controller->lock();
@@ -104,7 +104,7 @@ TEST_F(HomeScreen, EveryUnlockStartsOnNotes)
 
 TEST_F(HomeScreen, HiddenGuidesShowNoBadgeAndNoBubble)
 {
-    reach(unlocked);
+    reach(unlockedStatus);
     for (const int width : {420, 1200}) {
         AppHarness& app = showAsItIs(QSize(width, 700));
         app.state->prefs()->setHideGuide(true);

@@ -30,7 +30,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString masterPassword = QStringLiteral("correct horse battery");
+const QString zorrelPassword = QStringLiteral("correct horse battery");
 
 const QList<QByteArray> securityHeaderNames{
     "content-security-policy", "x-content-type-options",       "referrer-policy",
@@ -62,7 +62,7 @@ class ZorrelServiceTest : public ::testing::Test
 {
 protected:
     ZorrelServiceTest()
-        : keyFile(std::make_shared<TestKeyFile>(TestKeyFile::create(masterPassword))),
+        : keyFile(std::make_shared<TestKeyFile>(TestKeyFile::create(zorrelPassword))),
           throttle(clock), vault(keyFile->dataKey)
     {
     }
@@ -106,7 +106,7 @@ protected:
 
     QByteArray openSession()
     {
-        const HttpAnswer answer = unlock(masterPassword);
+        const HttpAnswer answer = unlock(zorrelPassword);
         EXPECT_EQ(answer.status, 200);
         return QByteArray::fromStdString(bodyJson(answer).at("session").get<std::string>());
     }
@@ -387,14 +387,14 @@ TEST_F(ZorrelServiceTest, WrongPasswordsBackOffAndASuccessResetsTheSharedThrottl
     EXPECT_EQ(checked, 5);
 
     clock.advance(5s);
-    const HttpAnswer waiting = unlock(masterPassword);
+    const HttpAnswer waiting = unlock(zorrelPassword);
     EXPECT_EQ(waiting.status, 429);
     EXPECT_EQ(waiting.body, R"({"retryAfter":6})");
     EXPECT_EQ(*unlockCalls, checked); // not even tried
     EXPECT_EQ(throttle.failures(), 5);
 
     clock.advance(6s);
-    EXPECT_EQ(unlock(masterPassword).status, 200);
+    EXPECT_EQ(unlock(zorrelPassword).status, 200);
     EXPECT_EQ(throttle.failures(), 0); // the unlock screen's back-off is cleared too
 
     // An empty password or an absent body is a failure without a derivation.
@@ -633,7 +633,7 @@ TEST_F(ZorrelServiceTest, UnlocksWithTheKeyFileThroughAKeyManagerOfItsOwn)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("keyfile.json"));
     KeyManager owner(CryptoService::instance(), std::make_shared<MemorySecretStore>(), path);
-    vault.dataKey = awaitResult(owner.initialize(masterPassword));
+    vault.dataKey = awaitResult(owner.initialize(zorrelPassword));
     makeService(ZorrelService::keyManagerUnlocker(std::make_shared<MemorySecretStore>(), [path] {
         return [](QString p) -> QCoro::Task<QString> { co_return p; }(path);
     }));
@@ -641,7 +641,7 @@ TEST_F(ZorrelServiceTest, UnlocksWithTheKeyFileThroughAKeyManagerOfItsOwn)
     const QByteArray session = openSession();
     EXPECT_EQ(call("GET", "/api/entries", std::nullopt, session).status, 200); // the key opens the vault
     ASSERT_TRUE(QFile::remove(path));
-    EXPECT_EQ(unlock(masterPassword).status, 401); // no key file: a failure like a wrong password
+    EXPECT_EQ(unlock(zorrelPassword).status, 401); // no key file: a failure like a wrong password
 }
 
 TEST(ZorrelApiTest, ListTextIsTheEntryObjectsCompactJson)

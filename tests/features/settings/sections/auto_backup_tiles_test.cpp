@@ -39,7 +39,7 @@ protected:
     /// The switch turned on as a user does it: the password, then the folder.
     void switchOn()
     {
-        app.passphrase.answers = {masterPassword};
+        app.passphrase.answers = {sectionsPassword};
         app.dialogs.willPickFolder(folder.path());
         app.click(QStringLiteral("autoBackupSwitchTileSwitch"));
         ASSERT_TRUE(app.toastBecomes(QStringLiteral("Backup saved.")));
@@ -63,7 +63,7 @@ TEST_F(AutoBackupTilesTest, TurningOnAsksThePasswordAndTheFolderAndBacksUpAtOnce
               QStringLiteral("Auto backups are encrypted with your master password. Enter it to confirm."));
     EXPECT_FALSE(app.passphrase.requests[0].confirm);
     EXPECT_EQ(backups().size(), 1);
-    EXPECT_EQ(app.secrets->items().value(AutoBackupController::passphraseKey), masterPassword.toUtf8());
+    EXPECT_EQ(app.secrets->items().value(AutoBackupController::passphraseKey), sectionsPassword.toUtf8());
 
     EXPECT_TRUE(app.find(QStringLiteral("autoBackupSwitchTileSwitch"))->property("checked").toBool());
     ASSERT_TRUE(app.shown(QStringLiteral("autoBackupFolderTile")));
@@ -91,8 +91,8 @@ TEST_F(AutoBackupTilesTest, AStepThatIsRefusedOrCancelledLeavesItOffWithNothingS
         {"password cancelled", std::nullopt, false, std::nullopt, QString()},
         {"wrong password", QStringLiteral("not the master"), false, std::nullopt,
          QStringLiteral("Current password is incorrect")},
-        {"folder cancelled", masterPassword, true, std::nullopt, QStringLiteral("Choose a folder")},
-        {"no folder there", masterPassword, true, QStringLiteral("/nonexistent/quorin"), QStringLiteral("Choose a folder")},
+        {"folder cancelled", sectionsPassword, true, std::nullopt, QStringLiteral("Choose a folder")},
+        {"no folder there", sectionsPassword, true, QStringLiteral("/nonexistent/quorin"), QStringLiteral("Choose a folder")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,7 +113,7 @@ TEST_F(AutoBackupTilesTest, AStepThatIsRefusedOrCancelledLeavesItOffWithNothingS
 
 TEST_F(AutoBackupTilesTest, AKeychainThatRefusesThePasswordIsToldAndTheSwitchStaysOff)
 {
-    app.passphrase.answers = {masterPassword};
+    app.passphrase.answers = {sectionsPassword};
     app.dialogs.holdNext();
     app.dialogs.willPickFolder(folder.path());
     tiles->toggle(true);
@@ -179,7 +179,7 @@ TEST_F(AutoBackupTilesTest, TurningOffForgetsThePasswordAndTellsAKeychainThatRef
 
 TEST_F(AutoBackupTilesTest, AFlowWhoseTilesHaveGoneEndsWithoutAnotherStep)
 {
-    app.passphrase.answers = {masterPassword};
+    app.passphrase.answers = {sectionsPassword};
     app.dialogs.holdNext();
     app.dialogs.willPickFolder(folder.path());
     tiles->toggle(true);

@@ -43,7 +43,7 @@
 
 namespace quorin::test {
 
-inline const QString masterPassword = QStringLiteral("correct horse battery");
+inline const QString sectionsPassword = QStringLiteral("correct horse battery");
 
 /// Records every address the sections open outside the app.
 class RecordingOpener final : public ExternalOpener
@@ -115,10 +115,10 @@ public:
         vault->setCloud(cloud.get());
 
         await(vault->bootstrap());
-        await(vault->setupMasterPassword(masterPassword, QString()));
+        await(vault->setupMasterPassword(sectionsPassword, QString()));
         // An unlock hands the backup builders over, as at every start of a session.
         vault->lock();
-        EXPECT_TRUE(await(vault->unlockWithPassword(masterPassword)));
+        EXPECT_TRUE(await(vault->unlockWithPassword(sectionsPassword)));
 
         zorrelOperations = std::make_unique<ControllerZorrelOperations>(*vault);
         ZorrelService::Options zorrelOptions;

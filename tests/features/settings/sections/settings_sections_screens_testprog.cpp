@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
     sections.state->services().set<DialogHost>(sections.state->dialogs());
     QTemporaryDir folder;
     if (scene == u"on" || scene == u"restore") {
-        await(sections.autoBackup->setPassphrase(masterPassword));
+        await(sections.autoBackup->setPassphrase(sectionsPassword));
         sections.dialogs.willPickFolder(folder.path());
         (void)await(sections.autoBackup->chooseFolder());
         await(sections.autoBackup->setEnabled(true));
