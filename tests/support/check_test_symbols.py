@@ -9,7 +9,9 @@ for both files, without a word, and one file's tests run the other's code.
     check_test_symbols.py OBJECT_DIR
 
 reads the symbols that every *_test.cpp.o below OBJECT_DIR (a program's CMakeFiles/NAME.dir)
-defines, with the source line of each (nm -l; the objects carry line tables). A symbol is a file's
+defines, with the source line of each (nm -l; the objects carry line tables). A unit of a unity
+build (Unity/unity_N_cxx.cxx.o) stands for the test files it includes: two of them defining the same
+symbol do not compile, so the clashes left are between units. A symbol is a file's
 own when its code lies in that file, when it is the vtable, type information or a static local of
 something whose code lies there, or when its name names a class or function of that file.
 """
@@ -89,31 +91,48 @@ def read_symbols(obj):
     return symbols
 
 
+UNITY_INCLUDE = re.compile(r'^#include "(.*_test\.cpp)"$', re.M)
+
+
+def test_sources(obj, object_dir):
+    """The test files obj was compiled from: its own, or those its unity unit includes."""
+    if obj.endswith("_test.cpp.o"):
+        return (os.path.relpath(obj, object_dir)[:-2],)
+    with open(obj[:-2], encoding="utf-8") as f:
+        return tuple(UNITY_INCLUDE.findall(f.read()))
+
+
 def main():
     object_dir = sys.argv[1]
     objects = []
     for root, _, files in os.walk(object_dir):
-        objects += [os.path.join(root, f) for f in files if f.endswith("_test.cpp.o")]
+        objects += [os.path.join(root, f) for f in files
+                    if f.endswith("_test.cpp.o") or re.fullmatch(r"unity_\d+_cxx\.cxx\.o", f)]
     objects.sort()
+    sources = {obj: test_sources(obj, object_dir) for obj in objects}
+    objects = [obj for obj in objects if sources[obj]]
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
         tables = dict(zip(objects, pool.map(read_symbols, objects)))
+
+    def source_of(obj, where):
+        """The test file of obj in which where lies, or None."""
+        return next((s for s in sources[obj] if where.endswith(s)), None) if where else None
 
     # The scopes of code that lies in headers (namespaces and classes many files share).
     shared_scopes = set()
     for obj, symbols in tables.items():
-        source = os.path.relpath(obj, object_dir)[:-2]
         for name, where in symbols:
-            if where and not where.endswith(source) and not name.startswith(DATA_PREFIXES):
+            if where and not source_of(obj, where) and not name.startswith(DATA_PREFIXES):
                 shared_scopes.add(scope_of(strip_parameters(name)))
 
     owners = {}
     for obj, symbols in tables.items():
-        source = os.path.relpath(obj, object_dir)[:-2]
+        unit = " + ".join(sources[obj])
         own_functions = set()
         markers = set()
         for name, where in symbols:
             function = strip_parameters(name)
-            if where.endswith(source) and not special_member(function):
+            if source_of(obj, where) and not special_member(function):
                 own_functions.add(name)
                 for scope in (function, scope_of(function)):
                     if scope and scope not in shared_scopes:
@@ -137,7 +156,7 @@ def main():
                 own = (entity in markers
                        or any(entity.startswith(f + "::") for f in own_functions)
                        or bool(marker_re and marker_re.search(name)))
-            owners.setdefault(name, []).append((source, own))
+            owners.setdefault(name, []).append((source_of(obj, where) or unit, own))
 
     clashes = [(name, files) for name, files in owners.items()
                if len(files) > 1 and any(own for _, own in files)]
