@@ -56,7 +56,7 @@ TEST_F(AutoBackupTilesTest, TurningOnAsksThePasswordAndTheFolderAndBacksUpAtOnce
     EXPECT_FALSE(app.shown(QStringLiteral("autoBackupFolderTile")));
     EXPECT_FALSE(app.shown(QStringLiteral("autoBackupNowTile")));
 
-    switchOn();
+    ASSERT_NO_FATAL_FAILURE(switchOn());
     ASSERT_EQ(app.passphrase.requests.size(), 1);
     EXPECT_EQ(app.passphrase.requests[0].title, QStringLiteral("Enter master password"));
     EXPECT_EQ(app.passphrase.requests[0].message,
@@ -130,7 +130,7 @@ TEST_F(AutoBackupTilesTest, AKeychainThatRefusesThePasswordIsToldAndTheSwitchSta
 
 TEST_F(AutoBackupTilesTest, AFolderThatIsGoneIsShownInTheErrorColourAndCanBeChosenAgain)
 {
-    switchOn();
+    ASSERT_NO_FATAL_FAILURE(switchOn());
     ASSERT_TRUE(folder.remove());
     app.click(QStringLiteral("autoBackupNowTile"));
     ASSERT_TRUE(becomes([&] { return app.autoBackup->status(); }, Status::noFolder));
@@ -158,7 +158,7 @@ TEST_F(AutoBackupTilesTest, AFolderThatIsGoneIsShownInTheErrorColourAndCanBeChos
 
 TEST_F(AutoBackupTilesTest, TurningOffForgetsThePasswordAndTellsAKeychainThatRefuses)
 {
-    switchOn();
+    ASSERT_NO_FATAL_FAILURE(switchOn());
     SnackBarService::instance()->clear();
     app.secrets->setFailure(QStringLiteral("keychain locked"));
     app.click(QStringLiteral("autoBackupSwitchTileSwitch"));
@@ -170,7 +170,7 @@ TEST_F(AutoBackupTilesTest, TurningOffForgetsThePasswordAndTellsAKeychainThatRef
     // Once the keychain answers again, a new start stores a password again.
     app.secrets->setFailure(std::nullopt);
     SnackBarService::instance()->clear();
-    switchOn();
+    ASSERT_NO_FATAL_FAILURE(switchOn());
     SnackBarService::instance()->clear();
     await(tiles->toggleFlow(false));
     EXPECT_FALSE(passwordStored());
