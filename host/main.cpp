@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
                                        reminderStore, quorin::WallClock::system());
     QCoro::Task<> tookOver = takeOverReminders(reminders);
 
-    quorin::host::MainWindow mainWindow;
+    quorin::host::MainWindow mainWindow({.reminders = &reminders.keeper()});
     QCoro::Task<> started = startOrExit(mainWindow);
     const int code = QGuiApplication::exec();
     // After the event loop, not inside it: the schedule is written and the agent takes over.
