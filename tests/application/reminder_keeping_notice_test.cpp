@@ -89,6 +89,14 @@ TEST_F(ReminderKeepingNoticeTest, AScheduleThatCannotBeKeptIsToldOncePerRunOfFai
     EXPECT_TRUE(snackBars.current().startsWith(QStringLiteral("Reminders can't be kept for when Quorin is closed (")))
         << snackBars.current().toStdString();
     EXPECT_FALSE(keeper.failure()->keychain);
+
+    // Nothing scheduled: a keychain that cannot take the schedule's key away loses no reminder.
+    snackBars.dismiss();
+    ASSERT_TRUE(QDir(dir.filePath("support/quorin/reminders.enc")).removeRecursively());
+    secrets->setFailure(QStringLiteral("No keychain service available"));
+    scheduler.cancelAll();
+    ASSERT_TRUE(test::becomes([&] { return keeper.failure().has_value(); }, false));
+    EXPECT_FALSE(snackBars.showing());
 }
 
 } // namespace

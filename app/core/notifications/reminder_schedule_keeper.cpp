@@ -62,8 +62,10 @@ QCoro::Task<> ReminderScheduleKeeper::writeWhileDirty()
     while (dirty_) {
         dirty_ = false;
         std::optional<Failure> failure;
+        QList<SavedReminder> reminders = scheduler_.saved();
+        const bool nothingToKeep = reminders.isEmpty();
         try {
-            co_await store_.save(scheduler_.saved(), clock_.now());
+            co_await store_.save(std::move(reminders), clock_.now());
         } catch (const SecretStoreException& error) {
             failure = Failure{.keychain = true, .reason = QString::fromUtf8(error.what())};
         } catch (const std::exception& error) {
@@ -73,6 +75,9 @@ QCoro::Task<> ReminderScheduleKeeper::writeWhileDirty()
         }
         if (failure)
             std::fprintf(stderr, "quorin: the reminder schedule was not saved: %s\n", qPrintable(failure->reason));
+        // Without a keychain an empty schedule's key cannot be removed, but no reminder is lost.
+        if (failure && failure->keychain && nothingToKeep)
+            failure.reset();
         const bool changed = failure.has_value() != failure_.has_value();
         failure_ = std::move(failure);
         if (changed)
