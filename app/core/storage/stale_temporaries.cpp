@@ -181,12 +181,12 @@ bool HeldTemporary::take(int fd)
     const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (own < 0)
         return false;
-    int locked;
-    do
-        locked = ::flock(own, LOCK_EX);
-    while (locked != 0 && errno == EINTR);
+    // A file system without flock (some network and FUSE mounts) gets no lock: a sweep cannot take
+    // one there either, so it removes nothing in such a folder.
+    while (::flock(own, LOCK_EX) != 0 && errno == EINTR) {
+    }
     struct stat status {};
-    if (locked != 0 || ::fstat(own, &status) != 0) {
+    if (::fstat(own, &status) != 0) {
         const int error = errno;
         ::close(own);
         errno = error;

@@ -64,9 +64,9 @@ public:
     HeldTemporary(const HeldTemporary&) = delete;
     HeldTemporary& operator=(const HeldTemporary&) = delete;
 
-    /// Takes the lock on the file open at fd. False (errno set) when that fails, or when a sweep
-    /// removed the file between its creation and the lock (errno ENOENT): the caller closes fd
-    /// and creates the file again.
+    /// Takes the lock on the file open at fd. False when a sweep removed the file between its
+    /// creation and the lock (errno ENOENT): the caller closes fd and creates the file again; false
+    /// with another errno when no descriptor could be had.
     [[nodiscard]] bool take(int fd);
 
 private:
