@@ -3,6 +3,7 @@
 #include "application/license_registry.h"
 #include "application/locale_language_choice.h"
 #include "application/app_singletons.h"
+#include "application/reminder_keeping_notice.h"
 #include "core/backup/auto_backup_folder_picker.h"
 #include "core/crypto/crypto_service.h"
 #include "core/platform/folder_dialog.h"
@@ -16,6 +17,7 @@
 #include "features/zorrel/zorrel_service.h"
 #include "widgets/dialog_host.h"
 #include "widgets/screen_services.h"
+#include "widgets/snack_bar_service.h"
 #include "l10n/app_localizations.h"
 #include "state/auto_backup_controller.h"
 #include "state/cloud_controller.h"
@@ -70,7 +72,7 @@ QUrl appRootUrl()
     return QUrl(QStringLiteral("qrc:/qt/qml/Quorin/Main.qml"));
 }
 
-QCoro::Task<> runApp(QQmlApplicationEngine& engine)
+QCoro::Task<> runApp(QQmlApplicationEngine& engine, HostParts host)
 {
     // 1. UI bindings: the App's QML module, and the font the theme names (the system font stands in
     // when it is absent).
@@ -133,6 +135,10 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     run.zorrel = new ZorrelService(*run.zorrelOperations, QCoreApplication::instance());
     endSessionsOnMasterKeyChange(*run.vault, *run.zorrel);
     startDetached(run.zorrel->autoStartIfEnabled());
+
+    // The reminders' schedule written for when the app is closed: told when it cannot be.
+    if (host.reminders)
+        new ReminderKeepingNotice(*host.reminders, *SnackBarService::instance(), QCoreApplication::instance());
 
     // 13. The shared state objects, then the application object under them.
     AppSingletons::Objects objects;

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -47,6 +48,8 @@ int main(int argc, char* argv[])
         return quorin::host::runReminderAgent(argc, argv);
 
     QGuiApplication app(argc, argv);
+    // Times made from now on follow a change of the system's zone as it happens.
+    const std::unique_ptr<QObject> zoneWatch = quorin::LocalZonePin::watchSystemSetting();
     QGuiApplication::setOrganizationName(QStringLiteral("quorin"));
     QGuiApplication::setApplicationName(QStringLiteral("quorin"));
     quorin::host::applyDesktopIdentity();
@@ -59,7 +62,7 @@ int main(int argc, char* argv[])
                                        reminderStore, quorin::WallClock::system());
     QCoro::Task<> tookOver = takeOverReminders(reminders);
 
-    quorin::host::MainWindow mainWindow;
+    quorin::host::MainWindow mainWindow({.reminders = &reminders.keeper()});
     QCoro::Task<> started = startOrExit(mainWindow);
     const int code = QGuiApplication::exec();
     // After the event loop, not inside it: the schedule is written and the agent takes over.

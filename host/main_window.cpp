@@ -9,7 +9,7 @@
 
 namespace quorin::host {
 
-MainWindow::MainWindow(QObject* parent) : QObject(parent) {}
+MainWindow::MainWindow(HostParts parts, QObject* parent) : QObject(parent), parts_(parts) {}
 
 QRect MainWindow::initialFrame()
 {
@@ -52,7 +52,7 @@ QCoro::Task<> MainWindow::start()
 
     // The handlers are in place before the App's code can call them.
     installChannelHandlers();
-    co_await runApp(engine_);
+    co_await runApp(engine_, parts_);
 }
 
 } // namespace quorin::host

@@ -4,6 +4,8 @@
 // App's start-up, which loads the App's QML root into the window. The window opens with the frame of
 // the last run (else centred on the primary screen); the host keeps no data of its own.
 
+#include "app_entry.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -18,7 +20,7 @@ class MainWindow : public QObject
     Q_OBJECT
 
 public:
-    explicit MainWindow(QObject* parent = nullptr);
+    explicit MainWindow(HostParts parts = {}, QObject* parent = nullptr);
 
     /// Engine, channels, then the App's start-up; done once the root window exists.
     QCoro::Task<> start();
@@ -32,6 +34,7 @@ public:
 private:
     void restoreFrame(QQuickWindow& window);
 
+    HostParts parts_;
     QQmlApplicationEngine engine_;
     QPointer<QQuickWindow> window_;
 };

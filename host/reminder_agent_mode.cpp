@@ -2,12 +2,14 @@
 
 #include "core/notifications/reminder_agent.h"
 #include "core/platform/dbus_notification_presenter.h"
+#include "core/platform/local_zone_pin.h"
 #include "core/platform/secret_store.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 
 #include <cstring>
+#include <memory>
 
 namespace quorin::host {
 
@@ -34,6 +36,8 @@ bool wantsReminderAgent(int argc, char* argv[])
 int runReminderAgent(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    // The agent runs for days: its times follow a change of the system's zone.
+    const std::unique_ptr<QObject> zoneWatch = LocalZonePin::watchSystemSetting();
     QCoreApplication::setOrganizationName(QStringLiteral("quorin"));
     QCoreApplication::setApplicationName(QStringLiteral("quorin"));
 

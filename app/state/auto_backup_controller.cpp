@@ -91,17 +91,30 @@ QCoro::Task<bool> AutoBackupController::chooseFolder()
     const std::optional<UserFolder> folder = co_await services_.folders->pick();
     if (!folder)
         co_return false;
+    // Stored first: a folder used now must be the one the next start finds.
+    PreferencesStore& preferences = *services_.preferences;
+    try {
+        preferences.setValue(folderKey, folder->bookmark);
+        preferences.setValue(folderLabelKey, folder->path);
+    } catch (...) {
+        // Back to the folder in use, as far as the store lets us.
+        try {
+            if (folderBookmark_)
+                preferences.setValue(folderKey, *folderBookmark_);
+            else
+                preferences.remove(folderKey);
+            if (folderLabel_)
+                preferences.setValue(folderLabelKey, *folderLabel_);
+            else
+                preferences.remove(folderLabelKey);
+        } catch (...) {
+        }
+        throw;
+    }
     folderBookmark_ = folder->bookmark;
     folderLabel_ = folder->path;
     if (status_ == Status::noFolder)
         status_ = Status::idle;
-    try {
-        services_.preferences->setValue(folderKey, folder->bookmark);
-        services_.preferences->setValue(folderLabelKey, folder->path);
-    } catch (...) {
-        emit changed();
-        throw;
-    }
     emit changed();
     co_return true;
 }
@@ -149,6 +162,13 @@ void AutoBackupController::finishRun()
     emit changed();
 }
 
+void AutoBackupController::fail(Failure failure, QString reason)
+{
+    status_ = Status::failed;
+    failure_ = failure;
+    failureReason_ = std::move(reason);
+}
+
 QCoro::Task<> AutoBackupController::performRun(std::optional<QDateTime> now)
 {
     const quint64 generation = generation_;
@@ -186,6 +206,8 @@ QCoro::Task<> AutoBackupController::performRun(std::optional<QDateTime> now)
         }
 
         status_ = Status::running;
+        failure_ = Failure::none;
+        failureReason_.clear();
         emit changed();
 
         const std::unique_ptr<UserFolderTarget> target = co_await services_.folders->resolve(bookmark);
@@ -225,15 +247,22 @@ QCoro::Task<> AutoBackupController::performRun(std::optional<QDateTime> now)
         status_ = Status::ok;
         try {
             services_.preferences->setValue(lastRunKey, moment.toMSecsSinceEpoch());
-        } catch (const PreferencesException& failure) {
-            // The file is written; only the day's marker is not kept, so the next unlock runs again.
-            qWarning() << "Automatic backup: the time of the run could not be stored:" << failure.what();
+        } catch (const std::exception& failure) {
+            // The file is written, but without the day's marker the next start backs up again.
+            fail(Failure::lastRunNotStored, QString::fromUtf8(failure.what()));
         }
         finishRun();
-    } catch (const std::exception& failure) {
-        qWarning() << "Automatic backup failed:" << failure.what();
+    } catch (const SecretStoreException& failure) {
         if (!abandoned())
-            status_ = Status::failed;
+            fail(Failure::keychainUnavailable, QString::fromUtf8(failure.what()));
+        finishRun();
+    } catch (const std::exception& failure) {
+        if (!abandoned())
+            fail(Failure::other, QString::fromUtf8(failure.what()));
+        finishRun();
+    } catch (...) {
+        if (!abandoned())
+            fail(Failure::other, QString());
         finishRun();
     }
 }
@@ -258,6 +287,8 @@ void AutoBackupController::reset()
     folderLabel_.reset();
     lastRun_.reset();
     status_ = Status::idle;
+    failure_ = Failure::none;
+    failureReason_.clear();
     emit changed();
 }
 

@@ -40,10 +40,26 @@ class AutoBackupController : public QObject, public AutoBackupTarget
     Q_PROPERTY(Status status READ status NOTIFY changed)
     /// True while a run is in progress.
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    /// What went wrong in the last run whose status is failed; none otherwise.
+    Q_PROPERTY(Failure failure READ failure NOTIFY changed)
+    /// The failure's own text (the system's message); empty without a failure.
+    Q_PROPERTY(QString failureReason READ failureReason NOTIFY changed)
 
 public:
     enum class Status { idle, running, ok, failed, noFolder, needsPassphrase };
     Q_ENUM(Status)
+
+    enum class Failure {
+        none,
+        /// The keychain could not be used, so the backup password could not be read.
+        keychainUnavailable,
+        /// The backup was written but the time of the run was not stored: the next start backs up
+        /// again.
+        lastRunNotStored,
+        /// Building or writing the backup failed.
+        other,
+    };
+    Q_ENUM(Failure)
 
     struct Services
     {
@@ -70,6 +86,8 @@ public:
     [[nodiscard]] QDateTime lastRunTime() const { return lastRun_.value_or(QDateTime()); }
     [[nodiscard]] Status status() const { return status_; }
     [[nodiscard]] bool busy() const { return busy_; }
+    [[nodiscard]] Failure failure() const { return status_ == Status::failed ? failure_ : Failure::none; }
+    [[nodiscard]] QString failureReason() const { return status_ == Status::failed ? failureReason_ : QString(); }
     [[nodiscard]] bool hasBackupBuilder() const { return static_cast<bool>(backupBuilder_); }
 
     /// Restores the switch, folder and last run; with the switch off, removes a stored password
@@ -79,7 +97,8 @@ public:
     /// backup. Throws SecretStoreException, after everything else is done, when the password
     /// could not be removed from the keychain; PreferencesException when the switch is not stored.
     QCoro::Task<> setEnabled(bool on);
-    /// Shows the folder chooser; false when cancelled (nothing changes).
+    /// Shows the folder chooser; false when cancelled (nothing changes). Throws
+    /// PreferencesException when the choice cannot be stored: the folder in use stays as it was.
     QCoro::Task<bool> chooseFolder();
     /// Stores the backup password in the keychain. Throws SecretStoreException (nothing changes).
     QCoro::Task<> setPassphrase(QString passphrase);
@@ -101,6 +120,7 @@ signals:
 private:
     QCoro::Task<> performRun(std::optional<QDateTime> now);
     void finishRun();
+    void fail(Failure failure, QString reason);
 
     Services services_;
     bool enabled_ = false;
@@ -108,6 +128,8 @@ private:
     std::optional<QString> folderLabel_;
     std::optional<QDateTime> lastRun_;
     Status status_ = Status::idle;
+    Failure failure_ = Failure::none;
+    QString failureReason_;
     BackupBuilder backupBuilder_;
     bool busy_ = false;
     quint64 generation_ = 0;

@@ -219,7 +219,13 @@ QCoro::Task<> CloudController::run()
     running_ = true;
     do {
         runAgain_ = false;
-        co_await runOnce();
+        try {
+            co_await runOnce();
+        } catch (...) {
+            // Whatever escaped ends this upload as failed; the requests waiting behind it still run.
+            if (self)
+                setStatus(CloudStatus::failed);
+        }
         if (!self)
             co_return;
     } while (runAgain_);
@@ -236,7 +242,7 @@ QCoro::Task<> CloudController::runOnce()
     std::optional<QByteArray> passphrase;
     try {
         passphrase = co_await services_.secrets->read(passphraseKey);
-    } catch (const SecretStoreException&) {
+    } catch (...) {
         if (self)
             setStatus(CloudStatus::failed);
         co_return;
@@ -251,7 +257,7 @@ QCoro::Task<> CloudController::runOnce()
     bool signedIn = false;
     try {
         signedIn = co_await services_.provider->isConnected();
-    } catch (const std::exception&) {
+    } catch (...) {
         signedIn = false;
     }
     if (!self)
@@ -290,7 +296,7 @@ QCoro::Task<> CloudController::runOnce()
         outcome = CloudStatus::notConnected;
     } catch (const CloudAccessRevokedError&) {
         outcome = CloudStatus::notConnected;
-    } catch (const std::exception&) {
+    } catch (...) {
         outcome = CloudStatus::failed;
     }
     if (!self)

@@ -7,6 +7,7 @@
 #include "core/storage/app_paths.h"
 #include "core/storage/file_ops.h"
 #include "core/storage/file_system_exception.h"
+#include "core/storage/stale_temporaries.h"
 #include "core/storage/temp_files.h"
 #include "state/file_rollback.h"
 #include "state/state_error.h"
@@ -139,6 +140,8 @@ QCoro::Task<> VaultController::bootstrap()
     std::shared_ptr<KeyManager> keyManager;
     try {
         co_await TempFiles::wipe();
+        // A save that a crash cut short left its temporary file behind.
+        co_await StaleTemporaries::sweepDataFolder();
         co_await services_.reminders->init();
         keyManager = co_await keys();
     } catch (...) {

@@ -101,6 +101,10 @@ constexpr Glyph glyphs[] = {
      "M12 5 V19 M5 12 H19"},
     {"image", nullptr,
      "M4 5 H20 V19 H4 Z M4 16 L9 11 L13 15 L15.5 12.5 L20 17 M16.5 8.5 A1.2 1.2 0 1 1 14.1 8.5 A1.2 1.2 0 1 1 16.5 8.5"},
+    // A picture torn across: one that cannot be shown.
+    {"brokenImage", nullptr,
+     "M4 5 H20 V11 L16.5 13.5 L13 10.5 L9.5 13.5 L4 11 Z M4 15.5 L9.5 17.5 L13 14.5 L16.5 17.5 L20 15 V19 H4 Z "
+     "M16.5 7.8 A1 1 0 1 1 14.5 7.8 A1 1 0 1 1 16.5 7.8"},
     {"attachFile", nullptr,
      "M16.5 7 V16 A4.5 4.5 0 0 1 7.5 16 V6.5 A3 3 0 0 1 13.5 6.5 V15.5 A1.5 1.5 0 0 1 10.5 15.5 V8"},
     {"edit", nullptr,

@@ -20,6 +20,7 @@
 
 using namespace quorin;
 using Status = AutoBackupController::Status;
+using Failure = AutoBackupController::Failure;
 
 namespace {
 
@@ -289,6 +290,8 @@ TEST_F(AutoBackupControllerTest, FailuresBecomeTheStatus)
     secrets->setFailure(QStringLiteral("keychain locked"));
     test::await(controller.runNow());
     EXPECT_EQ(controller.status(), Status::failed);
+    EXPECT_EQ(controller.failure(), Failure::keychainUnavailable);
+    EXPECT_EQ(controller.failureReason(), QStringLiteral("keychain locked"));
     EXPECT_THROW(test::await(controller.setPassphrase(QStringLiteral("x"))), SecretStoreException);
     EXPECT_THROW(test::await(controller.setEnabled(false)), SecretStoreException);
     EXPECT_FALSE(controller.enabled());
@@ -301,13 +304,25 @@ TEST_F(AutoBackupControllerTest, FailuresBecomeTheStatus)
     });
     test::await(controller.runNow());
     EXPECT_EQ(controller.status(), Status::failed);
+    EXPECT_EQ(controller.failure(), Failure::other);
+    EXPECT_EQ(controller.failureReason(), QStringLiteral("vault locked"));
     EXPECT_FALSE(controller.lastRun());
+    // Whatever is thrown ends the run: the next one is not dropped as if one were still running.
+    controller.attachBackupBuilder([](QString) -> QCoro::Task<QByteArray> {
+        throw 7;
+        co_return {};
+    });
+    EXPECT_NO_THROW(test::await(controller.runNow()));
+    EXPECT_EQ(controller.status(), Status::failed);
+    EXPECT_FALSE(controller.busy());
 
     // A folder that no longer opens.
     folders->choice = UserFolder{folder.filePath(QStringLiteral("gone")), QStringLiteral("gone")};
     ASSERT_TRUE(test::await(controller.chooseFolder()));
     test::await(controller.runNow());
     EXPECT_EQ(controller.status(), Status::noFolder);
+    EXPECT_EQ(controller.failure(), Failure::none);
+    EXPECT_EQ(controller.failureReason(), QString());
 
     // No builder (vault locked): nothing happens, nothing is reported.
     controller.detachBackupBuilder();
@@ -315,6 +330,34 @@ TEST_F(AutoBackupControllerTest, FailuresBecomeTheStatus)
     EXPECT_EQ(controller.status(), Status::noFolder);
     folders->choice.reset();
     EXPECT_FALSE(test::await(controller.chooseFolder()));
+}
+
+TEST_F(AutoBackupControllerTest, WhatCannotBeStoredIsNeitherUsedNorReportedAsDone)
+{
+    switchOn();
+    QTemporaryDir other;
+    folders->choice = UserFolder{other.path(), other.path()};
+    preferences->setFailWrites(true);
+    // The folder the next start would find is the one in use.
+    EXPECT_THROW(test::await(controller.chooseFolder()), PreferencesException);
+    EXPECT_EQ(controller.folderBookmark(), folder.path());
+    EXPECT_EQ(controller.folderLabel(), folder.path());
+    EXPECT_EQ(preferences->values().value(AutoBackupController::folderKey), folder.path());
+
+    // The file is written, but without its time the next start backs up again: not "ok".
+    test::await(controller.runNow());
+    EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("quorin-auto-20260314-090512.quorin")});
+    EXPECT_TRUE(filesIn(other.path()).isEmpty());
+    EXPECT_EQ(controller.status(), Status::failed);
+    EXPECT_EQ(controller.failure(), Failure::lastRunNotStored);
+    EXPECT_EQ(controller.failureReason(), QStringLiteral("Preferences could not be saved: memory"));
+    EXPECT_FALSE(preferences->values().contains(AutoBackupController::lastRunKey));
+
+    preferences->setFailWrites(false);
+    test::await(controller.runNow());
+    EXPECT_EQ(controller.status(), Status::ok);
+    EXPECT_EQ(controller.failure(), Failure::none);
+    EXPECT_EQ(preferences->values().value(AutoBackupController::lastRunKey), clock.now().toMSecsSinceEpoch());
 }
 
 TEST_F(AutoBackupControllerTest, LoadWithTheSwitchOffForgetsTheStoredPassword)

@@ -62,6 +62,7 @@ public:
     }
     QCoro::Task<> upload(QString name, QByteArray bytes) override
     {
+        ++attempts;
         ++running;
         maxRunning = std::max(maxRunning, running);
         if (holdUploads)
@@ -87,6 +88,7 @@ public:
     bool holdUploads = false;
     std::exception_ptr failure;
     UploadGate gate;
+    int attempts = 0;
     int running = 0;
     int maxRunning = 0;
     int connectionChecks = 0;
@@ -224,6 +226,34 @@ TEST_F(CloudControllerTest, FailuresKeepTheChangeForTheNextTrigger)
     await(controller->uploadNow());
     EXPECT_EQ(controller->status(), CloudStatus::ok);
     EXPECT_FALSE(controller->dirty());
+}
+
+TEST_F(CloudControllerTest, AFailureOfAnUnexpectedTypeEndsTheUploadAndReleasesTheNext)
+{
+    setUpReady();
+    provider->holdUploads = true;
+    int settled = 0;
+    auto upload = [&]() -> QCoro::Task<> {
+        co_await controller->uploadNow();
+        ++settled;
+    };
+    startDetached(upload());
+    ASSERT_TRUE(becomes([&] { return provider->running; }, 1));
+    // One waiting behind it.
+    startDetached(upload());
+    provider->failure = std::make_exception_ptr(42);
+    provider->release();
+    ASSERT_TRUE(becomes([&] { return provider->attempts; }, 2));
+    provider->release();
+    ASSERT_TRUE(becomes([&] { return settled; }, 2));
+    EXPECT_EQ(controller->status(), CloudStatus::failed);
+    EXPECT_TRUE(controller->dirty());
+
+    provider->holdUploads = false;
+    provider->failure = nullptr;
+    startDetached(upload());
+    ASSERT_TRUE(becomes([&] { return settled; }, 3));
+    EXPECT_EQ(controller->status(), CloudStatus::ok);
 }
 
 TEST_F(CloudControllerTest, AnEditDuringAnUploadIsUploadedAfterIt)

@@ -68,6 +68,24 @@ TEST_F(VaultControllerTest, BootstrapChoosesTheStatusAndClearsLeftoverItemsWitho
     }
 }
 
+TEST_F(VaultControllerTest, BootstrapRemovesWhatSavesCutShortLeftInTheDataFolder)
+{
+    const QString root = await(AppPaths::root());
+    const QString attachments = await(AppPaths::attachmentsDir());
+    const QString leftovers[] = {root + "/vault.enc.tmp", root + "/.keyfile.json.00000000deadbeef.tmp",
+                                 attachments + "/1b4e28ba-2fa1-41d2-883f-0016d3cca427.tmp.enc"};
+    for (const QString& path : leftovers) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+
+    await(controller->bootstrap());
+
+    for (const QString& path : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+}
+
 TEST_F(VaultControllerTest, SetupOpensAnEmptyVaultAndHandsTheBuilderToTheAutomaticBackupOnly)
 {
     await(controller->bootstrap());

@@ -1,6 +1,7 @@
 #include "core/notifications/reminder_hand_over.h"
 
 #include "core/notifications/reminder_agent.h"
+#include "core/platform/local_zone_pin.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
@@ -67,8 +68,18 @@ QCoro::Task<> ReminderHandOver::handBack(std::function<void()> startAgent)
 
 void ReminderHandOver::startAgentProcess()
 {
-    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("--reminders")}))
+    if (!startDetachedProcess(QCoreApplication::applicationFilePath(), {QStringLiteral("--reminders")}))
         std::fprintf(stderr, "quorin: the reminder agent could not be started\n");
+}
+
+bool ReminderHandOver::startDetachedProcess(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    // Not the TZ pinned here: the agent runs for days and must see the zone the system names then.
+    process.setProcessEnvironment(LocalZonePin::userEnvironment());
+    return process.startDetached();
 }
 
 } // namespace quorin

@@ -38,6 +38,9 @@ public:
 
     /// Starts "quorin --reminders" detached from this process.
     static void startAgentProcess();
+    /// Starts program detached from this process, in the environment the user gave this process
+    /// (the agent pins its own local zone when it starts); false when it could not be started.
+    static bool startDetachedProcess(const QString& program, const QStringList& arguments);
 
     [[nodiscard]] ReminderScheduleKeeper& keeper() { return keeper_; }
 

@@ -61,13 +61,27 @@ QCoro::Task<> ReminderScheduleKeeper::writeWhileDirty()
     writing_ = true;
     while (dirty_) {
         dirty_ = false;
+        std::optional<Failure> failure;
+        QList<SavedReminder> reminders = scheduler_.saved();
+        const bool nothingToKeep = reminders.isEmpty();
         try {
-            co_await store_.save(scheduler_.saved(), clock_.now());
-        } catch (const std::exception& failure) {
-            std::fprintf(stderr, "quorin: the reminder schedule was not saved: %s\n", failure.what());
+            co_await store_.save(std::move(reminders), clock_.now());
+        } catch (const SecretStoreException& error) {
+            failure = Failure{.keychain = true, .reason = QString::fromUtf8(error.what())};
+        } catch (const std::exception& error) {
+            failure = Failure{.keychain = false, .reason = QString::fromUtf8(error.what())};
         } catch (...) {
-            std::fprintf(stderr, "quorin: the reminder schedule was not saved\n");
+            failure = Failure{};
         }
+        if (failure)
+            std::fprintf(stderr, "quorin: the reminder schedule was not saved: %s\n", qPrintable(failure->reason));
+        // Without a keychain an empty schedule's key cannot be removed, but no reminder is lost.
+        if (failure && failure->keychain && nothingToKeep)
+            failure.reset();
+        const bool changed = failure.has_value() != failure_.has_value();
+        failure_ = std::move(failure);
+        if (changed)
+            emit failureChanged();
     }
     writing_ = false;
     emit written();

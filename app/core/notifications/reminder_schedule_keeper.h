@@ -11,6 +11,7 @@
 #include <QCoroTask>
 
 #include <chrono>
+#include <optional>
 
 namespace quorin {
 
@@ -36,9 +37,22 @@ public:
 
     void setDelay(std::chrono::milliseconds delay) { delay_.setInterval(delay); }
 
+    /// Why the schedule is not kept: the last write failed.
+    struct Failure
+    {
+        /// The keychain, which holds the schedule's key, could not be used.
+        bool keychain = false;
+        /// The failure's own text.
+        QString reason;
+    };
+    /// The last write's failure; none once a write has succeeded (or before the first).
+    [[nodiscard]] const std::optional<Failure>& failure() const { return failure_; }
+
 signals:
     /// A write finished (successfully or not).
     void written();
+    /// Writes began to fail, or succeed again.
+    void failureChanged();
 
 private:
     QCoro::Task<> writeWhileDirty();
@@ -51,6 +65,7 @@ private:
     bool running_ = false;
     bool writing_ = false;
     bool dirty_ = false;
+    std::optional<Failure> failure_;
 };
 
 } // namespace quorin

@@ -2,6 +2,7 @@
 
 #include "core/storage/file_ops.h"
 #include "core/storage/file_system_exception.h"
+#include "core/storage/stale_temporaries.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -146,13 +147,25 @@ void write(int dirFd, const QString& folderPath, const QString& name, const QByt
     }
 
     // Replacing: a fresh temporary file beside the target, renamed over it once it is on disk.
+    // What earlier replacing writes left behind when their process died goes first.
+    StaleTemporaries::sweep(dirFd, StaleTemporaries::Folder::automaticBackups);
     QByteArray temp;
     int fd = -1;
+    HeldTemporary hold;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temp = ".quorin-" + QByteArray::number(QRandomGenerator::system()->generate64(), 16) + ".tmp";
         fd = ::openat(dirFd, temp.constData(), createFlags, 0600);
         if (fd < 0 && errno != EEXIST)
             break;
+        if (fd >= 0 && !hold.take(fd)) {
+            // Taken by a sweep before it was held: only a vanished file is worth another try.
+            const int error = errno;
+            ::close(fd);
+            fd = -1;
+            errno = error;
+            if (error != ENOENT)
+                break;
+        }
     }
     if (fd < 0)
         throw FileSystemException(QStringLiteral("Cannot create temporary file"),

@@ -1,6 +1,8 @@
 #include "core/platform/local_zone_pin.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 
 #include <cstdlib>
 #include <ctime>
@@ -54,7 +56,7 @@ void LocalZonePin::pinAtStartup(ZoneSource source)
     PinState& pin = state();
     const std::lock_guard lock(pin.mutex);
     pin.value.clear();
-    pin.source = std::move(source);
+    pin.source = source ? std::move(source) : ZoneSource([] { return systemZone(); });
     if (std::getenv("TZ"))
         return;
     const std::optional<QByteArray> zone = pin.source();
@@ -84,10 +86,37 @@ bool LocalZonePin::pinned()
     return !pin.value.isEmpty();
 }
 
-std::optional<QByteArray> LocalZonePin::systemZone()
+std::unique_ptr<QObject> LocalZonePin::watchSystemSetting(const QString& link)
+{
+    auto watcher = std::make_unique<QFileSystemWatcher>();
+    // A new setting replaces the link (a rename in its folder); a zone file updated in place
+    // changes the file it points to. Cheap either way: follow() reads one link.
+    watcher->addPath(QFileInfo(link).absolutePath());
+    watcher->addPath(link);
+    QFileSystemWatcher* raw = watcher.get();
+    const auto changed = [raw, link] {
+        follow();
+        // A replaced file is no longer watched under its name.
+        if (!raw->files().contains(link))
+            raw->addPath(link);
+    };
+    QObject::connect(raw, &QFileSystemWatcher::directoryChanged, raw, changed);
+    QObject::connect(raw, &QFileSystemWatcher::fileChanged, raw, changed);
+    return watcher;
+}
+
+QProcessEnvironment LocalZonePin::userEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (pinned())
+        environment.remove(QStringLiteral("TZ"));
+    return environment;
+}
+
+std::optional<QByteArray> LocalZonePin::systemZone(const QString& setting)
 {
     char target[4096];
-    const ssize_t length = ::readlink("/etc/localtime", target, sizeof target - 1);
+    const ssize_t length = ::readlink(QFile::encodeName(setting).constData(), target, sizeof target - 1);
     if (length <= 0)
         return std::nullopt;
     const QByteArray link(target, static_cast<qsizetype>(length));

@@ -3,12 +3,17 @@
 // Local times are built by the thousand (every time of every record in a vault read). With TZ
 // unset, glibc checks /etc/localtime again for each one; with TZ naming a zone it reads the zone
 // once. So when the user has not set TZ, start-up sets it to the zone the system's setting names,
-// and each bulk read first looks whether that setting has changed meanwhile, so that a change of
-// the system's zone is still followed.
+// and a watch on that setting follows a change of the system's zone as it happens (each bulk read
+// also looks first, in case the watch could not be set up). Programs the app starts get the
+// environment the user gave, without the pinned TZ.
 
 #include <QByteArray>
+#include <QObject>
+#include <QProcessEnvironment>
+#include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace quorin {
@@ -21,7 +26,8 @@ public:
 
     /// On the main thread, before any other thread starts (it may add to the environment). A TZ
     /// the user set is left alone, and so is a system setting that names no zone.
-    static void pinAtStartup(ZoneSource source = &systemZone);
+    /// No source: the system's setting.
+    static void pinAtStartup(ZoneSource source = {});
 
     /// At the start of a bulk read: when the zone was pinned and the system's setting now names
     /// another one, the pin follows it. Only replaces the value of TZ, which glibc does without
@@ -30,8 +36,19 @@ public:
 
     [[nodiscard]] static bool pinned();
 
-    /// The zone that /etc/localtime links to, when it links to a readable file of the zone folder.
-    [[nodiscard]] static std::optional<QByteArray> systemZone();
+    /// Follows every change of the setting at link (the link and its folder are watched, served by
+    /// the calling thread's event loop) until the returned object is destroyed.
+    [[nodiscard]] static std::unique_ptr<QObject> watchSystemSetting(
+        const QString& link = QString::fromLatin1(systemSetting));
+
+    /// This process's environment as the user gave it: without the TZ that the pin set.
+    [[nodiscard]] static QProcessEnvironment userEnvironment();
+
+    /// The zone that link (the system's setting) points to, when it points to a readable file of
+    /// the zone folder.
+    [[nodiscard]] static std::optional<QByteArray> systemZone(const QString& link = QString::fromLatin1(systemSetting));
+
+    static constexpr char systemSetting[] = "/etc/localtime";
 };
 
 } // namespace quorin

@@ -4,6 +4,7 @@
 #include "core/storage/file_system_exception.h"
 #include "core/storage/regular_file.h"
 #include "core/storage/run_in_background.h"
+#include "core/storage/stale_temporaries.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,19 +71,39 @@ QByteArray native(const QString& path)
 
 constexpr int createFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 
-/// Creates the temporary file exclusively; returns its descriptor and sets tempPath.
-int createTemporary(FileOps& ops, const QString& target, QString& tempPath)
+/// Takes the writer's hold on a temporary file just created; false (fd closed) when a sweep took
+/// it for a leftover before the hold was ours, so that the caller creates it again.
+bool holdCreated(FileOps& ops, int fd, HeldTemporary& hold, const QString& tempPath)
+{
+    if (hold.take(fd))
+        return true;
+    const int error = errno;
+    ops.close(fd);
+    if (error != ENOENT)
+        throw FileSystemException(QStringLiteral("Cannot lock temporary file"), tempPath, error);
+    return false;
+}
+
+/// Creates the temporary file exclusively and takes a writer's hold on it (a sweep of stale
+/// temporaries leaves it alone); returns its descriptor and sets tempPath.
+int createTemporary(FileOps& ops, const QString& target, QString& tempPath, HeldTemporary& hold)
 {
     if (!tempPath.isEmpty()) {
-        int fd = ops.open(native(tempPath), createFlags, 0600);
-        if (fd < 0 && errno == EEXIST) {
-            // A leftover from an interrupted write of this path (writes of a path are serialised).
-            ops.unlink(native(tempPath));
-            fd = ops.open(native(tempPath), createFlags, 0600);
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            int fd = ops.open(native(tempPath), createFlags, 0600);
+            if (fd < 0 && errno == EEXIST) {
+                // A leftover from an interrupted write of this path (writes of a path are
+                // serialised in this process); one that another process is writing stays.
+                if (!StaleTemporaries::removeUnlessHeld(tempPath))
+                    throw FileSystemException(QStringLiteral("Cannot create temporary file"), tempPath, EBUSY);
+                fd = ops.open(native(tempPath), createFlags, 0600);
+            }
+            if (fd < 0)
+                throw FileSystemException(QStringLiteral("Cannot create temporary file"), tempPath, errno);
+            if (holdCreated(ops, fd, hold, tempPath))
+                return fd;
         }
-        if (fd < 0)
-            throw FileSystemException(QStringLiteral("Cannot create temporary file"), tempPath, errno);
-        return fd;
+        throw FileSystemException(QStringLiteral("Cannot create temporary file"), tempPath, EBUSY);
     }
     const QFileInfo info(target);
     for (int attempt = 0; attempt < 64; ++attempt) {
@@ -92,9 +113,9 @@ int createTemporary(FileOps& ops, const QString& target, QString& tempPath)
                                       QLatin1Char('0'));
         tempPath = info.absolutePath() + QLatin1Char('/') + name;
         const int fd = ops.open(native(tempPath), createFlags, 0600);
-        if (fd >= 0)
+        if (fd >= 0 && holdCreated(ops, fd, hold, tempPath))
             return fd;
-        if (errno != EEXIST)
+        if (fd < 0 && errno != EEXIST)
             throw FileSystemException(QStringLiteral("Cannot create temporary file"), tempPath, errno);
     }
     throw FileSystemException(QStringLiteral("Cannot create temporary file"), tempPath, EEXIST);
@@ -122,7 +143,9 @@ void replaceDurably(const QString& path, QString tempPath, const Fill& fill)
     const PathLock lock(target);
     FileOps& ops = FileOps::current();
 
-    int fd = createTemporary(ops, target, tempPath);
+    // Held until the temporary file has been renamed or removed.
+    HeldTemporary hold;
+    int fd = createTemporary(ops, target, tempPath, hold);
     try {
         fill(ops, fd, tempPath);
         if (ops.fsync(fd) != 0)

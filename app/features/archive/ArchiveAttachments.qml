@@ -27,6 +27,7 @@ Item {
                 width: root.tileSize
                 height: root.tileSize
                 source: modelData.source
+                unreadable: modelData.unreadable
                 tappable: true
                 Accessible.name: modelData.name
                 onTapped: root.editor.openAttachment(modelData.key)

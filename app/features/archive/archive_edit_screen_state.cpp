@@ -138,14 +138,16 @@ QVariantList ArchiveEditScreenState::images() const
             tiles.append(QVariantMap{{QStringLiteral("key"), draft_.keyOf(a)},
                                      {QStringLiteral("name"), a.fileName},
                                      {QStringLiteral("pending"), false},
-                                     {QStringLiteral("source"), draft_.pictureOf(draft_.keyOf(a))}});
+                                     {QStringLiteral("source"), draft_.pictureOf(draft_.keyOf(a))},
+                                     {QStringLiteral("unreadable"), draft_.pictureUnreadable(draft_.keyOf(a))}});
     }
     for (const AttachmentDraft::Picked& p : draft_.picked()) {
         if (draft_.isImage(p.attachment))
             tiles.append(QVariantMap{{QStringLiteral("key"), p.key},
                                      {QStringLiteral("name"), p.attachment.name},
                                      {QStringLiteral("pending"), true},
-                                     {QStringLiteral("source"), draft_.pictureOf(p.key)}});
+                                     {QStringLiteral("source"), draft_.pictureOf(p.key)},
+                                     {QStringLiteral("unreadable"), draft_.pictureUnreadable(p.key)}});
     }
     return tiles;
 }

@@ -3,12 +3,14 @@ import Quorin
 
 // A square picture cropped to fill it, with rounded corners and a small round close badge (a white
 // cross on a dark, translucent circle) on its top-right corner. An empty square while the picture
-// loads or when there is none.
+// loads; a broken-picture mark when it cannot be shown.
 Item {
     id: root
 
     /// An "image://decrypted/..." address, or empty.
     property url source
+    /// The picture cannot be shown (its file is missing or does not decode).
+    property bool unreadable: false
     /// Tapping the picture opens it (kept photos); pending ones only show.
     property bool tappable: false
     property string removeName: "thumbRemove"
@@ -41,6 +43,18 @@ Item {
             asynchronous: true
             fillMode: Image.PreserveAspectCrop
             sourceSize.width: 2 * root.width
+        }
+        QuorinIcon {
+            objectName: "thumbUnreadable"
+            visible: root.unreadable
+            anchors.centerIn: parent
+            width: 32
+            height: 32
+            size: 32
+            name: "brokenImage"
+            color: QuorinTheme.secondaryText
+            //% "Can't show this picture"
+            Accessible.name: qsTrId("background.picture.unreadable")
         }
     }
     MouseArea {

@@ -73,6 +73,7 @@ void AttachmentDraft::clear()
     for (auto it = pictures_.cbegin(); it != pictures_.cend(); ++it)
         dropPicture(it.key());
     pictures_.clear();
+    unreadable_.clear();
     requested_.clear();
     picked_.clear();
 }
@@ -102,6 +103,7 @@ bool AttachmentDraft::remove(const QString& key)
         return false;
     dropPicture(key);
     pictures_.remove(key);
+    unreadable_.remove(key);
     requested_.remove(key);
     changed_();
     return true;
@@ -161,17 +163,36 @@ QCoro::Task<> AttachmentDraft::pictureFlow(QString key, std::optional<QByteArray
             bytes.reset();
         }
     }
-    // A missing or unreadable file leaves the tile empty.
-    if (!owner || !bytes)
+    if (!owner)
         co_return;
+    // A missing or unreadable file: the tile says it cannot be shown.
+    if (!bytes) {
+        markUnreadable(key);
+        co_return;
+    }
     auto decode = [data = std::move(*bytes), side = options_.thumbSide] {
         return AttachmentImages::thumbnail(data, side);
     };
     const QImage image = co_await runInBackground(std::move(decode));
+    if (!owner)
+        co_return;
+    if (image.isNull()) {
+        markUnreadable(key);
+        co_return;
+    }
     // Removed meanwhile: its request has gone with it.
-    if (!owner || image.isNull() || !requested_.contains(key) || !images_)
+    if (!requested_.contains(key) || !images_)
         co_return;
     pictures_.insert(key, images_->insert(pictureName(key), image));
+    changed_();
+}
+
+void AttachmentDraft::markUnreadable(const QString& key)
+{
+    // Removed meanwhile: its request has gone with it.
+    if (!requested_.contains(key))
+        return;
+    unreadable_.insert(key);
     changed_();
 }
 

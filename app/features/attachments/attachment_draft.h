@@ -85,6 +85,8 @@ public:
     [[nodiscard]] bool isImage(const PendingAttachment& attachment) const;
     /// The decoded picture's address; empty while it loads or when it cannot be read.
     [[nodiscard]] QUrl pictureOf(const QString& key) const { return pictures_.value(key); }
+    /// The picture cannot be shown: its file is missing or does not open, or it does not decode.
+    [[nodiscard]] bool pictureUnreadable(const QString& key) const { return unreadable_.contains(key); }
     /// Reads a kept attachment's bytes from the vault.
     [[nodiscard]] AttachmentLoader loaderOf(const QString& attachmentId) const;
     /// How many times a kept attachment's bytes were asked of the vault for its picture.
@@ -108,6 +110,7 @@ private:
     void requestPictures();
     QCoro::Task<> pictureFlow(QString key, std::optional<QByteArray> bytes, QString attachmentId);
     void dropPicture(const QString& key);
+    void markUnreadable(const QString& key);
     [[nodiscard]] QString pictureName(const QString& key) const;
     void addPick(const QStringList& refusals, QList<PendingAttachment> accepted);
 
@@ -123,6 +126,7 @@ private:
     /// The pictures asked for (each once) and the address of those decoded.
     QSet<QString> requested_;
     QHash<QString, QUrl> pictures_;
+    QSet<QString> unreadable_;
     QHash<QString, int> loads_;
 };
 

@@ -23,6 +23,7 @@ EditorPanel {
                 objectName: "photoTile" + index
                 removeName: "photoRemove" + index
                 source: modelData.url
+                unreadable: modelData.unreadable
                 tappable: !modelData.pending
                 onTapped: root.editor.openAttachment(modelData.key)
                 onRemoveRequested: root.editor.removeAttachment(modelData.key)

@@ -20,12 +20,14 @@ QVariantList MemoEditState::photos() const
         if (draft_.isImage(a))
             tiles.append(QVariantMap{{QStringLiteral("key"), draft_.keyOf(a)},
                                      {QStringLiteral("url"), draft_.pictureOf(draft_.keyOf(a))},
+                                     {QStringLiteral("unreadable"), draft_.pictureUnreadable(draft_.keyOf(a))},
                                      {QStringLiteral("pending"), false}});
     }
     for (const AttachmentDraft::Picked& item : draft_.picked()) {
         if (draft_.isImage(item.attachment))
             tiles.append(QVariantMap{{QStringLiteral("key"), item.key},
                                      {QStringLiteral("url"), draft_.pictureOf(item.key)},
+                                     {QStringLiteral("unreadable"), draft_.pictureUnreadable(item.key)},
                                      {QStringLiteral("pending"), true}});
     }
     return tiles;

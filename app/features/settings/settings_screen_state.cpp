@@ -9,6 +9,7 @@
 #include "core/platform/user_folder_target.h"
 #include "core/storage/durable_file.h"
 #include "core/storage/run_in_background.h"
+#include "core/storage/stale_temporaries.h"
 #include "core/storage/temp_files.h"
 #include "core/validation/validators.h"
 #include "features/settings/csv_import_summary.h"
@@ -446,6 +447,7 @@ QCoro::Task<> SettingsScreenState::exportBackupFlow()
             const std::optional<QString> path = co_await self->dialogs_->pickSavePath(save);
             if (!self || !path)
                 co_return;
+            co_await StaleTemporaries::sweepExportsBeside(*path);
             co_await DurableFile::writeAsync(*path, bytes);
             if (!self)
                 co_return;
@@ -755,6 +757,7 @@ QCoro::Task<> SettingsScreenState::eraseKeepingDataFlow()
             co_return;
         // The erase deletes the data and temporary folders: a backup there would go with them.
         co_await RetainedBackupCheck::checkTarget(*path);
+        co_await StaleTemporaries::sweepExportsBeside(*path);
         co_await DurableFile::writeAsync(*path, bytes);
         // Nothing is erased unless the file on disk opens and holds the vault.
         co_await RetainedBackupCheck::verifyWritten(*path, bytes, *password, expected);

@@ -1,12 +1,16 @@
 #include "core/platform/local_zone_pin.h"
 
 #include "data/models/time_text.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -105,4 +109,40 @@ TEST_F(LocalZonePinTest, TheSystemsZoneIsAFileOfTheZoneFolder)
         GTEST_SKIP() << "/etc/localtime names no zone here";
     EXPECT_FALSE(zone->startsWith('/'));
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(*zone)));
+}
+
+TEST_F(LocalZonePinTest, AChangeOfTheSystemsSettingIsFollowedAsItHappens)
+{
+    if (!QFileInfo::exists(QStringLiteral("/usr/share/zoneinfo/Asia/Kathmandu")))
+        GTEST_SKIP() << "no zone folder here";
+    QTemporaryDir etc;
+    const QString link = etc.filePath(QStringLiteral("localtime"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/share/zoneinfo/Europe/Berlin"), link));
+    LocalZonePin::pinAtStartup([link] { return LocalZonePin::systemZone(link); });
+    ASSERT_STREQ(std::getenv("TZ"), "Europe/Berlin");
+    const std::unique_ptr<QObject> watch = LocalZonePin::watchSystemSetting(link);
+
+    // Set as the system's tools set it: a new link renamed over the old one.
+    const auto setZone = [&](const QString& zone) {
+        const QString next = etc.filePath(QStringLiteral("localtime.new"));
+        ASSERT_TRUE(QFile::link(QStringLiteral("/usr/share/zoneinfo/") + zone, next));
+        ASSERT_EQ(std::rename(QFile::encodeName(next).constData(), QFile::encodeName(link).constData()), 0);
+    };
+    setZone(QStringLiteral("Asia/Kathmandu"));
+    ASSERT_TRUE(test::becomes([] { return summerOffsetHours(); }, 5.75));
+    EXPECT_STREQ(std::getenv("TZ"), "Asia/Kathmandu");
+    setZone(QStringLiteral("America/Sao_Paulo"));
+    ASSERT_TRUE(test::becomes([] { return summerOffsetHours(); }, -3.0));
+}
+
+TEST_F(LocalZonePinTest, ProgramsStartedGetTheEnvironmentTheUserGave)
+{
+    zone_ = "Europe/Berlin";
+    LocalZonePin::pinAtStartup(source_);
+    ASSERT_TRUE(LocalZonePin::pinned());
+    EXPECT_FALSE(LocalZonePin::userEnvironment().contains(QStringLiteral("TZ")));
+
+    ::setenv("TZ", "Asia/Seoul", 1);
+    LocalZonePin::pinAtStartup(source_);
+    EXPECT_EQ(LocalZonePin::userEnvironment().value(QStringLiteral("TZ")), QStringLiteral("Asia/Seoul"));
 }

@@ -394,6 +394,39 @@ TEST_F(ArchiveEditScreenTest, KeptPhotosAreDecryptedOncePerEditor)
     EXPECT_EQ(editor()->loadsOf(photo.id), 1);
 }
 
+TEST_F(ArchiveEditScreenTest, APictureThatCannotBeShownIsMarkedAndAGreyOneWithGammaIsShown)
+{
+    // 16-bit grey with gAMA and cHRM, as ImageMagick writes "convert -size 64x64 gradient: g.png".
+    QFile grey(QStringLiteral(QUORIN_TEST_DATA_DIR "/images/gray16-gamma.png"));
+    ASSERT_TRUE(grey.open(QIODevice::ReadOnly));
+    Attachment missing = storedFile("missing.png", png());
+    await(controller->attachmentStore().deleteAttachment(missing.id));
+    const ArchiveEntry item = stored("Pictures", {storedFile("grey.png", grey.readAll()), storedFile("broken.png", "not a picture"),
+                                                  missing, storedFile("photo.png", png())});
+    open(item.id);
+    const auto tile = [this](const QString& name) { return editor()->images().value(int(tileNames().indexOf(name))).toMap(); };
+    const auto marked = [this](const QString& name) {
+        const QQuickItem* found = find("imageTile:" + name);
+        return found && isShown(found->findChild<QQuickItem*>(QStringLiteral("thumbUnreadable")));
+    };
+    ASSERT_TRUE(becomes([&] { return tile("photo.png").value("source").toString().isEmpty(); }, false));
+    for (const QString& name : {QStringLiteral("broken.png"), QStringLiteral("missing.png")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(becomes([&] { return tile(name).value("unreadable").toBool(); }, true));
+        ASSERT_TRUE(becomes([&] { return marked(name); }, true));
+    }
+    ASSERT_TRUE(becomes([&] { return tile("grey.png").value("source").toString().isEmpty(); }, false));
+    EXPECT_FALSE(tile("grey.png").value("unreadable").toBool());
+    EXPECT_FALSE(marked(QStringLiteral("grey.png")));
+    EXPECT_FALSE(marked(QStringLiteral("photo.png")));
+
+    click("imageTile:grey.png");
+    // Image.Ready
+    ASSERT_TRUE(becomes([&] { return find("previewImage") ? find("previewImage")->property("status").toInt() : -1; }, 1));
+    EXPECT_FALSE(shown("previewUnavailable"));
+    EXPECT_EQ(find("previewImage")->property("sourceSize").toSize(), QSize(64, 64));
+}
+
 TEST_F(ArchiveEditScreenTest, APhotoOpensInThePreviewAndClosingItOpensNothingElse)
 {
     const Attachment photo = storedFile("photo.png", png());

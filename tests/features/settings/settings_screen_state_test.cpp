@@ -338,6 +338,24 @@ TEST_F(SettingsFlowTest, ExportBackupWritesAFileTheBackupPasswordOpens)
     EXPECT_TRUE(save.proposedName.startsWith("quorin-backup-"));
 }
 
+TEST_F(SettingsFlowTest, ExportBackupRemovesWhatAnExportCutShortLeftInTheFolder)
+{
+    QDir().mkpath(dir.filePath("out"));
+    const QString leftover = dir.filePath("out/.quorin-backup-20260101-0101.quorin.0123456789abcdef.tmp");
+    const QString users = dir.filePath("out/.notes.txt.0123456789abcdef.tmp");
+    for (const QString& path : {leftover, users}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    answerPasswords({QStringLiteral("x")});
+    dialogs.willPickSavePath(dir.filePath("out/backup.quorin"));
+    await(screen->exportBackupFlow());
+    EXPECT_EQ(shownToasts(), QStringList{"Backup saved."});
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_TRUE(QFileInfo::exists(users));
+}
+
 TEST_F(SettingsFlowTest, ExportBackupWithoutASaveDialogHandsTheFileOver)
 {
     answerPasswords({QStringLiteral("x")});

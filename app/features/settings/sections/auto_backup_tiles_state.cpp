@@ -1,5 +1,6 @@
 #include "features/settings/sections/auto_backup_tiles_state.h"
 
+#include "core/platform/preferences_store.h"
 #include "features/settings/sections/section_texts.h"
 #include "l10n/app_localizations.h"
 #include "state/auto_backup_controller.h"
@@ -20,6 +21,36 @@ QString chooseAFolder()
 {
     //% "Choose a folder"
     return qtTrId("sections.autoBackup.chooseFolderHint");
+}
+
+/// The status as the tiles show it: a failure says what went wrong.
+QString statusLine(const AutoBackupController& autoBackup)
+{
+    using Failure = AutoBackupController::Failure;
+    const QString reason = autoBackup.failureReason();
+    switch (autoBackup.failure()) {
+    case Failure::none:
+        break;
+    case Failure::keychainUnavailable:
+        //% "Failed: the keychain can't be used, so the backup password can't be read (%1)"
+        return qtTrId("background.autoBackup.keychainFailed").arg(reason);
+    case Failure::lastRunNotStored:
+        //% "Backed up, but its time couldn't be saved (%1): the next start backs up again"
+        return qtTrId("background.autoBackup.lastRunNotStored").arg(reason);
+    case Failure::other:
+        if (reason.isEmpty())
+            break;
+        //% "Failed: %1"
+        return qtTrId("background.autoBackup.failedBecause").arg(reason);
+    }
+    return sections::autoBackupStatusLabel(autoBackup.status());
+}
+
+/// A choice of folder that could not be kept: the folder in use stays.
+void folderNotKept(const std::exception& failure)
+{
+    //% "Couldn't keep the chosen folder: %1"
+    sections::toast(qtTrId("background.autoBackup.folderNotKept").arg(sections::failureText(failure)));
 }
 
 } // namespace
@@ -62,15 +93,14 @@ QString AutoBackupTilesState::folderSubtitle() const
 
 QString AutoBackupTilesState::backUpNowSubtitle() const
 {
-    const Status status = autoBackup_ ? autoBackup_->status() : Status::idle;
     const std::optional<QDateTime> lastRun = autoBackup_ ? autoBackup_->lastRun() : std::nullopt;
     //% "Last auto backup: %1"
     const QString last = lastRun ? qtTrId("sections.autoBackup.lastRun").arg(sections::tileMoment(*lastRun))
                                  //% "Not run yet"
                                  : qtTrId("sections.autoBackup.notRunYet");
     //% "Keeps the 15 most recent backups and deletes older ones"
-    return sections::autoBackupStatusLabel(status) + QStringLiteral(" · ") + last + QLatin1Char('\n')
-           + qtTrId("sections.autoBackup.keeps");
+    const QString status = autoBackup_ ? statusLine(*autoBackup_) : QString();
+    return status + QStringLiteral(" · ") + last + QLatin1Char('\n') + qtTrId("sections.autoBackup.keeps");
 }
 
 void AutoBackupTilesState::setBusy(bool on)
@@ -148,6 +178,10 @@ QCoro::Task<> AutoBackupTilesState::switchOn()
     bool chosen = false;
     try {
         chosen = co_await autoBackup_->chooseFolder();
+    } catch (const PreferencesException& failure) {
+        if (self)
+            folderNotKept(failure);
+        co_return;
     } catch (const std::exception&) {
         chosen = false;
     }
@@ -178,7 +212,7 @@ QCoro::Task<> AutoBackupTilesState::switchOn()
         //% "Backup saved."
         sections::toast(qtTrId("sections.autoBackup.saved"));
     else
-        sections::toast(sections::autoBackupStatusLabel(autoBackup_->status()));
+        sections::toast(statusLine(*autoBackup_));
 }
 
 QCoro::Task<> AutoBackupTilesState::chooseFolderFlow()
@@ -189,6 +223,10 @@ QCoro::Task<> AutoBackupTilesState::chooseFolderFlow()
     bool chosen = false;
     try {
         chosen = co_await autoBackup_->chooseFolder();
+    } catch (const PreferencesException& failure) {
+        if (self)
+            folderNotKept(failure);
+        co_return;
     } catch (const std::exception&) {
         chosen = false;
     }

@@ -156,6 +156,36 @@ TEST_F(AutoBackupTilesTest, AFolderThatIsGoneIsShownInTheErrorColourAndCanBeChos
     EXPECT_EQ(app.text(QStringLiteral("autoBackupFolderTileSubtitle")), other.path());
 }
 
+TEST_F(AutoBackupTilesTest, AFailureSaysWhatWentWrongAndAFolderNotStoredIsNotUsed)
+{
+    switchOn();
+    // No keychain: what is missing, not only "Failed".
+    app.secrets->setFailure(QStringLiteral("No keychain service available"));
+    await(tiles->backUpNowFlow());
+    EXPECT_TRUE(app.text(QStringLiteral("autoBackupNowTileSubtitle"))
+                    .startsWith(QStringLiteral("Failed: the keychain can't be used, so the backup password can't be "
+                                               "read (No keychain service available) · Last auto backup: ")));
+    app.secrets->setFailure(std::nullopt);
+
+    // Preferences that cannot be written: the new folder is refused and told, the old one stays.
+    SnackBarService::instance()->clear();
+    app.preferences->setFailWrites(true);
+    QTemporaryDir other;
+    app.dialogs.willPickFolder(other.path());
+    await(tiles->chooseFolderFlow());
+    EXPECT_EQ(SectionsHarness::toast(),
+              QStringLiteral("Couldn't keep the chosen folder: Preferences could not be saved: memory"));
+    EXPECT_EQ(app.text(QStringLiteral("autoBackupFolderTileSubtitle")), folder.path());
+
+    // A backup whose time cannot be stored says the next start backs up again.
+    await(tiles->backUpNowFlow());
+    EXPECT_TRUE(app.text(QStringLiteral("autoBackupNowTileSubtitle"))
+                    .startsWith(QStringLiteral("Backed up, but its time couldn't be saved (Preferences could not be "
+                                               "saved: memory): the next start backs up again · Last auto backup: ")));
+    EXPECT_TRUE(QDir(other.path()).isEmpty());
+    app.preferences->setFailWrites(false);
+}
+
 TEST_F(AutoBackupTilesTest, TurningOffForgetsThePasswordAndTellsAKeychainThatRefuses)
 {
     ASSERT_NO_FATAL_FAILURE(switchOn());
