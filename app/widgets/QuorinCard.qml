@@ -15,5 +15,7 @@ QQC2.Pane {
         color: QuorinTheme.white
         border.color: QuorinTheme.outlineVariant
         border.width: QuorinTheme.cardBorderWidth
+        // Shown only on a card that takes the keyboard's focus.
+        FocusRing { target: root }
     }
 }
