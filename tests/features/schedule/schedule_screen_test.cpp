@@ -54,14 +54,7 @@ protected:
     /// The screen in a window of the given width (or another document over the same registry).
     void show(int width, const QByteArray& document = {})
     {
-        qml = std::make_unique<QmlHarness>();
-        AppSingletons::Objects objects;
-        objects.vault = controller.get();
-        objects.preferences = preferences;
-        auto* singletons = new AppSingletons(qml->engine(), objects);
-        singletons->services().set<VaultController>(controller.get());
-        singletons->services().set<PageOpener>(&pages);
-        singletons->services().set<const ScheduleClock>(&clock);
+        makeHarness(clock);
         if (!document.isEmpty()) {
             qml->load(document);
             return;
@@ -75,15 +68,22 @@ protected:
     /// The screen in an 800 wide window whose "now" is the given clock's.
     void showOnClock(const ScheduleClock& now)
     {
+        makeHarness(now);
+        qml->load("import QtQuick\nimport Quorin\nWindow { width: 800; height: 800\n ScheduleScreen { anchors.fill: parent } }\n");
+        ASSERT_NE(state(), nullptr);
+    }
+
+    /// A fresh engine whose registry holds the vault, the pages and the clock.
+    void makeHarness(const ScheduleClock& now)
+    {
         qml = std::make_unique<QmlHarness>();
         AppSingletons::Objects objects;
         objects.vault = controller.get();
         objects.preferences = preferences;
         auto* singletons = new AppSingletons(qml->engine(), objects);
         singletons->services().set<VaultController>(controller.get());
+        singletons->services().set<PageOpener>(&pages);
         singletons->services().set<const ScheduleClock>(&now);
-        qml->load("import QtQuick\nimport Quorin\nWindow { width: 800; height: 800\n ScheduleScreen { anchors.fill: parent } }\n");
-        ASSERT_NE(state(), nullptr);
     }
 
     void TearDown() override
