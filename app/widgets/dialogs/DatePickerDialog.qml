@@ -75,7 +75,8 @@ HostDialog {
                     id: monthBox
                     objectName: "datePickerMonthBox"
                     flat: true
-                    implicitContentWidthPolicy: QQC2.ComboBox.WidestText
+                    // Room for both choices and the arrows in the narrowest dialog.
+                    width: 136
                     font.family: QuorinTheme.fontFamily
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
@@ -91,7 +92,7 @@ HostDialog {
                     id: yearBox
                     objectName: "datePickerYearBox"
                     flat: true
-                    implicitContentWidthPolicy: QQC2.ComboBox.WidestText
+                    width: 96
                     font.family: QuorinTheme.fontFamily
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
