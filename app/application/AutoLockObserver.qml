@@ -2,7 +2,7 @@ import QtQuick
 import Quorin
 
 // Below the application object and above the root switch: locks the open vault by the auto-lock
-// setting when the application goes to the background or comes back.
+// setting when the window is minimised or hidden or the screen is locked, or when it comes back.
 Item {
     id: root
     objectName: "autoLockObserver"

@@ -1,13 +1,10 @@
 #include "application/app_lifecycle.h"
 
-#include <QGuiApplication>
+#include "core/platform/session_lock_watcher.h"
 
 namespace quorin {
 
-AppLifecycle::AppLifecycle(QObject* parent) : QObject(parent)
-{
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &AppLifecycle::refresh);
-}
+AppLifecycle::AppLifecycle(QObject* parent) : QObject(parent) {}
 
 void AppLifecycle::watch(QWindow* window)
 {
@@ -18,20 +15,28 @@ void AppLifecycle::watch(QWindow* window)
         connect(window, &QWindow::visibilityChanged, this, &AppLifecycle::refresh);
 }
 
-void AppLifecycle::refresh()
+void AppLifecycle::watchSession(SessionLockWatcher* session)
 {
-    update(QGuiApplication::applicationState() == Qt::ApplicationActive,
-           window_ ? window_->visibility() : QWindow::Windowed);
+    if (session_)
+        session_->disconnect(this);
+    session_ = session;
+    if (session)
+        connect(session, &SessionLockWatcher::lockedChanged, this, &AppLifecycle::refresh);
 }
 
-void AppLifecycle::update(bool applicationActive, QWindow::Visibility visibility)
+void AppLifecycle::refresh()
+{
+    update(window_ ? window_->visibility() : QWindow::Windowed, session_ && session_->locked());
+}
+
+void AppLifecycle::update(QWindow::Visibility visibility, bool sessionLocked)
 {
     const bool shown = visibility != QWindow::Minimized && visibility != QWindow::Hidden;
-    const bool foreground = applicationActive && shown;
-    if (foreground == foreground_)
+    const bool visible = shown && !sessionLocked;
+    if (visible == visible_)
         return;
-    foreground_ = foreground;
-    if (foreground)
+    visible_ = visible;
+    if (visible)
         Q_EMIT resumed();
     else
         Q_EMIT paused();

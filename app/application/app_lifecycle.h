@@ -1,15 +1,18 @@
 #pragma once
 
-// The two life-cycle events the auto-lock acts on, from what the desktop tells a window: the
-// application is "paused" when it loses activation or its window is minimised or hidden, and
-// "resumed" when it is active again with its window shown. Repeated signals within one stay in the
-// background give one pause, so the pause moment is the moment the application left the front.
+// The two life-cycle events the auto-lock acts on. The application is "paused" when it is no
+// longer visible: its window minimised or hidden, or the session's screen locked. Losing the focus
+// is not a pause: the desktop's own file dialog, a polkit prompt or a click on another window
+// leave the window shown. "Resumed" is the window shown again on an unlocked screen. Repeated
+// signals within one stay away give one pause, so the pause moment is the moment it went away.
 
 #include <QObject>
 #include <QPointer>
 #include <QWindow>
 
 namespace quorin {
+
+class SessionLockWatcher;
 
 class AppLifecycle : public QObject
 {
@@ -18,13 +21,15 @@ class AppLifecycle : public QObject
 public:
     explicit AppLifecycle(QObject* parent = nullptr);
 
-    /// Follows the application's state and the window's visibility (null: the application only).
+    /// Follows the window's visibility (null: no window, counted as shown).
     void watch(QWindow* window);
+    /// Follows the session's screen lock (not owned; null: never locked).
+    void watchSession(SessionLockWatcher* session);
 
-    /// Feeds one observation; emits paused or resumed when the foreground state changes.
-    void update(bool applicationActive, QWindow::Visibility visibility);
+    /// Feeds one observation; emits paused or resumed when the visible state changes.
+    void update(QWindow::Visibility visibility, bool sessionLocked);
 
-    [[nodiscard]] bool inForeground() const { return foreground_; }
+    [[nodiscard]] bool visible() const { return visible_; }
 
 Q_SIGNALS:
     void paused();
@@ -34,7 +39,8 @@ private:
     void refresh();
 
     QPointer<QWindow> window_;
-    bool foreground_ = true;
+    QPointer<SessionLockWatcher> session_;
+    bool visible_ = true;
 };
 
 } // namespace quorin

@@ -1,5 +1,6 @@
 #include "application/auto_lock_observer_state.h"
 
+#include "core/platform/session_lock_watcher.h"
 #include "core/util/auto_lock.h"
 
 namespace quorin {
@@ -16,6 +17,10 @@ void AutoLockObserverState::setWindow(QWindow* window)
         return;
     window_ = window;
     lifecycle_.watch(window);
+    if (window && !session_) {
+        session_ = new SessionLockWatcher(this);
+        lifecycle_.watchSession(session_);
+    }
     Q_EMIT windowChanged();
 }
 

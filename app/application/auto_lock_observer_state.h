@@ -1,8 +1,9 @@
 #pragma once
 
 // The auto-lock observer below the application object and above the root switch: it remembers when
-// the open vault went to the background and asks for a lock by the auto-lock setting. It lives for
-// the whole run, so the pause moment survives every change of status.
+// the open vault stopped being visible (its window minimised or hidden, or the session's screen
+// locked; not a focus change) and asks for a lock by the auto-lock setting. It lives for the whole
+// run, so the pause moment survives every change of status.
 
 #include "application/app_lifecycle.h"
 #include "core/util/clock.h"
@@ -16,12 +17,14 @@
 
 namespace quorin {
 
+class SessionLockWatcher;
+
 class AutoLockObserverState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
 
-    /// The window whose activation and visibility count as the application's life cycle.
+    /// The window whose visibility counts as the application's life cycle (with the screen's lock).
     Q_PROPERTY(QWindow* window READ window WRITE setWindow NOTIFY windowChanged)
     /// Whether the vault is open now (read at each event).
     Q_PROPERTY(bool unlocked READ unlocked WRITE setUnlocked NOTIFY unlockedChanged)
@@ -64,6 +67,8 @@ private:
 
     AppLifecycle lifecycle_;
     QPointer<QWindow> window_;
+    /// The desktop session's screen lock, followed from the first window on.
+    SessionLockWatcher* session_ = nullptr;
     const Clock* clock_;
     bool unlocked_ = false;
     int autoLockMinutes_ = 5;

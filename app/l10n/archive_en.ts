@@ -95,21 +95,9 @@
         <source>Tap to choose files</source>
         <translation>Tap to choose files</translation>
     </message>
-    <message id="archive.imageFailed">
-        <source>Couldn't load the image</source>
-        <translation>Couldn't load the image</translation>
-    </message>
     <message id="archive.titleMissing">
         <source>Enter a title</source>
         <translation>Enter a title</translation>
-    </message>
-    <message id="archive.exported">
-        <source>File saved.</source>
-        <translation>File saved.</translation>
-    </message>
-    <message id="archive.exportFailed">
-        <source>Could not export the file.</source>
-        <translation>Could not export the file.</translation>
     </message>
     <message id="archive.deleteTitle">
         <source>Delete?</source>

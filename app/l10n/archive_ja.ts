@@ -95,21 +95,9 @@
         <source>Tap to choose files</source>
         <translation>タップしてファイルを選択</translation>
     </message>
-    <message id="archive.imageFailed">
-        <source>Couldn't load the image</source>
-        <translation>画像を読み込めませんでした</translation>
-    </message>
     <message id="archive.titleMissing">
         <source>Enter a title</source>
         <translation>タイトルを入力してください</translation>
-    </message>
-    <message id="archive.exported">
-        <source>File saved.</source>
-        <translation>ファイルを保存しました。</translation>
-    </message>
-    <message id="archive.exportFailed">
-        <source>Could not export the file.</source>
-        <translation>ファイルを書き出せませんでした。</translation>
     </message>
     <message id="archive.deleteTitle">
         <source>Delete?</source>

@@ -95,21 +95,9 @@
         <source>Tap to choose files</source>
         <translation>눌러서 파일 선택</translation>
     </message>
-    <message id="archive.imageFailed">
-        <source>Couldn't load the image</source>
-        <translation>이미지를 불러올 수 없습니다</translation>
-    </message>
     <message id="archive.titleMissing">
         <source>Enter a title</source>
         <translation>제목을 입력하세요</translation>
-    </message>
-    <message id="archive.exported">
-        <source>File saved.</source>
-        <translation>파일을 저장했습니다.</translation>
-    </message>
-    <message id="archive.exportFailed">
-        <source>Could not export the file.</source>
-        <translation>파일을 내보내지 못했습니다.</translation>
     </message>
     <message id="archive.deleteTitle">
         <source>Delete?</source>

@@ -95,21 +95,9 @@
         <source>Tap to choose files</source>
         <translation>Chạm để chọn tệp</translation>
     </message>
-    <message id="archive.imageFailed">
-        <source>Couldn't load the image</source>
-        <translation>Không tải được hình ảnh</translation>
-    </message>
     <message id="archive.titleMissing">
         <source>Enter a title</source>
         <translation>Nhập tiêu đề</translation>
-    </message>
-    <message id="archive.exported">
-        <source>File saved.</source>
-        <translation>Đã lưu tệp.</translation>
-    </message>
-    <message id="archive.exportFailed">
-        <source>Could not export the file.</source>
-        <translation>Không xuất được tệp.</translation>
     </message>
     <message id="archive.deleteTitle">
         <source>Delete?</source>

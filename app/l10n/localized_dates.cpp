@@ -81,4 +81,24 @@ QString LocalizedDates::format(const QDate& date, const QString& skeleton, const
     return format(QDateTime(date, QTime(0, 0), QTimeZone::utc()), skeleton, language);
 }
 
+QString LocalizedDates::formatNumbers(std::optional<int> year, int month, int day, const QString& language)
+{
+    // A leap year holds every month and day a yearly date can name.
+    const QDate exact(year.value_or(2000), month, day);
+    const QString skeleton = year ? QStringLiteral("yMd") : QStringLiteral("Md");
+    if (exact.isValid())
+        return format(exact, skeleton, language);
+    // No such day: the language's form of a sample day with distinct numbers, the stored ones put in.
+    QString text = format(QDate(2033, 11, 22), skeleton, language);
+    if (text.isEmpty())
+        return {};
+    text.replace(QStringLiteral("2033"), QStringLiteral("\x01"));
+    text.replace(QStringLiteral("11"), QStringLiteral("\x02"));
+    text.replace(QStringLiteral("22"), QStringLiteral("\x03"));
+    text.replace(QStringLiteral("\x01"), year ? QString::number(*year) : QString());
+    text.replace(QStringLiteral("\x02"), QString::number(month));
+    text.replace(QStringLiteral("\x03"), QString::number(day));
+    return text;
+}
+
 } // namespace quorin

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace quorin {
 
 class LocalizedDates
@@ -17,6 +19,10 @@ public:
     [[nodiscard]] static QString format(const QDateTime& moment, const QString& skeleton,
                                         const QString& language);
     [[nodiscard]] static QString format(const QDate& date, const QString& skeleton, const QString& language);
+    /// A stored year, month and day in the language's "yMd" order (the month and day alone, "Md",
+    /// without a year), also when they make no solar date (a lunar 2/30): the numbers as stored,
+    /// never the day they would roll over to.
+    [[nodiscard]] static QString formatNumbers(std::optional<int> year, int month, int day, const QString& language);
 };
 
 } // namespace quorin

@@ -205,7 +205,7 @@
     </message>
     <message id="memo.kind.expiry">
         <source>Due date</source>
-        <translation>Hạn chót</translation>
+        <translation>Ngày đến hạn</translation>
     </message>
     <message id="memo.selectDate">
         <source>Select date</source>

@@ -5,7 +5,7 @@
     <name></name>
     <message id="notesList.title">
         <source>Notes</source>
-        <translation>ノート</translation>
+        <translation>メモ</translation>
     </message>
     <message id="notesList.searchHint">
         <source>Search title, content</source>

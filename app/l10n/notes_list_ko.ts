@@ -5,7 +5,7 @@
     <name></name>
     <message id="notesList.title">
         <source>Notes</source>
-        <translation>노트</translation>
+        <translation>메모</translation>
     </message>
     <message id="notesList.searchHint">
         <source>Search title, content</source>

@@ -383,10 +383,6 @@
         <source>Unlock failed: %1</source>
         <translation>Unlock failed: %1</translation>
     </message>
-    <message id="home.comingSoon">
-        <source>Coming soon</source>
-        <translation>Coming soon</translation>
-    </message>
     <message id="licenses.title">
         <source>Open-source licenses</source>
         <translation>Open-source licenses</translation>
@@ -410,6 +406,14 @@
     <message id="dialogs.date.nextMonth">
         <source>Next month</source>
         <translation>Next month</translation>
+    </message>
+    <message id="dialogs.date.month">
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message id="dialogs.date.year">
+        <source>Year</source>
+        <translation>Year</translation>
     </message>
     <message id="dialogs.file.supported">
         <source>Supported files</source>

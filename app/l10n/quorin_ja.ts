@@ -382,10 +382,6 @@
         <source>Unlock failed: %1</source>
         <translation>ロックを解除できませんでした: %1</translation>
     </message>
-    <message id="home.comingSoon">
-        <source>Coming soon</source>
-        <translation>近日公開予定</translation>
-    </message>
     <message id="licenses.title">
         <source>Open-source licenses</source>
         <translation>オープンソースライセンス</translation>
@@ -409,6 +405,14 @@
     <message id="dialogs.date.nextMonth">
         <source>Next month</source>
         <translation>次の月</translation>
+    </message>
+    <message id="dialogs.date.month">
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message id="dialogs.date.year">
+        <source>Year</source>
+        <translation>年</translation>
     </message>
     <message id="dialogs.file.supported">
         <source>Supported files</source>

@@ -382,10 +382,6 @@
         <source>Unlock failed: %1</source>
         <translation>잠금을 해제하지 못했습니다: %1</translation>
     </message>
-    <message id="home.comingSoon">
-        <source>Coming soon</source>
-        <translation>곧 제공될 예정입니다</translation>
-    </message>
     <message id="licenses.title">
         <source>Open-source licenses</source>
         <translation>오픈소스 라이선스</translation>
@@ -409,6 +405,14 @@
     <message id="dialogs.date.nextMonth">
         <source>Next month</source>
         <translation>다음 달</translation>
+    </message>
+    <message id="dialogs.date.month">
+        <source>Month</source>
+        <translation>월</translation>
+    </message>
+    <message id="dialogs.date.year">
+        <source>Year</source>
+        <translation>연도</translation>
     </message>
     <message id="dialogs.file.supported">
         <source>Supported files</source>

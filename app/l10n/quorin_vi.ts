@@ -382,10 +382,6 @@
         <source>Unlock failed: %1</source>
         <translation>Mở khóa thất bại: %1</translation>
     </message>
-    <message id="home.comingSoon">
-        <source>Coming soon</source>
-        <translation>Sắp ra mắt</translation>
-    </message>
     <message id="licenses.title">
         <source>Open-source licenses</source>
         <translation>Giấy phép mã nguồn mở</translation>
@@ -409,6 +405,14 @@
     <message id="dialogs.date.nextMonth">
         <source>Next month</source>
         <translation>Tháng sau</translation>
+    </message>
+    <message id="dialogs.date.month">
+        <source>Month</source>
+        <translation>Tháng</translation>
+    </message>
+    <message id="dialogs.date.year">
+        <source>Year</source>
+        <translation>Năm</translation>
     </message>
     <message id="dialogs.file.supported">
         <source>Supported files</source>

@@ -5,7 +5,7 @@
     <name></name>
     <message id="schedule.title">
         <source>Schedule</source>
-        <translation>スケジュール</translation>
+        <translation>予定</translation>
     </message>
     <message id="schedule.view.list">
         <source>List</source>
@@ -37,11 +37,11 @@
     </message>
     <message id="schedule.add">
         <source>Add schedule</source>
-        <translation>スケジュールを追加</translation>
+        <translation>予定を追加</translation>
     </message>
     <message id="schedule.editTitle">
         <source>Edit schedule</source>
-        <translation>スケジュールを編集</translation>
+        <translation>予定を編集</translation>
     </message>
     <message id="schedule.empty">
         <source>No reminders yet</source>
@@ -61,7 +61,7 @@
     </message>
     <message id="schedule.added">
         <source>Schedule added</source>
-        <translation>スケジュールを追加しました</translation>
+        <translation>予定を追加しました</translation>
     </message>
     <message id="schedule.previousPage">
         <source>Previous</source>
@@ -149,7 +149,7 @@
     </message>
     <message id="schedule.remove">
         <source>Remove schedule</source>
-        <translation>スケジュールを解除</translation>
+        <translation>予定を解除</translation>
     </message>
     <message id="schedule.remove.message">
         <source>Drops the date and moves this back to Notes. Its content and attachments are kept.</source>
@@ -161,7 +161,7 @@
     </message>
     <message id="schedule.removed">
         <source>Schedule removed</source>
-        <translation>スケジュールを解除しました</translation>
+        <translation>予定を解除しました</translation>
     </message>
     <message id="schedule.delete.title">
         <source>Delete?</source>

@@ -25,7 +25,7 @@
     </message>
     <message id="settings.lunarSubtitle">
         <source>Show lunar dates in the schedule calendar</source>
-        <translation>スケジュールのカレンダーに旧暦の日付を表示します</translation>
+        <translation>予定のカレンダーに旧暦の日付を表示します</translation>
     </message>
     <message id="settings.security">
         <source>Security</source>
@@ -149,7 +149,7 @@
     </message>
     <message id="settings.exportBackupSubtitle">
         <source>Create a .quorin file to save to iCloud, Google Drive, etc.</source>
-        <translation>iCloud や Google Drive などに保存する .quorin ファイルを作成します</translation>
+        <translation>iCloud や Google ドライブなどに保存する .quorin ファイルを作成します</translation>
     </message>
     <message id="settings.backupSaved">
         <source>Backup saved.</source>

@@ -149,7 +149,7 @@
     </message>
     <message id="settings.exportBackupSubtitle">
         <source>Create a .quorin file to save to iCloud, Google Drive, etc.</source>
-        <translation>iCloud, Google Drive 등에 저장할 .quorin 파일을 만듭니다</translation>
+        <translation>iCloud, 구글 드라이브 등에 저장할 .quorin 파일을 만듭니다</translation>
     </message>
     <message id="settings.backupSaved">
         <source>Backup saved.</source>

@@ -81,7 +81,7 @@
     </message>
     <message id="sections.cloud.enableMessage">
         <source>Encrypted backup files will be uploaded to your own cloud (Google Drive). Quorin uses no server of its own, and data is transferred only in encrypted form. Continue?</source>
-        <translation>暗号化されたバックアップファイルがご自身のクラウド(Google Drive)にアップロードされます。クオリンは独自のサーバーを使わず、データは暗号化された形でのみ送信されます。続けますか?</translation>
+        <translation>暗号化されたバックアップファイルがご自身のクラウド(Google ドライブ)にアップロードされます。クオリンは独自のサーバーを使わず、データは暗号化された形でのみ送信されます。続けますか?</translation>
     </message>
     <message id="sections.cloud.enable">
         <source>Enable</source>

@@ -81,7 +81,7 @@
     </message>
     <message id="sections.cloud.enableMessage">
         <source>Encrypted backup files will be uploaded to your own cloud (Google Drive). Quorin uses no server of its own, and data is transferred only in encrypted form. Continue?</source>
-        <translation>암호화된 백업 파일이 내 클라우드(Google Drive)에 업로드됩니다. 쿼린은 자체 서버를 사용하지 않으며, 데이터는 암호화된 형태로만 전송됩니다. 계속할까요?</translation>
+        <translation>암호화된 백업 파일이 내 클라우드(구글 드라이브)에 업로드됩니다. 쿼린은 자체 서버를 사용하지 않으며, 데이터는 암호화된 형태로만 전송됩니다. 계속할까요?</translation>
     </message>
     <message id="sections.cloud.enable">
         <source>Enable</source>
@@ -241,7 +241,7 @@
     </message>
     <message id="sections.about.guideCaption">
         <source>Backups, the browser vault and sign-in records, step by step</source>
-        <translation>백업, 브라우저 보관함, 로그인 기록을 단계별로 안내합니다</translation>
+        <translation>백업, 브라우저 금고, 로그인 기록을 단계별로 안내합니다</translation>
     </message>
 </context>
 </TS>

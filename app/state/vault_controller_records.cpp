@@ -6,6 +6,7 @@
 #include "core/util/entry_query.h"
 #include "data/models/record_id.h"
 #include "state/file_rollback.h"
+#include "state/schedule_items.h"
 #include "state/state_error.h"
 
 #include <algorithm>
@@ -48,20 +49,25 @@ QList<PasswordEntry> VaultController::memosForList() const
     return memos;
 }
 
-QList<ScheduleItem> VaultController::scheduleItems() const
+QList<ScheduleItem> scheduleItemsAt(const QList<PasswordEntry>& memos, const QDateTime& now)
 {
     QList<ScheduleItem> items;
-    for (const PasswordEntry& entry : vault_.passwords) {
+    for (const PasswordEntry& entry : memos) {
         // A stored date out of range has no occurrence: it is not on the schedule.
         if (!entry.eventDate || !entry.eventDate->hasOccurrence())
             continue;
         const EventDate& date = *entry.eventDate;
-        items.append(ScheduleItem{entry.id, entry.title, date.baseOccurrence(), date.kind,
+        items.append(ScheduleItem{entry.id, entry.title, date.baseOccurrence(now), date.kind,
                                   date.calendar == CalendarType::lunar, date.repeatYearly});
     }
     std::stable_sort(items.begin(), items.end(),
                      [](const ScheduleItem& a, const ScheduleItem& b) { return a.date < b.date; });
     return items;
+}
+
+QList<ScheduleItem> VaultController::scheduleItems() const
+{
+    return scheduleItemsAt(vault_.passwords, QDateTime::currentDateTime());
 }
 
 std::optional<PasswordEntry> VaultController::passwordById(const QString& id) const

@@ -14,6 +14,8 @@ QQC2.Popup {
     modal: true
     dim: true
     closePolicy: QQC2.Popup.CloseOnEscape | QQC2.Popup.CloseOnPressOutside
+    // Escape reaches only a popup that holds the focus; a sheet of buttons alone would not.
+    focus: true
     width: parent ? Math.min(parent.width, 640) : 360
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height : 0

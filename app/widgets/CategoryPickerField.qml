@@ -67,8 +67,12 @@ QQC2.ComboBox {
     font.pixelSize: 15
     Accessible.name: displayText
     onActivated: (index) => root.choose(index)
+    // A new list of items (a language switch retranslates them) puts a drop-down back on its first
+    // item: the value is shown again.
+    onModelChanged: root.currentIndex = Qt.binding(() => root.shownIndex)
 
     delegate: QQC2.ItemDelegate {
+        id: item
         required property var modelData
         required property int index
         objectName: "categoryPickerItem" + index
@@ -77,8 +81,16 @@ QQC2.ComboBox {
         font.family: QuorinTheme.fontFamily
         font.pixelSize: 15
         highlighted: root.highlightedIndex === index
-        palette.text: modelData.value === root.newValue ? QuorinTheme.primary : QuorinTheme.textColor
-        palette.windowText: palette.text
+        // The style draws an item's text in its own foreground: the new-category item is drawn
+        // here, in the primary colour.
+        contentItem: Text {
+            objectName: "categoryPickerItemText"
+            text: item.text
+            font: item.font
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            color: item.modelData.value === root.newValue ? QuorinTheme.primary : QuorinTheme.textColor
+        }
     }
 
     CategoryManager {

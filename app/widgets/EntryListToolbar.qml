@@ -4,7 +4,7 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 
 // The filter row of an entry list: category chips (All, Uncategorized, one per category) that
-// scroll sideways and end in the button of the category sheet, the sort menu and, when asked
+// scroll sideways (also by the mouse wheel), the button of the category sheet after them, the sort menu and, when asked
 // for, the list/grid toggle. It keeps no state: the list hands in its values and takes the choices.
 RowLayout {
     id: root
@@ -104,16 +104,30 @@ RowLayout {
                     onClicked: root.categoryChosen(modelData.id)
                 }
             }
-            IconButton {
-                objectName: "manageCategoriesButton"
-                iconName: "tune"
-                width: 32
-                height: 32
-                Accessible.name: qsTrId("listWidgets.manageCategories")
-                QuorinToolTip { text: qsTrId("listWidgets.manageCategories") }
-                onClicked: root.showCategoryManageSheet()
+        }
+
+        // A mouse wheel turned up or down scrolls the chips sideways.
+        WheelHandler {
+            target: null
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: (event) => {
+                const delta = event.angleDelta.y !== 0 ? event.angleDelta.y : event.angleDelta.x
+                const maxX = Math.max(0, chipScroller.contentWidth - chipScroller.width)
+                chipScroller.contentX = Math.max(0, Math.min(maxX, chipScroller.contentX - delta / 2))
+                event.accepted = true
             }
         }
+    }
+
+    // At the end of the chips, and never scrolled out of sight with them.
+    IconButton {
+        objectName: "manageCategoriesButton"
+        iconName: "tune"
+        Layout.preferredWidth: 32
+        Layout.preferredHeight: 32
+        Accessible.name: qsTrId("listWidgets.manageCategories")
+        QuorinToolTip { text: qsTrId("listWidgets.manageCategories") }
+        onClicked: root.showCategoryManageSheet()
     }
 
     IconButton {

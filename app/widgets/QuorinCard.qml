@@ -15,5 +15,8 @@ QQC2.Pane {
         color: QuorinTheme.white
         border.color: QuorinTheme.outlineVariant
         border.width: QuorinTheme.cardBorderWidth
+        // Shown only on a card that takes the keyboard's focus; inside the edge, since the card
+        // clips what lies outside it.
+        FocusRing { target: root; inset: 1 }
     }
 }

@@ -8,8 +8,24 @@ QQC2.ToolTip {
     id: root
 
     property Item control: null
+    /// Pressed since the pointer came: the tip goes, as desktop tips do, and does not stay over
+    /// the page or dialog the press opened (the pointer still counts as over the control there).
+    property bool dismissed: false
 
-    visible: control !== null && control.hovered === true && text !== ""
+    visible: control !== null && control.hovered === true && !dismissed && text !== ""
+
+    Connections {
+        target: root.control
+        ignoreUnknownSignals: true
+        function onPressedChanged() {
+            if (root.control.pressed)
+                root.dismissed = true
+        }
+        function onHoveredChanged() {
+            if (!root.control.hovered)
+                root.dismissed = false
+        }
+    }
     delay: 500
     font.family: QuorinTheme.fontFamily
     font.pixelSize: 13

@@ -2,15 +2,13 @@ import QtQuick
 import Quorin
 import QtQuick.Controls as QQC2
 
-// A row of connected segments with one selected (pale indigo with a check mark).
-// `segments` is a list of labels; `activated(index)` reports a choice. `checkMark: false` leaves
-// the mark out.
+// A row of connected segments with one selected (pale indigo, no check mark).
+// `segments` is a list of labels; `activated(index)` reports a choice.
 Rectangle {
     id: root
 
     property var segments: []
     property int currentIndex: 0
-    property bool checkMark: true
     signal activated(int index)
 
     // From the segments' own widths: the Row's width follows this control's width, so taking it
@@ -48,7 +46,7 @@ Rectangle {
                 objectName: "segment" + index
                 width: root.segments.length > 0 ? (root.width - 2) / root.segments.length : 0
                 height: row.height
-                implicitWidth: label.implicitWidth + (isCurrent && root.checkMark ? 52 : 32)
+                implicitWidth: label.implicitWidth + 32
                 checkable: false
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData
@@ -83,25 +81,14 @@ Rectangle {
                     FocusRing { target: segment; inset: 2; radius: 8 }
                 }
                 contentItem: Item {
-                    Row {
+                    QQC2.Label {
+                        id: label
                         anchors.centerIn: parent
-                        spacing: 6
-                        QuorinIcon {
-                            visible: segment.isCurrent && root.checkMark
-                            name: "check"
-                            size: 16
-                            color: QuorinTheme.textOnPrimaryContainer
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                        QQC2.Label {
-                            id: label
-                            text: segment.modelData
-                            font.family: QuorinTheme.fontFamily
-                            font.pixelSize: 14
-                            font.weight: Font.DemiBold
-                            color: segment.isCurrent ? QuorinTheme.textOnPrimaryContainer : QuorinTheme.textColor
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
+                        text: segment.modelData
+                        font.family: QuorinTheme.fontFamily
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                        color: segment.isCurrent ? QuorinTheme.textOnPrimaryContainer : QuorinTheme.textColor
                     }
                 }
             }

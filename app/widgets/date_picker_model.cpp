@@ -138,6 +138,30 @@ QStringList DatePickerModel::dayNames() const
     return names;
 }
 
+QStringList DatePickerModel::monthNames() const
+{
+    QStringList names;
+    for (int month = 1; month <= 12; ++month)
+        names.append(LocalizedDates::format(QDate(2001, month, 1), QStringLiteral("LLLL"), language_));
+    return names;
+}
+
+QVariantList DatePickerModel::years() const
+{
+    QVariantList years;
+    for (int year = first_.year(); year <= last_.year(); ++year)
+        years.append(year);
+    return years;
+}
+
+void DatePickerModel::showYearMonth(int year, int month)
+{
+    const QDate first(year, std::clamp(month, 1, 12), 1);
+    if (!first.isValid())
+        return;
+    show(clamp(QDate(year, first.month(), std::min(cursor_.day(), first.daysInMonth()))));
+}
+
 void DatePickerModel::moveDays(int days)
 {
     show(clamp(cursor_.addDays(days)));

@@ -7,6 +7,7 @@
 #include <QAbstractListModel>
 #include <QDate>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace quorin {
@@ -38,6 +39,10 @@ class DatePickerModel : public QAbstractListModel
     Q_PROPERTY(QString cursorTitle READ cursorTitle NOTIFY titlesChanged)
     /// The short day names from Sunday to Saturday.
     Q_PROPERTY(QStringList dayNames READ dayNames NOTIFY titlesChanged)
+    /// The month names from January to December, for the month choice.
+    Q_PROPERTY(QStringList monthNames READ monthNames NOTIFY titlesChanged)
+    /// The years of the range, first to last, for the year choice.
+    Q_PROPERTY(QVariantList years READ years NOTIFY rangeChanged)
 
 public:
     enum Roles {
@@ -81,12 +86,17 @@ public:
     [[nodiscard]] QString monthTitle() const;
     [[nodiscard]] QString cursorTitle() const;
     [[nodiscard]] QStringList dayNames() const;
+    [[nodiscard]] QStringList monthNames() const;
+    [[nodiscard]] QVariantList years() const;
 
     /// Arrow keys: the cursor moves by days (±1, ±7), stopping at the range's ends.
     Q_INVOKABLE void moveDays(int days);
     /// PageUp/PageDown and the arrows of the header: the same day in another month (the month's
     /// last day when it is shorter), stopping at the range's ends.
     Q_INVOKABLE void moveMonths(int months);
+    /// The year and month choices: the same day in that month of that year (the month's last day
+    /// when it is shorter), kept within the range.
+    Q_INVOKABLE void showYearMonth(int year, int month);
     /// Whether the day can be picked.
     [[nodiscard]] Q_INVOKABLE bool isSelectable(const QDate& day) const;
     /// The first cell's day: the Sunday on or before the shown month's first day.

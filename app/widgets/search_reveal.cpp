@@ -82,6 +82,17 @@ void afterNextFrame(QQuickItem* item, QObject* context, std::function<void()> th
 
 SearchReveal::SearchReveal(QObject* parent) : QObject(parent) {}
 
+void SearchReveal::callAfterNextFrame(QQuickItem* item, const QJSValue& callback)
+{
+    if (!callback.isCallable())
+        return;
+    QPointer<QQuickItem> guarded(item);
+    quorin::afterNextFrame(item, item ? static_cast<QObject*>(item) : this, [guarded, callback]() mutable {
+        if (guarded)
+            callback.call();
+    });
+}
+
 SearchReveal* SearchReveal::create(QQmlEngine*, QJSEngine*)
 {
     return new SearchReveal();

@@ -4,6 +4,7 @@
 // the field's top stands at 15 % of its height, then the field scrolls inside itself so that the
 // hit's line is its second visible line. Neither the text nor the caret is touched.
 
+#include <QJSValue>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -33,6 +34,10 @@ public:
     /// happens after the next frame. Nothing happens when the text holds no hit of query.
     Q_INVOKABLE void revealFirstMatch(const QString& fieldKey, QQuickItem* fieldScroll, QQuickItem* pageScroll,
                                       const QString& query, const QString& text);
+
+    /// Calls callback once after the next frame of item's window is drawn: what a layout placed
+    /// in this turn of the event loop stands where it is shown by then.
+    Q_INVOKABLE void callAfterNextFrame(QQuickItem* item, const QJSValue& callback);
 
 Q_SIGNALS:
     /// Emitted when a reveal has done all it could (for tests and callers that chain on it).

@@ -5,7 +5,7 @@
 memo_editor="$build/tests/programs/memo_editor_screens_testprog"
 [ -x "$memo_editor" ] || { echo "screenshots: build first ($memo_editor missing)" >&2; exit 1; }
 for lang in en ko; do
-  for screen in new existing suggest event-solar event-lunar history rule; do
+  for screen in new focus-after-content existing suggest event-solar event-lunar history rule; do
     xvfb-run -a -s "-screen 0 1400x1100x24" env QT_QPA_PLATFORM=xcb \
       "$memo_editor" "$out/memo-editor-$screen-$lang.png" --screen "$screen" --language "$lang"
   done

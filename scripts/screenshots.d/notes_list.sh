@@ -13,4 +13,5 @@ for lang in en ko; do
   shoot_notes_list "$out/notes-tag-filter-$lang.png" --scene tag --language "$lang" --width 480
   shoot_notes_list "$out/notes-sort-menu-$lang.png" --scene sort --language "$lang" --width 480
   shoot_notes_list "$out/notes-category-sheet-$lang.png" --scene categories --language "$lang" --width 700
+  shoot_notes_list "$out/notes-focus-card-$lang.png" --scene focus-card --language "$lang" --width 480
 done

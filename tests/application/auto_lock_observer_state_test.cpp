@@ -1,10 +1,16 @@
 #include "application/auto_lock_observer_state.h"
 
+#include "support/wait_until.h"
+
+#include <QGuiApplication>
 #include <QSignalSpy>
+#include <qpa/qwindowsysteminterface.h>
+
 #include <gtest/gtest.h>
 
 using namespace quorin;
 using namespace std::chrono_literals;
+using quorin::test::becomes;
 
 namespace {
 
@@ -73,22 +79,38 @@ INSTANTIATE_TEST_SUITE_P(
              0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AppLifecycle, OneTripToTheBackgroundGivesOnePauseAndOneResume)
+// Another window taking the focus (the desktop's file dialog or the polkit prompt, windows that
+// are not Qt's, or a click on some other window) leaves this one shown: no pause. Minimised or
+// hidden is a pause; shown again a resume.
+TEST(AppLifecycle, PausesWhenTheWindowGoesNotWhenTheFocusGoes)
 {
+    QWindow window;
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(becomes([&] { return window.isExposed(); }, true));
     AppLifecycle lifecycle;
+    lifecycle.watch(&window);
     QSignalSpy paused(&lifecycle, &AppLifecycle::paused);
     QSignalSpy resumed(&lifecycle, &AppLifecycle::resumed);
 
-    lifecycle.update(true, QWindow::Windowed); // already in front: nothing
-    lifecycle.update(false, QWindow::Windowed); // lost activation
-    lifecycle.update(false, QWindow::Minimized); // then minimised: still the same pause
-    EXPECT_EQ(paused.count(), 1);
-    lifecycle.update(true, QWindow::Minimized); // active but minimised is not in front
+    QWindowSystemInterface::handleApplicationStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+        Qt::ApplicationInactive);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QGuiApplication::applicationState(), Qt::ApplicationInactive);
+    QWindowSystemInterface::handleApplicationStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+        Qt::ApplicationActive);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paused.count(), 0);
     EXPECT_EQ(resumed.count(), 0);
-    lifecycle.update(true, QWindow::Maximized);
-    EXPECT_EQ(resumed.count(), 1);
-    lifecycle.update(true, QWindow::Hidden);
-    EXPECT_EQ(paused.count(), 2);
+
+    window.showMinimized();
+    ASSERT_TRUE(becomes([&] { return paused.count(); }, 1));
+    window.showNormal();
+    ASSERT_TRUE(becomes([&] { return resumed.count(); }, 1));
+    window.hide();
+    ASSERT_TRUE(becomes([&] { return paused.count(); }, 2));
+    window.show();
+    ASSERT_TRUE(becomes([&] { return resumed.count(); }, 2));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "widgets/decrypted_image_provider.h"
 #include "widgets/navigation_dialogs.h"
 #include "widgets/screen_services.h"
+#include "widgets/screen_state.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -175,6 +176,28 @@ TEST_F(Root, TheEnginesDecryptedImagesAreDroppedWhenTheVaultLocks)
     controller->lock();
     app.settle();
     EXPECT_EQ(images->count(), 0);
+}
+
+// The tabs' screens (and their settings sections) stop their flows at the lock itself, not when
+// the fade has ended: a flow that resumes meanwhile shows nothing over the unlock screen.
+TEST_F(Root, EveryScreenOfTheShellStopsItsFlowsAtTheLock)
+{
+    AppHarness& app = show(AppStatus::unlocked, QSize(1200, 800));
+    QPointer<QQuickItem> home = app.find(QStringLiteral("homeScreen"));
+    ASSERT_TRUE(home);
+    const QList<ScreenState*> states = home->findChildren<ScreenState*>();
+    QStringList kinds;
+    for (ScreenState* state : states) {
+        kinds.append(QString::fromLatin1(state->metaObject()->className()));
+        ASSERT_TRUE(state->shown());
+    }
+    for (const char* kind : {"quorin::MemoListScreenState", "quorin::ScheduleScreenState",
+                             "quorin::ArchiveListScreenState", "quorin::SettingsScreenState"})
+        EXPECT_TRUE(kinds.contains(QString::fromLatin1(kind))) << kind << " in " << kinds.join(", ").toStdString();
+    controller->lock();
+    ASSERT_TRUE(home); // the fade has begun
+    for (ScreenState* state : states)
+        EXPECT_FALSE(state->shown()) << state->metaObject()->className();
 }
 
 } // namespace

@@ -11,6 +11,19 @@
 namespace quorin {
 namespace {
 
+// A stored lunar 2/30 has no solar day: it is written as stored, in the language's order.
+TEST(LocalizedDates, storedNumbersThatMakeNoSolarDayAreWrittenAsStored)
+{
+    EXPECT_EQ(LocalizedDates::formatNumbers(1940, 2, 30, QStringLiteral("en")), QStringLiteral("2/30/1940"));
+    EXPECT_EQ(LocalizedDates::formatNumbers(1940, 2, 30, QStringLiteral("ko")), QStringLiteral("1940. 2. 30."));
+    EXPECT_EQ(LocalizedDates::formatNumbers(1940, 2, 30, QStringLiteral("ja")), QStringLiteral("1940/2/30"));
+    EXPECT_EQ(LocalizedDates::formatNumbers(1911, 2, 30, QStringLiteral("vi")), QStringLiteral("30/2/1911"));
+    EXPECT_EQ(LocalizedDates::formatNumbers(std::nullopt, 2, 30, QStringLiteral("en")), QStringLiteral("2/30"));
+    // A real day is formatted as any other.
+    EXPECT_EQ(LocalizedDates::formatNumbers(2026, 3, 5, QStringLiteral("ko")), QStringLiteral("2026. 3. 5."));
+    EXPECT_EQ(LocalizedDates::formatNumbers(std::nullopt, 2, 29, QStringLiteral("en")), QStringLiteral("2/29"));
+}
+
 TEST(LocalizedDates, skeletonsInTheFourLanguages)
 {
     const QDateTime moment(QDate(2026, 3, 5), QTime(14, 7));

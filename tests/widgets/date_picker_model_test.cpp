@@ -78,6 +78,37 @@ TEST(DatePickerModel, monthMovesKeepTheDayOrTakeTheMonthsLast)
     EXPECT_EQ(model.month(), 1);
 }
 
+// A birthday in 1960 is two choices away, not 800 presses of the month arrows.
+TEST(DatePickerModel, aYearAndAMonthAreChosenAtOnceWithinTheRange)
+{
+    DatePickerModel model;
+    model.configure(QStringLiteral("1900-01-01"), QStringLiteral("2026-03-31"), QStringLiteral("2200-01-01"));
+    const QVariantList years = model.years();
+    ASSERT_EQ(years.size(), 301);
+    EXPECT_EQ(years.first().toInt(), 1900);
+    EXPECT_EQ(years.last().toInt(), 2200);
+    model.showYearMonth(1960, 2);
+    EXPECT_EQ(model.cursor(), QDate(1960, 2, 29)); // the 31st: February's last day
+    EXPECT_EQ(model.year(), 1960);
+    EXPECT_EQ(model.month(), 2);
+    model.showYearMonth(1961, 2);
+    EXPECT_EQ(model.cursor(), QDate(1961, 2, 28));
+
+    // Outside the range: the nearest selectable day.
+    model.configure(QStringLiteral("2026-12-16"), QStringLiteral("2026-12-20"), QStringLiteral("2200-01-01"));
+    model.showYearMonth(2026, 1);
+    EXPECT_EQ(model.cursor(), QDate(2026, 12, 16));
+    model.showYearMonth(2200, 5);
+    EXPECT_EQ(model.cursor(), QDate(2200, 1, 1));
+    EXPECT_EQ(model.years().size(), 175);
+
+    const QStringList months = model.monthNames();
+    ASSERT_EQ(months.size(), 12);
+    EXPECT_EQ(months.first(), QStringLiteral("January"));
+    model.setLanguage(QStringLiteral("ko"));
+    EXPECT_EQ(model.monthNames().at(11), QStringLiteral("12월"));
+}
+
 TEST(DatePickerModel, namesFollowTheLanguage)
 {
     DatePickerModel model;

@@ -190,7 +190,7 @@ void NotificationService::scheduleMemo(const PasswordEntry& memo)
         for (qsizetype i = 0; i < alarms; ++i) {
             QDateTime t = PreAlarmDuration::before(date.preAlarms[i], base);
             if (!(t > now))
-                t = ReminderScheduler::nextYearlyMatch(t, now, scheduler_.timeZone());
+                t = ReminderScheduler::oneYearLater(t, scheduler_.timeZone());
             yearlyAt(memo, static_cast<int>(i) + 1, t, now);
         }
     } else {

@@ -55,6 +55,14 @@ QDateTime ReminderScheduler::nextYearlyMatch(const QDateTime& pattern, const QDa
     return {};
 }
 
+QDateTime ReminderScheduler::oneYearLater(const QDateTime& t, const QTimeZone& zone)
+{
+    if (!t.isValid())
+        return {};
+    const QDateTime wall = t.toTimeZone(zone);
+    return wallTime(wall.date().addYears(1), QTime(wall.time().hour(), wall.time().minute()), zone);
+}
+
 void ReminderScheduler::schedule(ScheduledReminder reminder)
 {
     schedule(std::move(reminder), clock_.now());

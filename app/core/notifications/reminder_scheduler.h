@@ -70,6 +70,9 @@ public:
     /// zone (a 29 February pattern matches leap years only). Invalid when pattern is.
     [[nodiscard]] static QDateTime nextYearlyMatch(const QDateTime& pattern, const QDateTime& after,
                                                    const QTimeZone& zone);
+    /// The same month, day, hour and minute one year after t in the zone; a 29 February becomes
+    /// the 28th of a year without one.
+    [[nodiscard]] static QDateTime oneYearLater(const QDateTime& t, const QTimeZone& zone);
 
 signals:
     /// The pending reminders changed (scheduled, cancelled, shown or moved on).

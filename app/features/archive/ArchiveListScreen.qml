@@ -359,6 +359,15 @@ Rectangle {
                         ignoreUnknownSignals: true
                         function onFinished() { screenState.clearSelection() }
                     }
+                    // The open editor follows the search as it changes, and loses its highlight
+                    // when the search is cleared (a new item starts with none).
+                    Binding {
+                        target: editor.item
+                        property: "highlight"
+                        value: screenState.creatingNew ? "" : screenState.query
+                        when: editor.status === Loader.Ready
+                        restoreMode: Binding.RestoreNone
+                    }
                 }
                 Connections {
                     target: root
@@ -370,6 +379,7 @@ Rectangle {
 
     // The add button
     QQC2.RoundButton {
+        id: addButton
         objectName: "addArchiveButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -382,6 +392,7 @@ Rectangle {
         background: Rectangle {
             radius: 16
             color: parent.pressed ? QuorinTheme.gradientMiddle : QuorinTheme.primary
+            FocusRing { target: addButton }
         }
         onClicked: screenState.openNew(root.wideWindow)
     }

@@ -338,9 +338,10 @@ QCoro::Task<> ArchiveEditScreenState::saveFlow()
 
 QCoro::Task<> ArchiveEditScreenState::deleteFlow()
 {
-    if (busy_ || !vault_ || !dialogs_ || isNew())
+    if (busy_ || confirming_ || !vault_ || !dialogs_ || isNew())
         co_return;
-    setBusy(true);
+    // Nothing is under way while the question is open: Save stays as it is.
+    confirming_ = true;
     auto self = guard(this);
     VaultController* vault = vault_;
     DialogHost* dialogs = dialogs_;
@@ -353,10 +354,10 @@ QCoro::Task<> ArchiveEditScreenState::deleteFlow()
     const bool sure = co_await dialogs->confirm(request);
     if (!self)
         co_return;
-    if (!sure) {
-        self->setBusy(false);
+    self->confirming_ = false;
+    if (!sure)
         co_return;
-    }
+    self->setBusy(true);
     try {
         co_await vault->deleteArchive(id);
     } catch (const std::exception& failure) {

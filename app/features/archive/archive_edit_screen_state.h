@@ -148,6 +148,8 @@ private:
     /// The id a new item is saved under, made at its first save.
     QString newId_;
     bool busy_ = false;
+    /// The delete question is open.
+    bool confirming_ = false;
 };
 
 } // namespace quorin

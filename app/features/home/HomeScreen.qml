@@ -29,6 +29,12 @@ Rectangle {
         { "label": qsTrId("home.tab.settings"), "icon": "settings", "selectedIcon": "settingsFilled", "badge": "" }
     ]
 
+    /// The vault stopped being open: every screen of the tabs, and an editor in a side pane, stops
+    /// its flows now, while this shell still fades out.
+    function leave() {
+        ScreenStates.leaveAllUnder(root)
+    }
+
     function closeBubble() {
         root.closedBubbles = root.closedBubbles.concat([root.currentTab])
     }

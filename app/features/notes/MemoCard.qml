@@ -25,6 +25,9 @@ QQC2.AbstractButton {
     objectName: "memoCard:" + recordId
     implicitHeight: column.implicitHeight + 24
     Accessible.role: Accessible.Button
+    // Enter opens the card as Space does, as on every button of a desktop list.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
     Accessible.name: title.text
     padding: 12
 

@@ -36,9 +36,29 @@ Rectangle {
         memoId: root.memoId
         highlight: root.highlight
         onCloseRequested: root.close()
-        onSectionRevealed: function(name) { revealTimer.section = name; revealTimer.restart() }
+        onSectionRevealed: function(name) { root.revealSection(name) }
         onHighlightChanged: root.revealMatch()
         onLoaded: root.revealMatch()
+    }
+
+    /// The section being scrolled into view ("" for none).
+    property string revealing: ""
+
+    function revealSection(name) {
+        root.revealing = name
+        // A section opened now is placed by the layout before the next frame is drawn: its
+        // position is read after that frame, not before.
+        SearchReveal.callAfterNextFrame(form, () => root.scrollToSection(name))
+    }
+
+    function scrollToSection(name) {
+        const target = name === "site" ? sitePanel : name === "event" ? eventPanel
+                     : name === "photo" ? photoPanel : name === "file" ? filePanel : null
+        if (!target || root.revealing !== name)
+            return
+        const y = target.mapToItem(column, 0, 0).y + column.y - form.height * 0.1
+        scrollAnimation.to = Math.max(0, Math.min(y, form.contentHeight - form.height))
+        scrollAnimation.restart()
     }
 
     function revealMatch() {
@@ -123,23 +143,11 @@ Rectangle {
             property: "contentY"
             duration: 250
             easing.type: Easing.OutCubic
-        }
-
-        Timer {
-            id: revealTimer
-            objectName: "revealTimer"
-            property string section: ""
-            interval: 0
-            onTriggered: {
-                const target = section === "site" ? sitePanel : section === "event" ? eventPanel
-                             : section === "photo" ? photoPanel : section === "file" ? filePanel : null
-                if (!target)
-                    return
-                const y = target.mapToItem(column, 0, 0).y + column.y - form.height * 0.1
-                scrollAnimation.to = Math.max(0, Math.min(y, form.contentHeight - form.height))
-                scrollAnimation.restart()
-                if (section === "site")
+            // The site field takes the focus once its section stands where it was scrolled to.
+            onFinished: {
+                if (root.revealing === "site")
                     sitePanel.focusSite()
+                root.revealing = ""
             }
         }
 
@@ -182,6 +190,17 @@ Rectangle {
                     leftPadding: 14
                     rightPadding: 14
                     onTextChanged: if (text !== editor.content) editor.content = text
+                    // Tab moves on, as in every form: a tab character is not what a memo needs.
+                    Keys.onTabPressed: (event) => {
+                        const forward = !(event.modifiers & Qt.ShiftModifier)
+                        contentField.nextItemInFocusChain(forward)
+                            .forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+                        event.accepted = true
+                    }
+                    Keys.onBacktabPressed: (event) => {
+                        contentField.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                        event.accepted = true
+                    }
                     background: Rectangle {
                         radius: QuorinTheme.inputRadius
                         color: QuorinTheme.fieldFill
@@ -298,13 +317,11 @@ Rectangle {
                     spacing: 6
                     MetaRow { label: qsTrId("memo.created"); value: editor.createdText; objectName: "createdRow" }
                     MetaRow { label: qsTrId("memo.modified"); value: editor.updatedText; objectName: "modifiedRow" }
-                    QQC2.Button {
+                    FlatIconButton {
+                        iconName: "history"
                         objectName: "historyButton"
                         visible: editor.history.length > 0
-                        flat: true
                         text: qsTrId("memo.viewHistory")
-                        font.family: QuorinTheme.fontFamily
-                        icon.source: ""
                         onClicked: editor.showHistory()
                     }
                 }

@@ -20,6 +20,9 @@ QQC2.AbstractButton {
     objectName: "memoTile:" + recordId
     padding: 12
     Accessible.role: Accessible.Button
+    // Enter opens the card as Space does, as on every button of a desktop list.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
     Accessible.name: title.text
 
     background: Rectangle {

@@ -44,18 +44,16 @@ BottomSheet {
                         font.pixelSize: 12
                         color: QuorinTheme.secondaryText
                     }
-                    QQC2.Button {
+                    FlatIconButton {
+                        iconName: "eye"
                         objectName: "historyViewButton" + index
-                        flat: true
                         text: qsTrId("memo.view")
-                        font.family: QuorinTheme.fontFamily
                         onClicked: root.editor.viewOldPassword(modelData.index)
                     }
-                    QQC2.Button {
+                    FlatIconButton {
+                        iconName: "copy"
                         objectName: "historyCopyButton" + index
-                        flat: true
                         text: qsTrId("memo.copy")
-                        font.family: QuorinTheme.fontFamily
                         onClicked: root.editor.copyOldPassword(modelData.index)
                     }
                 }

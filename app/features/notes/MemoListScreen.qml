@@ -21,6 +21,41 @@ Rectangle {
 
     color: QuorinTheme.background
 
+    /// Tab and Shift+Tab walk the cards in the list's order (a view makes and reuses its cards in
+    /// any order), then leave the view for what comes before or after it. Returns false when
+    /// nothing took the focus.
+    function focusNextCard(view, card, row, forward) {
+        const reason = forward ? Qt.TabFocusReason : Qt.BacktabFocusReason
+        const next = row + (forward ? 1 : -1)
+        if (next >= 0 && next < view.count) {
+            view.positionViewAtIndex(next, ListView.Contain)
+            const item = view.itemAtIndex(next)
+            const target = item && item.card !== undefined ? item.card : item
+            if (target) {
+                target.forceActiveFocus(reason)
+                return true
+            }
+        }
+        const inside = (item) => {
+            for (let p = item; p; p = p.parent) {
+                if (p === view)
+                    return true
+            }
+            return false
+        }
+        let candidate = card
+        for (let i = 0; i < 500; ++i) {
+            candidate = candidate.nextItemInFocusChain(forward)
+            if (!candidate || candidate === card)
+                return false
+            if (!inside(candidate)) {
+                candidate.forceActiveFocus(reason)
+                return true
+            }
+        }
+        return false
+    }
+
     MemoListScreenState {
         id: screenState
         objectName: "memoListState"
@@ -176,10 +211,14 @@ Rectangle {
                         footer: Item { width: 1; height: 96 }
                         QQC2.ScrollBar.vertical: QQC2.ScrollBar { }
                         delegate: MemoCard {
+                            id: card
+                            required property int index
                             width: ListView.view.width
                             isSelected: root.twoPanes && recordId === screenState.selectedId
                             onClicked: screenState.open(recordId, root.twoPanes)
                             onTagTapped: (tag) => screenState.setTagFilter(tag)
+                            Keys.onTabPressed: (event) => event.accepted = root.focusNextCard(list, card, card.index, !(event.modifiers & Qt.ShiftModifier))
+                            Keys.onBacktabPressed: (event) => event.accepted = root.focusNextCard(list, card, card.index, false)
                         }
                     }
 
@@ -207,10 +246,15 @@ Rectangle {
                             required property string categoryName
                             required property var tags
                             required property string updatedText
+                            required property int index
+                            readonly property alias card: tile
                             width: grid.cellWidth
                             height: grid.cellHeight
                             MemoGridCard {
+                                id: tile
                                 width: cell.width - 8
+                                Keys.onTabPressed: (event) => event.accepted = root.focusNextCard(grid, tile, cell.index, !(event.modifiers & Qt.ShiftModifier))
+                                Keys.onBacktabPressed: (event) => event.accepted = root.focusNextCard(grid, tile, cell.index, false)
                                 height: 112
                                 recordId: cell.recordId
                                 titleMarked: cell.titleMarked
@@ -267,6 +311,15 @@ Rectangle {
                         ignoreUnknownSignals: true
                         function onFinished() { screenState.clearSelection() }
                     }
+                    // The open editor follows the search as it changes, and loses its highlight
+                    // when the search is cleared (a new memo starts with none).
+                    Binding {
+                        target: editor.item
+                        property: "highlight"
+                        value: screenState.creatingNew ? "" : screenState.query
+                        when: editor.status === Loader.Ready
+                        restoreMode: Binding.RestoreNone
+                    }
                 }
                 Connections {
                     target: root
@@ -278,6 +331,7 @@ Rectangle {
 
     // The add button
     QQC2.RoundButton {
+        id: addButton
         objectName: "addMemoButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -290,6 +344,7 @@ Rectangle {
         background: Rectangle {
             radius: 16
             color: parent.pressed ? QuorinTheme.gradientMiddle : QuorinTheme.primary
+            FocusRing { target: addButton }
         }
         onClicked: screenState.openNew(root.wideWindow)
     }

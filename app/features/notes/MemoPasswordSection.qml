@@ -23,20 +23,18 @@ ColumnLayout {
             font.weight: Font.DemiBold
             color: QuorinTheme.textColor
         }
-        QQC2.Button {
+        FlatIconButton {
+            iconName: "edit"
             objectName: "passwordEditButton"
             visible: !root.editor.isNew
-            flat: true
             text: qsTrId("memo.edit")
-            font.family: QuorinTheme.fontFamily
             onClicked: root.editor.startEditPassword()
         }
-        QQC2.Button {
+        FlatIconButton {
+            iconName: "copy"
             objectName: "passwordCopyButton"
             visible: !root.editor.isNew
-            flat: true
             text: qsTrId("memo.copy")
-            font.family: QuorinTheme.fontFamily
             onClicked: root.editor.copyPassword()
         }
     }

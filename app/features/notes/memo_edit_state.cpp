@@ -1,11 +1,10 @@
+// The memo editor: the form (title, content, category, sections), saving and deleting, the
+// record's times and its edit history.
+
 #include "features/notes/memo_edit_state.h"
 
-#include "core/password/password_suggester.h"
-#include "core/platform/open_in_browser.h"
-#include "core/util/clipboard_guard.h"
 #include "core/util/hashtags.h"
-#include "core/util/normalize_site_url.h"
-#include "l10n/app_localizations.h"
+#include "features/notes/memo_edit_helpers.h"
 #include "l10n/l10n_helpers.h"
 #include "l10n/localized_dates.h"
 #include "state/owner_authenticator.h"
@@ -14,59 +13,19 @@
 #include "widgets/dialog_host.h"
 #include "widgets/navigation_service.h"
 #include "widgets/screen_services.h"
-#include "widgets/snack_bar_service.h"
 
 #include <exception>
 
 namespace quorin {
 
+using memo_edit::fromEventKind;
+using memo_edit::language;
+using memo_edit::snack;
+
 namespace {
 
-const QUrl ruleScreenUrl(QStringLiteral("qrc:/qt/qml/Quorin/features/rules/PasswordRuleScreen.qml"));
-const QUrl suggestSheetUrl(QStringLiteral("qrc:/qt/qml/Quorin/features/notes/SuggestSheet.qml"));
 const QUrl historySheetUrl(QStringLiteral("qrc:/qt/qml/Quorin/features/notes/MemoHistorySheet.qml"));
 const QUrl oldPasswordDialogUrl(QStringLiteral("qrc:/qt/qml/Quorin/features/notes/OldPasswordDialog.qml"));
-
-void snack(const QString& text)
-{
-    SnackBarService::instance()->show(text);
-}
-
-QString copiedText()
-{
-    return qtTrId("memo.copied").arg(ClipboardGuard::clearAfterSeconds);
-}
-
-EventKind toEventKind(MemoEditState::Kind kind)
-{
-    switch (kind) {
-    case MemoEditState::Kind::Birthday:
-        return EventKind::birthday;
-    case MemoEditState::Kind::Expiry:
-        return EventKind::expiry;
-    case MemoEditState::Kind::Anniversary:
-        break;
-    }
-    return EventKind::anniversary;
-}
-
-MemoEditState::Kind fromEventKind(EventKind kind)
-{
-    switch (kind) {
-    case EventKind::birthday:
-        return MemoEditState::Kind::Birthday;
-    case EventKind::expiry:
-        return MemoEditState::Kind::Expiry;
-    case EventKind::anniversary:
-        break;
-    }
-    return MemoEditState::Kind::Anniversary;
-}
-
-QString language()
-{
-    return AppLocalizations::instance()->language();
-}
 
 } // namespace
 
@@ -209,33 +168,6 @@ void MemoEditState::setCategoryId(const QString& id)
     Q_EMIT fieldsChanged();
 }
 
-void MemoEditState::setSite(const QString& text)
-{
-    if (site_ == text)
-        return;
-    site_ = text;
-    Q_EMIT fieldsChanged();
-}
-
-void MemoEditState::setUserId(const QString& text)
-{
-    if (userId_ == text)
-        return;
-    userId_ = text;
-    Q_EMIT fieldsChanged();
-}
-
-void MemoEditState::setPasswordBuffer(const QString& text)
-{
-    if (passwordBuffer_ == text)
-        return;
-    passwordBuffer_ = text;
-    // A new memo has no edit step: what is typed is what the form holds.
-    if (isNew())
-        committed_ = text;
-    Q_EMIT passwordChanged();
-}
-
 void MemoEditState::openSection(const QString& name)
 {
     bool* flag = name == QLatin1String("site")    ? &siteOpen_
@@ -252,322 +184,12 @@ void MemoEditState::openSection(const QString& name)
     Q_EMIT sectionRevealed(name);
 }
 
-void MemoEditState::touchEvent()
-{
-    eventTouched_ = true;
-    Q_EMIT eventChanged();
-}
-
-void MemoEditState::setEventKind(Kind kind)
-{
-    if (kind_ == kind)
-        return;
-    kind_ = kind;
-    touchEvent();
-}
-
-void MemoEditState::setLunar(bool lunar)
-{
-    if (lunar_ == lunar)
-        return;
-    lunar_ = lunar;
-    touchEvent();
-}
-
-void MemoEditState::setRepeatYearly(bool repeat)
-{
-    repeatYearly_ = repeat;
-    // A one-time due date cannot lie in the past.
-    if (!repeat && hasEventDate() && formDate() < QDate::currentDate()) {
-        eventMonth_.reset();
-        eventDay_.reset();
-        eventYear_.reset();
-    }
-    touchEvent();
-}
-
-QVariantList MemoEditState::preAlarms() const
-{
-    QVariantList list;
-    for (PreAlarm alarm : preAlarms_)
-        list.append(static_cast<int>(alarm));
-    return list;
-}
-
-void MemoEditState::togglePreAlarm(int alarm)
-{
-    if (alarm < 0 || alarm > 2)
-        return;
-    const auto value = static_cast<PreAlarm>(alarm);
-    if (preAlarms_.contains(value))
-        preAlarms_.removeAll(value);
-    else
-        preAlarms_.append(value);
-    touchEvent();
-}
-
-QDate MemoEditState::formDate() const
-{
-    if (!hasEventDate())
-        return {};
-    // Written out so that a day past the month's end moves into the next month, never fails.
-    const int year = eventYear_.value_or(QDate::currentDate().year());
-    return QDate(year, *eventMonth_, 1).addDays(*eventDay_ - 1);
-}
-
-QString MemoEditState::eventDateText() const
-{
-    if (!hasEventDate())
-        return {};
-    if (eventYear_) {
-        const QDate exact(*eventYear_, *eventMonth_, *eventDay_);
-        if (exact.isValid())
-            return LocalizedDates::format(exact, QStringLiteral("yMd"), language());
-    } else {
-        // A leap year holds every month and day a yearly date can name except a lunar 30th.
-        const QDate yearless(2000, *eventMonth_, *eventDay_);
-        if (yearless.isValid())
-            return LocalizedDates::format(yearless, QStringLiteral("Md"), language());
-    }
-    // A lunar day the solar calendar has not (2/30): the numbers as stored.
-    QString text = QString::number(*eventMonth_) + QLatin1Char('/') + QString::number(*eventDay_);
-    if (eventYear_)
-        text = QString::number(*eventYear_) + QLatin1Char('/') + text;
-    return text;
-}
-
-void MemoEditState::flipPasswordHidden()
-{
-    // Only the new memo's own typing flips without the owner check.
-    if (!isNew())
-        return;
-    passwordHidden_ = !passwordHidden_;
-    Q_EMIT passwordChanged();
-}
-
-void MemoEditState::flipNewPasswordHidden()
-{
-    newPasswordHidden_ = !newPasswordHidden_;
-    Q_EMIT passwordChanged();
-}
-
-void MemoEditState::confirmEditPassword()
-{
-    committed_ = passwordBuffer_;
-    editingPassword_ = false;
-    passwordHidden_ = true;
-    Q_EMIT passwordChanged();
-}
-
-void MemoEditState::cancelEditPassword()
-{
-    passwordBuffer_ = committed_;
-    editingPassword_ = false;
-    passwordHidden_ = true;
-    Q_EMIT passwordChanged();
-}
-
 void MemoEditState::setBusy(bool busy)
 {
     if (busy_ == busy)
         return;
     busy_ = busy;
     Q_EMIT busyChanged();
-}
-
-QCoro::Task<bool> MemoEditState::authIfAvailable()
-{
-    if (!owner_)
-        co_return true;
-    OwnerAuthenticator* owner = owner_;
-    if (!co_await owner->isAvailable())
-        co_return true;
-    co_return co_await owner->authenticate(qtTrId("memo.authReason"));
-}
-
-QCoro::Task<> MemoEditState::copySecret(QString text)
-{
-    auto self = guard(this);
-    co_await ClipboardGuard::copySensitive(text);
-    if (self)
-        snack(copiedText());
-}
-
-QCoro::Task<> MemoEditState::toggleRevealFlow()
-{
-    if (!passwordHidden_) {
-        passwordHidden_ = true;
-        Q_EMIT passwordChanged();
-        co_return;
-    }
-    auto self = guard(this);
-    const bool passed = co_await authIfAvailable();
-    if (!passed || !self)
-        co_return;
-    passwordHidden_ = false;
-    Q_EMIT passwordChanged();
-}
-
-QCoro::Task<> MemoEditState::copyPasswordFlow()
-{
-    auto self = guard(this);
-    const bool passed = co_await authIfAvailable();
-    if (!passed || !self)
-        co_return;
-    co_await copySecret(committed_);
-}
-
-QCoro::Task<> MemoEditState::copyShownFlow(QString text)
-{
-    co_await copySecret(std::move(text));
-}
-
-QCoro::Task<> MemoEditState::startEditFlow()
-{
-    auto self = guard(this);
-    const bool passed = co_await authIfAvailable();
-    if (!passed || !self)
-        co_return;
-    passwordBuffer_ = committed_;
-    editingPassword_ = true;
-    newPasswordHidden_ = false;
-    Q_EMIT passwordChanged();
-}
-
-QCoro::Task<bool> MemoEditState::promptDefineRule()
-{
-    if (!dialogs_)
-        co_return false;
-    auto self = guard(this);
-    DialogHost* dialogs = dialogs_;
-    ConfirmRequest request;
-    request.title = qtTrId("memo.defineRuleTitle");
-    request.message = qtTrId("pwrule.info");
-    request.confirmText = qtTrId("memo.createRule");
-    const bool create = co_await dialogs->confirm(request);
-    if (!create || !self || !self->navigation_)
-        co_return false;
-    NavigationService* navigation = self->navigation_;
-    (void)co_await navigation->pushPage(ruleScreenUrl);
-    co_return true;
-}
-
-QCoro::Task<> MemoEditState::suggestFlow()
-{
-    if (!vault_)
-        co_return;
-    auto self = guard(this);
-    const std::optional<PasswordRule> rule = vault_->vault().passwordRule;
-    if (!rule || !rule->isDefined()) {
-        co_await promptDefineRule();
-        co_return;
-    }
-    std::optional<QString> base;
-    if (!rule->storeBase) {
-        if (!dialogs_)
-            co_return;
-        DialogHost* dialogs = dialogs_;
-        TextRequest request;
-        request.title = qtTrId("memo.baseWordTitle");
-        request.placeholder = qtTrId("pwrule.baseHint");
-        request.confirmText = qtTrId("memo.suggest");
-        const std::optional<QString> typed = co_await dialogs->askText(request);
-        if (!self || !typed || typed->trimmed().isEmpty())
-            co_return;
-        base = typed->trimmed();
-    }
-    const QString siteText = siteOpen_ ? site_.trimmed() : QString();
-    const SuggestContext context = SuggestContext::fromEntry(title_.trimmed(), siteText, ruleYear_, ruleMonth_);
-    std::optional<SuggestResult> result;
-    try {
-        result = PasswordSuggester::generate(*rule, context, base);
-    } catch (const std::exception&) {
-        result.reset();
-    }
-    if (!result) {
-        co_await promptDefineRule();
-        co_return;
-    }
-    if (!navigation_)
-        co_return;
-    NavigationService* navigation = navigation_;
-    const QString line = qtTrId("memo.suggestLine")
-                             .arg(context.siteToken)
-                             .arg(context.year)
-                             .arg(context.month, 2, 10, QLatin1Char('0'));
-    QVariantMap properties;
-    properties.insert(QStringLiteral("suggestion"), result->text);
-    properties.insert(QStringLiteral("contextLine"), line);
-    properties.insert(QStringLiteral("adjusted"), result->adjusted);
-    const QVariant choice = co_await navigation->showPopup(suggestSheetUrl, properties);
-    if (!self)
-        co_return;
-    if (choice.toString() == QLatin1String("copy")) {
-        co_await self->copySecret(result->text);
-    } else if (choice.toString() == QLatin1String("apply")) {
-        self->passwordBuffer_ = result->text;
-        self->ruleYear_ = context.year;
-        self->ruleMonth_ = context.month;
-        if (self->isNew()) {
-            self->committed_ = result->text;
-        } else {
-            self->editingPassword_ = true;
-            self->newPasswordHidden_ = false;
-        }
-        Q_EMIT self->passwordChanged();
-    }
-}
-
-QCoro::Task<> MemoEditState::openSiteFlow()
-{
-    const std::optional<QUrl> url = normalizeSiteUrl(site_);
-    if (!url || !openInBrowser(*url))
-        snack(qtTrId("memo.siteFailed"));
-    co_return;
-}
-
-QCoro::Task<> MemoEditState::pickDateFlow()
-{
-    if (!dialogs_)
-        co_return;
-    auto self = guard(this);
-    const QDate today = QDate::currentDate();
-    const QDate first = kind_ == Kind::Expiry && !repeatYearly_ ? today : QDate(1900, 1, 1);
-    QDate initial = hasEventDate() ? formDate() : today;
-    if (initial < first)
-        initial = first;
-    DialogHost* dialogs = dialogs_;
-    DateRequest request;
-    request.first = first;
-    request.initial = initial;
-    request.last = QDate(2200, 1, 1);
-    const std::optional<QDate> picked = co_await dialogs->pickDate(request);
-    if (!self || !picked || !picked->isValid())
-        co_return;
-    eventMonth_ = picked->month();
-    eventDay_ = picked->day();
-    eventYear_ = picked->year();
-    touchEvent();
-}
-
-std::optional<EventDate> MemoEditState::formEventDate(const std::optional<EventDate>& stored) const
-{
-    if (!eventOpen_)
-        return std::nullopt;
-    // Nothing of the event was touched: the date goes back exactly as the record holds it.
-    if (!eventTouched_ && entry_ && entry_->eventDate)
-        return stored;
-    if (!hasEventDate())
-        return std::nullopt;
-    const EventKind kind = toEventKind(kind_);
-    const bool expiry = kind == EventKind::expiry;
-    const CalendarType calendar
-        = (expiry && !repeatYearly_) || !lunar_ ? CalendarType::solar : CalendarType::lunar;
-    return EventDate::stored(*eventMonth_, *eventDay_, eventYear_,
-                             {.kind = kind,
-                              .calendar = calendar,
-                              .repeatYearly = expiry && repeatYearly_,
-                              .preAlarms = expiry ? preAlarms_ : QList<PreAlarm>()});
 }
 
 QCoro::Task<> MemoEditState::saveFlow()
@@ -674,9 +296,10 @@ QCoro::Task<> MemoEditState::saveFlow()
 
 QCoro::Task<> MemoEditState::deleteFlow()
 {
-    if (busy_ || !vault_ || !dialogs_ || isNew())
+    if (busy_ || confirming_ || !vault_ || !dialogs_ || isNew())
         co_return;
-    setBusy(true);
+    // Nothing is under way while the question is open: Save stays as it is.
+    confirming_ = true;
     auto self = guard(this);
     VaultController* vault = vault_;
     DialogHost* dialogs = dialogs_;
@@ -689,10 +312,10 @@ QCoro::Task<> MemoEditState::deleteFlow()
     const bool sure = co_await dialogs->confirm(request);
     if (!self)
         co_return;
-    if (!sure) {
-        self->setBusy(false);
+    self->confirming_ = false;
+    if (!sure)
         co_return;
-    }
+    self->setBusy(true);
     try {
         co_await vault->deletePassword(id);
     } catch (const std::exception& failure) {

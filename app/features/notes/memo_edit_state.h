@@ -273,6 +273,10 @@ private:
     bool eventTouched_ = false;
 
     bool busy_ = false;
+
+    /// The delete question is open.
+
+    bool confirming_ = false;
 };
 
 } // namespace quorin

@@ -1,5 +1,6 @@
 #include "features/record_lists/record_list_screen_state.h"
 
+#include "l10n/app_localizations.h"
 #include "state/prefs_controller.h"
 #include "state/vault_controller.h"
 #include "widgets/navigation_service.h"
@@ -25,6 +26,9 @@ QCoro::Task<> reportFailure(QCoro::Task<> write, const char* failedText)
 RecordListScreenState::RecordListScreenState(Kind kind, QObject* parent)
     : ScreenState(parent), kind_(kind), editorUrl_(QString::fromLatin1(kind.editorUrl))
 {
+    // The count line is made here, not in QML: a language switch must make it again.
+    connect(AppLocalizations::instance(), &AppLocalizations::languageChanged, this,
+            &RecordListScreenState::countsChanged);
 }
 
 RecordListScreenState::~RecordListScreenState() = default;

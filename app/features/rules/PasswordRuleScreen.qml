@@ -11,8 +11,6 @@ Rectangle {
     objectName: "passwordRuleScreen"
 
     readonly property alias state: rule
-    /// The tile that takes the focus again after a keyboard move rebuilt the list.
-    property int focusIndex: -1
     readonly property int tilePitch: 68
 
     anchors.fill: parent
@@ -165,7 +163,10 @@ Rectangle {
                 implicitHeight: rule.segments.length * root.tilePitch
                 Repeater {
                     id: tileRepeater
-                    model: rule.segments
+                    // By position: the tiles stay while a segment's options change or the order
+                    // does (a tile made anew under its own open drop-down takes the application
+                    // down with it); each shows the segment now at its place.
+                    model: rule.segments.length
                     delegate: SegmentTile { }
                 }
             }
@@ -215,8 +216,8 @@ Rectangle {
     // One segment: its drag handle, its name and its options. Ctrl+Up and Ctrl+Down move it.
     component SegmentTile: Rectangle {
         id: tile
-        required property var modelData
         required property int index
+        readonly property var modelData: rule.segments[index] ?? ({})
         objectName: "segmentTile" + index
         readonly property bool held: handleArea.drag.active
 
@@ -232,14 +233,13 @@ Rectangle {
         Accessible.role: Accessible.ListItem
         Accessible.name: modelData.label
 
-        Component.onCompleted: if (index === root.focusIndex) { tile.forceActiveFocus(); root.focusIndex = -1 }
-
         function moveBy(step) {
             const target = index + step
             if (target < 0 || target >= rule.segments.length)
                 return
-            root.focusIndex = target
             rule.moveSegment(index, target)
+            // The focus follows the segment to its new place.
+            tileRepeater.itemAt(target).forceActiveFocus()
         }
         Keys.onPressed: function(event) {
             if (event.modifiers & Qt.ControlModifier) {
@@ -304,7 +304,12 @@ Rectangle {
                 model: [qsTrId("pwrule.digits.yyyy"), qsTrId("pwrule.digits.yy"), qsTrId("pwrule.digits.mm"),
                         qsTrId("pwrule.digits.mmyy"), qsTrId("pwrule.digits.fixed")]
                 currentIndex: tile.modelData.digitMode
-                onActivated: function(mode) { rule.chooseDigitMode(tile.index, mode) }
+                onActivated: function(mode) {
+                    // The box shows the segment's mode, not the last click: a cancelled
+                    // "Fixed digits" leaves the mode as it was.
+                    currentIndex = Qt.binding(() => tile.modelData.digitMode)
+                    rule.chooseDigitMode(tile.index, mode)
+                }
             }
             // Symbol.
             QQC2.ComboBox {
@@ -313,7 +318,10 @@ Rectangle {
                 visible: tile.modelData.type === 2
                 model: ["@", "#", "!", "$", "%", "&", "*"]
                 currentIndex: Math.max(0, model.indexOf(tile.modelData.symbol))
-                onActivated: function(i) { rule.setSymbol(tile.index, model[i]) }
+                onActivated: function(i) {
+                    currentIndex = Qt.binding(() => Math.max(0, model.indexOf(tile.modelData.symbol)))
+                    rule.setSymbol(tile.index, model[i])
+                }
             }
             // Site tag: how many letters, and their case.
             QQC2.ComboBox {
@@ -322,7 +330,10 @@ Rectangle {
                 visible: tile.modelData.type === 3
                 model: [qsTrId("pwrule.site.one"), qsTrId("pwrule.site.two")]
                 currentIndex: tile.modelData.siteLen - 1
-                onActivated: function(i) { rule.setSiteLen(tile.index, i + 1) }
+                onActivated: function(i) {
+                    currentIndex = Qt.binding(() => tile.modelData.siteLen - 1)
+                    rule.setSiteLen(tile.index, i + 1)
+                }
             }
             QQC2.ComboBox {
                 objectName: "siteCaseBox"
@@ -330,7 +341,10 @@ Rectangle {
                 visible: tile.modelData.type === 3
                 model: [qsTrId("pwrule.site.lower"), qsTrId("pwrule.site.upper")]
                 currentIndex: tile.modelData.siteUpper ? 1 : 0
-                onActivated: function(i) { rule.setSiteUpper(tile.index, i === 1) }
+                onActivated: function(i) {
+                    currentIndex = Qt.binding(() => tile.modelData.siteUpper ? 1 : 0)
+                    rule.setSiteUpper(tile.index, i === 1)
+                }
             }
         }
     }

@@ -99,16 +99,18 @@ Rectangle {
             y: 16
             spacing: 12
 
+            FieldHeading { text: qsTrId("schedule.field.title") }
             QuorinTextField {
                 id: titleField
                 objectName: "titleField"
                 Layout.fillWidth: true
-                placeholderText: qsTrId("schedule.field.title")
+                Accessible.name: qsTrId("schedule.field.title")
                 text: form.title
                 onTextChanged: form.title = text
                 onAccepted: notesField.forceActiveFocus()
             }
 
+            FieldHeading { text: qsTrId("schedule.field.notes") }
             // Three to six lines high; longer notes scroll inside.
             Flickable {
                 id: notesScroller
@@ -123,7 +125,7 @@ Rectangle {
                 QQC2.TextArea.flickable: QQC2.TextArea {
                     id: notesField
                     objectName: "notesField"
-                    placeholderText: qsTrId("schedule.field.notes")
+                    Accessible.name: qsTrId("schedule.field.notes")
                     text: form.notes
                     onTextChanged: form.notes = text
                     wrapMode: TextEdit.Wrap
@@ -152,35 +154,20 @@ Rectangle {
                 onClicked: form.pickDate()
             }
 
-            QQC2.Label {
-                text: qsTrId("schedule.eventType")
-                color: QuorinTheme.textColor
-                font.family: QuorinTheme.fontFamily
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-            }
+            FieldHeading { text: qsTrId("schedule.eventType") }
             SegmentedControl {
                 objectName: "kindSwitch"
                 Layout.fillWidth: true
-                checkMark: false
                 segments: [qsTrId("eventKind.birthday"), qsTrId("eventKind.anniversary"), qsTrId("eventKind.expiry")]
                 currentIndex: form.kind
                 onActivated: (index) => form.kind = index
             }
 
-            QQC2.Label {
-                visible: form.kind === ScheduleEditScreenState.Expiry
-                text: qsTrId("schedule.repeat")
-                color: QuorinTheme.textColor
-                font.family: QuorinTheme.fontFamily
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-            }
+            FieldHeading { visible: form.kind === ScheduleEditScreenState.Expiry; text: qsTrId("schedule.repeat") }
             SegmentedControl {
                 objectName: "repeatSwitch"
                 visible: form.kind === ScheduleEditScreenState.Expiry
                 Layout.fillWidth: true
-                checkMark: false
                 segments: [qsTrId("schedule.oneTime"), qsTrId("schedule.repeatsYearly")]
                 currentIndex: form.repeatYearly ? 1 : 0
                 onActivated: (index) => form.repeatYearly = index === 1
@@ -190,20 +177,12 @@ Rectangle {
                 objectName: "calendarSwitch"
                 visible: !(form.kind === ScheduleEditScreenState.Expiry && !form.repeatYearly)
                 Layout.fillWidth: true
-                checkMark: false
                 segments: [qsTrId("schedule.solar"), qsTrId("schedule.lunar")]
                 currentIndex: form.calendar
                 onActivated: (index) => form.calendar = index
             }
 
-            QQC2.Label {
-                visible: form.kind === ScheduleEditScreenState.Expiry
-                text: qsTrId("schedule.alarms")
-                color: QuorinTheme.textColor
-                font.family: QuorinTheme.fontFamily
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-            }
+            FieldHeading { visible: form.kind === ScheduleEditScreenState.Expiry; text: qsTrId("schedule.alarms") }
             Repeater {
                 model: form.kind === ScheduleEditScreenState.Expiry
                        ? [qsTrId("schedule.alarm.month"), qsTrId("schedule.alarm.week"), qsTrId("schedule.alarm.day")] : []
@@ -261,5 +240,13 @@ Rectangle {
                 onClicked: form.detach()
             }
         }
+    }
+
+    // A field's or a choice's heading: stays above it whatever the field holds.
+    component FieldHeading: QQC2.Label {
+        color: QuorinTheme.textColor
+        font.family: QuorinTheme.fontFamily
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
     }
 }

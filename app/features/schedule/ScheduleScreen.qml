@@ -44,7 +44,6 @@ Rectangle {
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
-            checkMark: false
             segments: [qsTrId("schedule.view.list"), qsTrId("schedule.view.month"),
                        qsTrId("schedule.view.week"), qsTrId("schedule.view.day")]
             currentIndex: schedule.view
@@ -155,6 +154,7 @@ Rectangle {
     }
 
     QQC2.RoundButton {
+        id: addButton
         objectName: "addScheduleButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -166,6 +166,7 @@ Rectangle {
         background: Rectangle {
             radius: 16
             color: QuorinTheme.primary
+            FocusRing { target: addButton }
         }
         contentItem: Item {
             QuorinIcon {

@@ -20,6 +20,13 @@ QuorinCard {
     Accessible.role: Accessible.Button
     Accessible.name: title
 
+    // Reached with Tab and opened with Enter or Space, as a button is.
+    focusPolicy: Qt.StrongFocus
+    activeFocusOnTab: true
+    Keys.onReturnPressed: root.tapped(root.recordId)
+    Keys.onEnterPressed: root.tapped(root.recordId)
+    Keys.onSpacePressed: root.tapped(root.recordId)
+
     TapHandler { onTapped: root.tapped(root.recordId) }
 
     contentItem: RowLayout {

@@ -225,9 +225,8 @@ QString ScheduleEditScreenState::dateText() const
 {
     if (!hasDate())
         return {};
-    const QDate exact(year_, month_, day_);
-    return LocalizedDates::format(exact.isValid() ? exact : *pickedDay(), QStringLiteral("yMd"),
-                                  AppLocalizations::instance()->language());
+    // The numbers as stored: a lunar 2/30 reads 2/30, not the early March it would roll over to.
+    return LocalizedDates::formatNumbers(year_, month_, day_, AppLocalizations::instance()->language());
 }
 
 QDate ScheduleEditScreenState::firstSelectableDay() const

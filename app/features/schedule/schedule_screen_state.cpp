@@ -7,6 +7,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localized_dates.h"
 #include "state/prefs_controller.h"
+#include "state/schedule_items.h"
 #include "state/vault_controller.h"
 #include "widgets/navigation_service.h"
 #include "widgets/screen_services.h"
@@ -73,7 +74,6 @@ void ScheduleScreenState::readServices(const ScreenServices& services)
     calendar_->selectDate(now);
     onPreferencesChanged();
     reload();
-    armMidnightTimer();
 }
 
 void ScheduleScreenState::left()
@@ -84,22 +84,42 @@ void ScheduleScreenState::left()
 void ScheduleScreenState::armMidnightTimer()
 {
     const QDateTime now = clock_->now();
-    const QDateTime midnight = now.date().addDays(1).startOfDay();
-    // A little past midnight, so that the clock reads the new day when it fires; at most a few
-    // minutes ahead, since a suspended machine's timers stand still while the wall clock moves on
-    // (and the clock may be set by hand).
-    constexpr qint64 pastMidnightMs = 50;
+    // The next moment the rows change by themselves: local midnight (today's mark and the D-day
+    // texts), or an item's occurrence passing (a yearly date moves on to next year at 09:00).
+    QDateTime next = now.date().addDays(1).startOfDay();
+    if (snapshot_) {
+        for (const ScheduleItem& item : std::as_const(*snapshot_)) {
+            if (item.date > now && item.date < next)
+                next = item.date;
+        }
+    }
+    // A little past that moment, so that the clock reads it as passed when the timer fires; at
+    // most a few minutes ahead, since a suspended machine's timers stand still while the wall
+    // clock moves on (and the clock may be set by hand).
+    constexpr qint64 pastMomentMs = 50;
     constexpr qint64 longestWaitMs = 5 * 60 * 1000;
-    const qint64 untilMidnight = std::max<qint64>(0, now.msecsTo(midnight)) + pastMidnightMs;
-    midnightTimer_->start(static_cast<int>(std::min(untilMidnight, longestWaitMs)));
+    const qint64 until = std::max<qint64>(0, now.msecsTo(next)) + pastMomentMs;
+    midnightTimer_->start(static_cast<int>(std::min(until, longestWaitMs)));
 }
 
 void ScheduleScreenState::onMidnightTimer()
 {
-    // The day turned: the D-day texts, today's mark and the next occurrences are read again.
-    if (today() != shownToday_)
+    // The day turned or an occurrence passed: the D-day texts, today's mark and the next
+    // occurrences are read again.
+    if (today() != shownToday_ || occurrencePassed())
         reload();
-    armMidnightTimer();
+    else
+        armMidnightTimer();
+}
+
+bool ScheduleScreenState::occurrencePassed() const
+{
+    if (!snapshot_)
+        return false;
+    const QDateTime now = clock_->now();
+    return std::any_of(snapshot_->cbegin(), snapshot_->cend(), [&](const ScheduleItem& item) {
+        return item.date <= now && item.date > shownAt_;
+    });
 }
 
 QDate ScheduleScreenState::today() const
@@ -171,7 +191,10 @@ void ScheduleScreenState::scheduleReload()
 
 void ScheduleScreenState::reload()
 {
-    auto snapshot = std::make_shared<QList<ScheduleItem>>(vault_ ? vault_->scheduleItems() : QList<ScheduleItem>());
+    shownAt_ = clock_->now();
+    // Read at the screen's own clock, so that the rows and the D-day texts agree on "now".
+    auto snapshot = std::make_shared<QList<ScheduleItem>>(
+        vault_ ? scheduleItemsAt(vault_->vault().passwords, shownAt_) : QList<ScheduleItem>());
     const ScheduleFilter rule = ruleFilter(filter_);
     QHash<qint64, int> counts;
     int passing = 0;
@@ -182,7 +205,7 @@ void ScheduleScreenState::reload()
         ++counts[item.date.date().toJulianDay()];
     }
     snapshot_ = snapshot;
-    const QDate now = today();
+    const QDate now = shownAt_.date();
     shownToday_ = now;
     for (ScheduleItemModel* model : {items_, dayItems_}) {
         model->setToday(now);
@@ -196,6 +219,8 @@ void ScheduleScreenState::reload()
     passing_ = passing;
     if (wasEmpty != empty())
         Q_EMIT itemsChanged();
+    if (shown())
+        armMidnightTimer();
 }
 
 void ScheduleScreenState::onSelectionMoved()

@@ -105,9 +105,12 @@ private:
     [[nodiscard]] QDate today() const;
     [[nodiscard]] QString language() const;
     void scheduleReload();
-    /// Arms the timer for the next local midnight, when today's mark and the D-day texts change.
+    /// Arms the timer for the next local midnight or the next passing of an item's occurrence,
+    /// whichever comes first: then today's mark, the D-day texts or an item's date change.
     void armMidnightTimer();
     void onMidnightTimer();
+    /// Whether an item's occurrence passed since the rows were read.
+    [[nodiscard]] bool occurrencePassed() const;
     void onSelectionMoved();
     void onLanguageChanged();
     void onPreferencesChanged();
@@ -123,6 +126,7 @@ private:
     ScheduleCalendarModel* calendar_;
     QTimer* midnightTimer_;
     QDate shownToday_;
+    QDateTime shownAt_;
     std::shared_ptr<const QList<ScheduleItem>> snapshot_;
     View view_ = View::List;
     TypeFilter filter_ = TypeFilter::All;

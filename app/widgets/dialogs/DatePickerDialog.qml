@@ -4,7 +4,8 @@ import QtQuick.Controls as QQC2
 
 // The date picker: a month grid, Sunday first, between the first and last selectable days. A tap
 // selects a day and OK picks it (a double tap picks at once); the keyboard works as in a calendar:
-// the arrows move the day, PageUp/PageDown the month, Enter picks and Escape cancels. The answer is
+// the arrows move the day, PageUp/PageDown the month (with Shift the year), Enter picks and Escape
+// cancels; the month and the year can also be chosen from their lists. The answer is
 // the picked day as "yyyy-MM-dd"; a cancel answers none.
 HostDialog {
     id: root
@@ -62,16 +63,47 @@ HostDialog {
         Item {
             width: parent.width
             height: 44
-            QQC2.Label {
+            // The month and the year are chosen directly, as in a desktop date picker: a day decades
+            // away is two choices off, not hundreds of presses of the arrows.
+            Row {
                 objectName: "datePickerMonthTitle"
                 anchors.left: parent.left
-                anchors.leftMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: days.monthTitle
-                font.family: QuorinTheme.fontFamily
-                font.pixelSize: 16
-                font.weight: Font.DemiBold
-                color: QuorinTheme.textColor
+                spacing: 4
+                Accessible.name: days.monthTitle
+                QQC2.ComboBox {
+                    id: monthBox
+                    objectName: "datePickerMonthBox"
+                    flat: true
+                    // Room for both choices and the arrows in the narrowest dialog.
+                    width: 136
+                    font.family: QuorinTheme.fontFamily
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    model: days.monthNames
+                    currentIndex: days.month - 1
+                    Accessible.name: qsTrId("dialogs.date.month")
+                    onActivated: (index) => {
+                        monthBox.currentIndex = Qt.binding(() => days.month - 1)
+                        days.showYearMonth(days.year, index + 1)
+                    }
+                }
+                QQC2.ComboBox {
+                    id: yearBox
+                    objectName: "datePickerYearBox"
+                    flat: true
+                    width: 96
+                    font.family: QuorinTheme.fontFamily
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    model: days.years
+                    currentIndex: days.years.indexOf(days.year)
+                    Accessible.name: qsTrId("dialogs.date.year")
+                    onActivated: (index) => {
+                        yearBox.currentIndex = Qt.binding(() => days.years.indexOf(days.year))
+                        days.showYearMonth(days.years[index], days.month)
+                    }
+                }
             }
             Row {
                 anchors.right: parent.right
@@ -128,7 +160,7 @@ HostDialog {
             activeFocusOnTab: true
             model: days
             currentIndex: -1
-            KeyNavigation.tab: previous.enabled ? previous : (next.enabled ? next : buttons.cancelButton)
+            KeyNavigation.tab: monthBox
             Accessible.role: Accessible.Table
             Accessible.name: days.cursorTitle
 
@@ -138,8 +170,8 @@ HostDialog {
                 case Qt.Key_Right: days.moveDays(1); break
                 case Qt.Key_Up: days.moveDays(-7); break
                 case Qt.Key_Down: days.moveDays(7); break
-                case Qt.Key_PageUp: days.moveMonths(-1); break
-                case Qt.Key_PageDown: days.moveMonths(1); break
+                case Qt.Key_PageUp: days.moveMonths(event.modifiers & Qt.ShiftModifier ? -12 : -1); break
+                case Qt.Key_PageDown: days.moveMonths(event.modifiers & Qt.ShiftModifier ? 12 : 1); break
                 case Qt.Key_Return:
                 case Qt.Key_Enter: root.pick(); break
                 default: return

@@ -1,5 +1,6 @@
 // BiometricService against fake fprintd and polkit services (python3-dbusmock) on the test session bus.
 #include "core/crypto/biometric_service.h"
+#include "support/dbusmock_service.h"
 #include "support/test_support.h"
 
 #include <QDBusConnectionInterface>
@@ -25,47 +26,7 @@ const QString polkitName = QStringLiteral("org.freedesktop.PolicyKit1");
 
 QString userName() { return QString::fromLocal8Bit(getpwuid(getuid())->pw_name); }
 
-bool waitForName(const QString& name, bool registered)
-{
-    QDeadlineTimer deadline(20000);
-    while (!deadline.hasExpired()) {
-        if (QDBusConnection::sessionBus().interface()->isServiceRegistered(name).value() == registered)
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
-}
-
-// One python3-dbusmock service on the session bus, stopped when the object goes.
-class FakeService
-{
-public:
-    FakeService(const QString& name, const QStringList& arguments)
-        : name_(name)
-    {
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(quorin::test::systemPython(),
-                       QStringList{"-m", "dbusmock", "--session", "-l", log_.filePath("calls")} + arguments);
-        if (!waitForName(name, true))
-            throw std::runtime_error("fake " + name.toStdString() + " did not start");
-    }
-    ~FakeService()
-    {
-        process_.terminate();
-        process_.waitForFinished(10000);
-        waitForName(name_, false);
-    }
-    [[nodiscard]] QByteArray calls() const
-    {
-        QFile file(log_.filePath("calls"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-private:
-    QString name_;
-    QTemporaryDir log_;
-    QProcess process_;
-};
+using FakeService = quorin::test::DbusMockService;
 
 std::unique_ptr<FakeService> fakeFprintd(const QString& parameters)
 {

@@ -234,6 +234,14 @@ TEST_F(NotificationServiceTest, YearlyDatesAndTheirPreAlarms)
     }
 }
 
+TEST_F(NotificationServiceTest, APassedPreAlarmOnTwentyNinthFebruaryMovesOneYearOn)
+{
+    // 15 March 2028: the one-month pre-alarm of a 29 March birthday was 29 February 09:00.
+    clock.set(local(2028, 3, 15, 12, 0));
+    sync({memo("m", EventDate(3, 29, 1990, {.kind = EventKind::birthday, .preAlarms = {PreAlarm::oneMonth}}))});
+    EXPECT_EQ(pending(), (std::vector<Slot>{{"m", 0, local(2028, 3, 29), true}, {"m", 1, local(2029, 2, 28), true}}));
+}
+
 TEST_F(NotificationServiceTest, OneTimeDueDatesScheduleOnlyWhatIsStillAhead)
 {
     const QList<PreAlarm> all{PreAlarm::oneMonth, PreAlarm::oneWeek, PreAlarm::oneDay};

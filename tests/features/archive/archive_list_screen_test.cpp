@@ -270,8 +270,12 @@ TEST_F(ArchiveList, TwoPanesShowTheTappedItemUntilItIsGone)
     EXPECT_EQ(firstEditor->property("highlight").toString(), QStringLiteral("Fir"));
     EXPECT_TRUE(app.find("archiveRow:" + first.id)->property("isSelected").toBool());
     EXPECT_FALSE(app.shown(QStringLiteral("archiveDetailPlaceholder")));
+    // The open editor's highlight follows the search, and goes when the search is cleared.
+    search(QStringLiteral("First"));
+    ASSERT_TRUE(becomes([&] { return firstEditor->property("highlight").toString(); }, QStringLiteral("First")));
 
     search(QString());
+    ASSERT_TRUE(becomes([&] { return firstEditor->property("highlight").toString(); }, QString()));
     // Clicked once the list has laid the new row out: until then it sits on the first row's place.
     ASSERT_TRUE(becomes(
         [&] {

@@ -2,6 +2,7 @@
 
 #include "core/util/clipboard_guard.h"
 #include "features/notes/memo_edit_state.h"
+#include "l10n/app_localizations.h"
 #include "support/failing_file_ops.h"
 #include "support/wait_until.h"
 
@@ -41,15 +42,24 @@ protected:
     [[nodiscard]] PasswordEntry current(const QString& id) const { return *controller->passwordById(id); }
     [[nodiscard]] static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 
-    /// Waits until a section's reveal has finished scrolling the form.
-    void waitRevealed() const
+    /// Waits until a section's reveal has scrolled the form so that the section's top stands at a
+    /// tenth of the form's height (or the form can scroll no further).
+    void waitRevealed(const QString& section) const
     {
-        auto* timer = find<QObject>(QStringLiteral("revealTimer"));
+        auto* form = find(QStringLiteral("memoForm"));
         auto* animation = find<QObject>(QStringLiteral("revealAnimation"));
-        ASSERT_TRUE(timer && animation);
-        ASSERT_TRUE(becomes(
-            [&] { return !timer->property("running").toBool() && !animation->property("running").toBool(); },
-            true));
+        ASSERT_TRUE(form && animation);
+        const auto placed = [&] {
+            QQuickItem* panel = find(section);
+            if (!panel || animation->property("running").toBool())
+                return false;
+            const qreal top = panel->mapToItem(form, QPointF(0, 0)).y();
+            const qreal wanted = form->height() * 0.1;
+            const qreal maxY = form->property("contentHeight").toReal() - form->height();
+            const qreal contentY = form->property("contentY").toReal();
+            return std::abs(top - wanted) < 2 || (top > wanted && contentY >= maxY - 1);
+        };
+        ASSERT_TRUE(becomes(placed, true)) << section.toStdString();
     }
 
     /// Clicks the segment of a segmented control.
@@ -215,7 +225,7 @@ TEST_F(MemoEditPageTest, OneTimeDueDateSavesSolarWithAlarmsInTickOrderAndClearsA
     type("contentField", "renew");
     click("eventSectionButton");
     ASSERT_TRUE(shown("eventPanel"));
-    ASSERT_NO_FATAL_FAILURE(waitRevealed());
+    ASSERT_NO_FATAL_FAILURE(waitRevealed("eventPanel"));
     qml->click(find("lunarChip"));
     clickSegment("eventKindControl", 2);
     // Repeats yearly with a past date, then one-time: the date is cleared.
@@ -316,8 +326,14 @@ TEST_F(MemoEditPageTest, DeleteAsksWithTheTitleAndRemovesTheMemo)
     ASSERT_TRUE(becomes([&] { return dialogs.scriptDone(); }, true));
     EXPECT_EQ(std::get<ConfirmRequest>(dialogs.asked.back().request).message, "Delete \"Old card\"?");
     EXPECT_TRUE(controller->passwordById(memo.id));
+    // While the question is open nothing is under way: Save neither greys out nor spins.
+    dialogs.holdNext();
     dialogs.willConfirm(true);
     click("memoDeleteButton");
+    ASSERT_TRUE(becomes([&] { return dialogs.asked.size(); }, std::size_t(2)));
+    EXPECT_TRUE(find("memoSaveButton")->isEnabled());
+    EXPECT_FALSE(editor()->property("busy").toBool());
+    dialogs.release();
     ASSERT_TRUE(becomes([&] { return find("memoEditPage") == nullptr; }, true));
     EXPECT_FALSE(controller->passwordById(memo.id));
 }
@@ -443,6 +459,35 @@ TEST_F(MemoEditPageTest, HistoryListsNewestFirstAndGuardsPreviousPasswords)
     EXPECT_EQ(authenticator->prompts.size(), 3);
 }
 
+TEST_F(MemoEditPageTest, EscapeClosesTheHistorySheet)
+{
+    PasswordEntry memo = stored(PasswordEntry("Bank", "note", "first"));
+    memo = stored(memo.copyWith({.note = QString("note 2")}));
+    open(memo.id);
+    click("historyButton");
+    ASSERT_TRUE(becomes([&] { return shown("historySheet"); }, true));
+    auto* sheet = find<QObject>("historySheet");
+    ASSERT_TRUE(becomes([&] { return sheet->property("opened").toBool(); }, true));
+    pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(becomes([&] { return sheet->property("visible").toBool(); }, false));
+}
+
+// Tab leaves the content field for the next one, as in every form, and types no tab character;
+// Shift+Tab comes back.
+TEST_F(MemoEditPageTest, TabMovesOnFromTheContentField)
+{
+    open();
+    type("contentField", "line");
+    QQuickItem* content = find("contentField");
+    ASSERT_TRUE(content->hasActiveFocus());
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(content->property("text").toString(), "line");
+    ASSERT_TRUE(becomes([&] { return content->hasActiveFocus(); }, false));
+    pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(becomes([&] { return content->hasActiveFocus(); }, true));
+    EXPECT_EQ(content->property("text").toString(), "line");
+}
+
 TEST_F(MemoEditPageTest, SuggestWithoutRuleAsksToCreateOne)
 {
     open();
@@ -537,7 +582,7 @@ TEST_F(OpenSite, OpensTheNormalisedAddressOrSaysItCannot)
     open();
     click("siteSectionButton");
     ASSERT_TRUE(shown("sitePanel"));
-    ASSERT_NO_FATAL_FAILURE(waitRevealed());
+    ASSERT_NO_FATAL_FAILURE(waitRevealed("sitePanel"));
     type("siteField", "   ");
     EXPECT_FALSE(shown("openSiteButton"));
     type("siteField", "example.com");
@@ -548,6 +593,23 @@ TEST_F(OpenSite, OpensTheNormalisedAddressOrSaysItCannot)
     type("siteField", "mailto:me@example.com");
     click("openSiteButton");
     EXPECT_EQ(snack(), "Couldn't open the site.");
+}
+
+TEST_F(MemoEditPageTest, ASectionIsScrolledToBeforeItsFieldTakesTheFocus)
+{
+    window->resize(640, 560);
+    open();
+    type("contentField", "a\nb\nc\nd\ne\nf\ng\nh");
+    click("siteSectionButton");
+    auto* animation = find<QObject>(QStringLiteral("revealAnimation"));
+    ASSERT_NE(animation, nullptr);
+    ASSERT_TRUE(becomes([&] { return animation->property("running").toBool(); }, true));
+    EXPECT_FALSE(find("siteField")->hasActiveFocus());
+    ASSERT_NO_FATAL_FAILURE(waitRevealed("sitePanel"));
+    EXPECT_TRUE(find("siteField")->hasActiveFocus());
+    // A second section further down, opened for the first time, is placed the same way.
+    click("eventSectionButton");
+    ASSERT_NO_FATAL_FAILURE(waitRevealed("eventPanel"));
 }
 
 TEST_F(MemoEditPageTest, ContentTagsShowAtMostEightAndACount)
@@ -566,6 +628,14 @@ TEST_F(MemoEditPageTest, ChoosingNoCategoryRemovesTheMemosCategory)
     open(memo.id);
     QObject* picker = find<QObject>("categoryPicker");
     ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->property("displayText").toString(), "Work");
+    // A language switch retranslates the picker's items; the memo's category stays shown.
+    AppLocalizations::instance()->attachEngine(qml->engine());
+    AppLocalizations::instance()->setSystemLocale(QLocale(QStringLiteral("ko_KR")));
+    nextFrame();
+    EXPECT_EQ(picker->property("displayText").toString(), "Work");
+    AppLocalizations::instance()->setSystemLocale(QLocale(QStringLiteral("en_US")));
+    nextFrame();
     EXPECT_EQ(picker->property("displayText").toString(), "Work");
     QMetaObject::invokeMethod(picker, "choose", Q_ARG(QVariant, 0));
     EXPECT_EQ(editor()->categoryId(), "");

@@ -138,6 +138,16 @@ int main(int argc, char* argv[])
         state->openSection(QStringLiteral("site"));
         state->setSite(QStringLiteral("watch.example.com"));
         state->setUserId(QStringLiteral("jamie@example.com"));
+    } else if (screen == QLatin1String("focus-after-content")) {
+        // Tab leaves the content field for the password field (its focus ring), typing no tab.
+        navigation->push(editUrl);
+        settle(400);
+        editor()->setTitle(QStringLiteral("Streaming service"));
+        editor()->setContent(QStringLiteral("Family plan, renews in June"));
+        settle(200);
+        if (QQuickItem* content = qml.find(QStringLiteral("contentField")))
+            content->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Tab);
     } else {
         const QString id = screen.startsWith(QLatin1String("event")) ? event.id : memo.id;
         navigation->push(editUrl, {{QStringLiteral("memoId"), screen == QLatin1String("event-solar") ? due.id : id}});

@@ -5,6 +5,7 @@
 #include "support/wait_until.h"
 
 #include "features/notes/memo_list_model.h"
+#include "l10n/app_localizations.h"
 #include "widgets/navigation_service.h"
 
 #include <QDir>
@@ -243,6 +244,12 @@ TEST_F(MemoList, SearchCountsResultsAndClears)
     EXPECT_FALSE(app.shown(QStringLiteral("clearSearchButton")));
     EXPECT_EQ(titles().size(), 3);
     EXPECT_EQ(countLine(), QStringLiteral("3 total"));
+
+    // A language switch rewrites the count line at once.
+    AppLocalizations::instance()->setSystemLocale(QLocale(QStringLiteral("ko_KR")));
+    EXPECT_EQ(countLine(), QStringLiteral("전체 3건"));
+    AppLocalizations::instance()->setSystemLocale(QLocale(QStringLiteral("en_US")));
+    EXPECT_EQ(countLine(), QStringLiteral("3 total"));
 }
 
 TEST_F(MemoList, TappedTagFiltersAndReplacesTheFilterKeepingTheSearch)
@@ -404,9 +411,13 @@ TEST_F(MemoList, TwoPanesShowTheTappedMemoBesideTheListUntilItIsGone)
     EXPECT_EQ(editor->property("highlight").toString(), QStringLiteral("Fir"));
     EXPECT_TRUE(app.find("memoCard:" + first.id)->property("isSelected").toBool());
     EXPECT_FALSE(app.shown(QStringLiteral("detailPlaceholder")));
+    // The open editor's highlight follows the search, and goes when the search is cleared.
+    search(QStringLiteral("First"));
+    ASSERT_TRUE(becomes([&] { return editor->property("highlight").toString(); }, QStringLiteral("First")));
 
     // Another memo gets an editor of its own.
     search(QString());
+    ASSERT_TRUE(becomes([&] { return editor->property("highlight").toString(); }, QString()));
     // Clicked once the list has laid the new card out: until then it sits on the first card's place.
     ASSERT_TRUE(becomes(
         [&] {
@@ -464,6 +475,36 @@ TEST_F(MemoList, AMissingEditorLeavesThePlaceholder)
     app.click("memoCard:" + memo.id);
     EXPECT_EQ(state->property("selectedId").toString(), memo.id);
     EXPECT_TRUE(app.shown(QStringLiteral("detailPlaceholder")));
+}
+
+// From the keyboard: Tab walks the cards in the list's order (newest first here, whatever order
+// the view made them in), then leaves the list; Enter opens the focused card.
+TEST_F(MemoList, TabWalksTheCardsInOrderAndEnterOpensOne)
+{
+    show(900);
+    const PasswordEntry older = add(QStringLiteral("Older"), QString());
+    const PasswordEntry newer = add(QStringLiteral("Newer"), QString());
+    ASSERT_TRUE(becomes([&] { return titles(); }, QStringList{"Newer", "Older"}));
+    QQuickItem* first = nullptr;
+    QQuickItem* second = nullptr;
+    ASSERT_TRUE(becomes(
+        [&] {
+            first = app.find("memoCard:" + newer.id);
+            second = app.find("memoCard:" + older.id);
+            return first && second && first->mapToScene({}).y() < second->mapToScene({}).y();
+        },
+        true));
+    first->forceActiveFocus(Qt::TabFocusReason);
+    app.qml.pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(becomes([&] { return second->hasActiveFocus(); }, true));
+    app.qml.pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(becomes([&] { return !first->hasActiveFocus() && !second->hasActiveFocus(); }, true));
+    second->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(app.window, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(becomes([&] { return first->hasActiveFocus(); }, true));
+
+    app.qml.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(becomes([&] { return state->property("selectedId").toString(); }, newer.id));
 }
 
 } // namespace

@@ -105,6 +105,14 @@ int main(int argc, char* argv[])
         harness.click(QStringLiteral("sortButton"));
     } else if (scene == QLatin1String("categories")) {
         harness.click(QStringLiteral("manageCategoriesButton"));
+    } else if (scene == QLatin1String("focus-card")) {
+        // The keyboard's way through the list: the first card, then Tab onto the second (its ring).
+        QTest::qWait(300);
+        auto* model = state->property("model").value<QAbstractItemModel*>();
+        const QString first = model->data(model->index(0, 0), Qt::UserRole + 1).toString();
+        if (QQuickItem* card = harness.find(QStringLiteral("memoCard:") + first))
+            card->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(harness.window, Qt::Key_Tab);
     }
     QTest::qWait(700);
     const QImage image = harness.window->grabWindow();

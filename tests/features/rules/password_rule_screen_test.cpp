@@ -49,13 +49,27 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    /// A choice made in one of a tile's drop-downs.
-    static void choose(QQuickItem* tileItem, const char* box, int index)
+    /// A choice made in one of a tile's drop-downs as the user makes it: the drop-down opened with
+    /// the keyboard, the item reached with the arrow keys and taken with Enter.
+    void choose(QQuickItem* tileItem, const char* box, int index) const
     {
-        auto* combo = tileItem->findChild<QObject*>(box);
+        ASSERT_NE(tileItem, nullptr) << box;
+        auto* combo = tileItem->findChild<QQuickItem*>(box);
         ASSERT_NE(combo, nullptr) << box;
-        QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
-        QCoreApplication::processEvents();
+        scrollIntoView(combo);
+        auto* popup = combo->property("popup").value<QObject*>();
+        ASSERT_NE(popup, nullptr);
+        combo->forceActiveFocus(Qt::TabFocusReason);
+        pressKey(Qt::Key_Space);
+        ASSERT_TRUE(becomes([&] { return popup->property("opened").toBool(); }, true)) << box;
+        const int from = combo->property("highlightedIndex").toInt();
+        for (int i = from; i < index; ++i)
+            pressKey(Qt::Key_Down);
+        for (int i = from; i > index; --i)
+            pressKey(Qt::Key_Up);
+        ASSERT_EQ(combo->property("highlightedIndex").toInt(), index) << box;
+        pressKey(Qt::Key_Return);
+        ASSERT_TRUE(becomes([&] { return popup->property("visible").toBool(); }, false)) << box;
     }
 };
 
@@ -157,7 +171,7 @@ TEST_P(FixedDigits, OnlyDecimalDigitsAreKept)
     const DigitsCase& c = GetParam();
     open();
     dialogs.willAnswerText(c.typed);
-    choose(tile(1), "digitModeBox", 4);
+    ASSERT_NO_FATAL_FAILURE(choose(tile(1), "digitModeBox", 4));
     ASSERT_TRUE(becomes([&] { return dialogs.scriptDone(); }, true));
     EXPECT_EQ(dialogs.asked.back().title, "Fixed digits");
     QCoreApplication::processEvents();
@@ -185,9 +199,9 @@ TEST_F(PasswordRuleScreenTest, PreviewFollowsTheTypingAndTheOptions)
     EXPECT_TRUE(withBase.startsWith("tiger", Qt::CaseInsensitive)) << withBase.toStdString();
     click("upperChip3");
     EXPECT_TRUE(text("previewText").startsWith("tigeR")) << text("previewText").toStdString();
-    choose(tile(2), "symbolBox", 1);
+    ASSERT_NO_FATAL_FAILURE(choose(tile(2), "symbolBox", 1));
     EXPECT_TRUE(text("previewText").contains("#")) << text("previewText").toStdString();
-    choose(tile(3), "siteCaseBox", 1);
+    ASSERT_NO_FATAL_FAILURE(choose(tile(3), "siteCaseBox", 1));
     EXPECT_TRUE(text("previewText").endsWith("F")) << text("previewText").toStdString();
 }
 

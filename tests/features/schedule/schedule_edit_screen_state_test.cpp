@@ -209,6 +209,8 @@ TEST_F(ScheduleEditTest, EditKeepsALunarDateItDidNotTouchAndEverythingElse)
     EXPECT_EQ(f.kind(), Kind::Birthday);
     EXPECT_EQ(f.calendar(), Calendar::Lunar);
     EXPECT_TRUE(f.hasDate());
+    // The button shows the numbers as stored, not the day they would roll over to.
+    EXPECT_EQ(f.dateText(), "2/30/1940");
     f.setTitle(QStringLiteral("Grandma Kim"));
     await(f.saveFlow());
     const PasswordEntry saved = *controller->passwordById(id);

@@ -54,14 +54,7 @@ protected:
     /// The screen in a window of the given width (or another document over the same registry).
     void show(int width, const QByteArray& document = {})
     {
-        qml = std::make_unique<QmlHarness>();
-        AppSingletons::Objects objects;
-        objects.vault = controller.get();
-        objects.preferences = preferences;
-        auto* singletons = new AppSingletons(qml->engine(), objects);
-        singletons->services().set<VaultController>(controller.get());
-        singletons->services().set<PageOpener>(&pages);
-        singletons->services().set<const ScheduleClock>(&clock);
+        makeHarness(clock);
         if (!document.isEmpty()) {
             qml->load(document);
             return;
@@ -70,6 +63,27 @@ protected:
                   + "; height: 800\n ScheduleScreen { anchors.fill: parent } }\n");
         ASSERT_NE(state(), nullptr);
         ASSERT_TRUE(becomes([&] { return !state()->property("lunarCalendar").isNull(); }, true));
+    }
+
+    /// The screen in an 800 wide window whose "now" is the given clock's.
+    void showOnClock(const ScheduleClock& now)
+    {
+        makeHarness(now);
+        qml->load("import QtQuick\nimport Quorin\nWindow { width: 800; height: 800\n ScheduleScreen { anchors.fill: parent } }\n");
+        ASSERT_NE(state(), nullptr);
+    }
+
+    /// A fresh engine whose registry holds the vault, the pages and the clock.
+    void makeHarness(const ScheduleClock& now)
+    {
+        qml = std::make_unique<QmlHarness>();
+        AppSingletons::Objects objects;
+        objects.vault = controller.get();
+        objects.preferences = preferences;
+        auto* singletons = new AppSingletons(qml->engine(), objects);
+        singletons->services().set<VaultController>(controller.get());
+        singletons->services().set<PageOpener>(&pages);
+        singletons->services().set<const ScheduleClock>(&now);
     }
 
     void TearDown() override
@@ -178,6 +192,23 @@ TEST_F(ScheduleScreenTest, DayViewStepsByCalendarDaysAcrossDaylightSavingChanges
     EXPECT_EQ(qml->find(QStringLiteral("dayTitle"))->property("text").toString(), "Sunday, March 29, 2026");
 }
 
+// Tab goes from the add button's neighbours on to the rows; Enter opens the focused row.
+TEST_F(ScheduleScreenTest, RowsAreReachedWithTabAndOpenedWithEnter)
+{
+    ASSERT_NO_FATAL_FAILURE(show(800));
+    addMemo(QStringLiteral("Lease"), EventDate(9, 1, 2027, {.kind = EventKind::expiry}));
+    const QString id = controller->vault().passwords.at(0).id;
+    QQuickItem* tile = nullptr;
+    ASSERT_TRUE(becomes([&] { return (tile = qml->find(QStringLiteral("scheduleTile_") + id)) != nullptr; }, true));
+    qml->find(QStringLiteral("filterChip2"))->forceActiveFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 6 && !tile->hasActiveFocus(); ++i)
+        qml->pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(tile->hasActiveFocus());
+    qml->pressKey(Qt::Key_Return);
+    ASSERT_TRUE(becomes([&] { return pages.pushed.size(); }, 1));
+    EXPECT_EQ(pages.pushed[0].second, (QVariantMap{{"entryId", id}}));
+}
+
 TEST_F(ScheduleScreenTest, AddingReturnsToAllAndSaysSoCancellingKeepsTheFilter)
 {
     ASSERT_NO_FATAL_FAILURE(show(800));
@@ -224,16 +255,8 @@ TEST_F(ScheduleScreenTest, TheDayTextsAndTodaysMarkFollowLocalMidnight)
 {
     MovableClock night;
     night.at = QDateTime(QDate(2020, 5, 24), QTime(23, 59, 59, 900));
-    qml = std::make_unique<QmlHarness>();
-    AppSingletons::Objects objects;
-    objects.vault = controller.get();
-    objects.preferences = preferences;
-    auto* singletons = new AppSingletons(qml->engine(), objects);
-    singletons->services().set<VaultController>(controller.get());
-    singletons->services().set<const ScheduleClock>(&night);
     addMemo(QStringLiteral("Lease"), EventDate(5, 25, 2020, {.kind = EventKind::expiry}));
-    qml->load("import QtQuick\nimport Quorin\nWindow { width: 800; height: 800\n ScheduleScreen { anchors.fill: parent } }\n");
-    ASSERT_NE(state(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(showOnClock(night));
     ScheduleItemModel* rows = state()->items();
     ScheduleCalendarModel* calendar = state()->calendar();
     const auto dday = [&] { return rows->count() > 0 ? rows->index(0).data(ScheduleItemModel::DdayRole).toString() : QString(); };
@@ -262,6 +285,31 @@ TEST_F(ScheduleScreenTest, TheDayTextsAndTodaysMarkFollowLocalMidnight)
     EXPECT_TRUE(becomes(dday, QStringLiteral("Past")));
     EXPECT_EQ(markedToday(), QDate(2020, 5, 26));
     EXPECT_TRUE(timer->isActive());
+}
+
+TEST_F(ScheduleScreenTest, AYearlyDateMovesOnToNextYearWhenItsDayReaches0900)
+{
+    MovableClock morning;
+    morning.at = QDateTime(QDate(2020, 5, 25), QTime(8, 59, 59, 900));
+    addMemo(QStringLiteral("Mum"), EventDate(5, 25, 1960, {.kind = EventKind::birthday}));
+    addMemo(QStringLiteral("Lease"), EventDate(6, 1, 2020, {.kind = EventKind::expiry}));
+    ASSERT_NO_FATAL_FAILURE(showOnClock(morning));
+    ScheduleItemModel* rows = state()->items();
+    const auto first = [&] {
+        return rows->count() > 0 ? rows->index(0).data(ScheduleItemModel::TitleRole).toString() + u' '
+                                       + rows->index(0).data(ScheduleItemModel::DdayRole).toString()
+                                 : QString();
+    };
+    ASSERT_TRUE(becomes(first, QStringLiteral("Mum D-DAY")));
+    auto* timer = qml->find<QTimer>(QStringLiteral("midnightTimer"));
+    ASSERT_NE(timer, nullptr);
+    // Armed for 09:00, not for midnight.
+    EXPECT_LE(timer->remainingTime(), 1000);
+
+    // 09:00 passes with the screen open and the vault unchanged: the birthday is next year's.
+    morning.at = QDateTime(QDate(2020, 5, 25), QTime(9, 0, 0, 20));
+    EXPECT_TRUE(becomes(first, QStringLiteral("Lease D-7")));
+    EXPECT_EQ(rows->index(1).data(ScheduleItemModel::DdayRole).toString(), QStringLiteral("D-365"));
 }
 
 } // namespace

@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("PNG file to write"));
-    parser.addOption({QStringLiteral("screen"), QStringLiteral("list, month, week, day, edit-lunar or edit-due"),
+    parser.addOption({QStringLiteral("screen"), QStringLiteral("list, month, week, day, focus-row, edit-lunar or edit-due"),
                       QStringLiteral("screen"), QStringLiteral("list")});
     parser.addOption({QStringLiteral("language"), QStringLiteral("en, ko, ja or vi"), QStringLiteral("code"), QStringLiteral("en")});
     parser.addOption({QStringLiteral("width"), QStringLiteral("window width"), QStringLiteral("px"), QStringLiteral("900")});
@@ -114,6 +114,10 @@ int main(int argc, char* argv[])
     else if (screen == QLatin1String("day")) {
         state->setView(ScheduleScreenState::View::Day);
         state->stepDay(3);
+    } else if (screen == QLatin1String("focus-row")) {
+        // The keyboard's way to an event: Tab from the last filter chip onto the first row.
+        qml.find(QStringLiteral("filterChip2"))->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Tab);
     } else if (screen.startsWith(QLatin1String("edit-"))) {
         const QString id = screen == QLatin1String("edit-lunar") ? scene.mumId : scene.passportId;
         singletons->navigation()->push(ScheduleScreenState::editorUrl, {{QStringLiteral("entryId"), id}});
