@@ -9,7 +9,7 @@
 #include "core/platform/secret_store.h"
 
 #include <QDBusConnection>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQuickStyle>
 #include <QCoroTask>
 
@@ -46,7 +46,8 @@ int main(int argc, char* argv[])
     if (quorin::host::wantsReminderAgent(argc, argv))
         return quorin::host::runReminderAgent(argc, argv);
 
-    QGuiApplication app(argc, argv);
+    // A QApplication, not only a QGuiApplication: the file dialogs are Qt Widgets' QFileDialog.
+    QApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("quorin"));
     QGuiApplication::setApplicationName(QStringLiteral("quorin"));
     quorin::host::applyDesktopIdentity();
