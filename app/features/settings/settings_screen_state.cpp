@@ -555,7 +555,8 @@ QCoro::Task<> SettingsScreenState::bulkExportAttachmentsFlow()
         if (!co_await self->verified(*password) || !self)
             co_return;
         const std::optional<UserFolder> folder =
-            co_await UserFolderPicker::pick(*self->dialogs_, UserFolderPicker::legacyExportFolderName);
+            co_await UserFolderPicker::pick(*self->dialogs_, UserFolderPicker::legacyExportFolderName,
+                                            qtTrId("settings.exportAttachments"));
         if (!self || !folder)
             co_return;
         const std::unique_ptr<UserFolderTarget> target = co_await UserFolderPicker::resolve(folder->bookmark);

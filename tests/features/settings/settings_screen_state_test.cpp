@@ -462,6 +462,9 @@ TEST_F(SettingsFlowTest, AttachmentExportCountsAMissingFileAsFailedAndShowsProgr
     EXPECT_EQ(fileBytes(folder + "/Photo.pdf"), QByteArray("first bytes"));
     EXPECT_EQ(progress, (QList<int>{0, 1, 2}));
     EXPECT_FALSE(screen->exporting()) << "the progress dialog closes";
+    // The folder dialog says what it is for.
+    EXPECT_EQ(dialogs.asked.back().kind, Kind::pickFolder);
+    EXPECT_EQ(dialogs.asked.back().title, "Export all attachments");
 }
 
 TEST_F(SettingsFlowTest, AttachmentExportIntoAFolderThatCannotBeOpenedSaysSo)
