@@ -4,9 +4,6 @@
 // application is "paused" when it loses activation or its window is minimised or hidden, and
 // "resumed" when it is active again with its window shown. Repeated signals within one stay in the
 // background give one pause, so the pause moment is the moment the application left the front.
-// While a native file dialog is open the desktop reports the application inactive, though the user
-// is choosing a file for it: that counts as the front, and so does the moment after it closes,
-// until the desktop has given the focus back.
 
 #include <QObject>
 #include <QPointer>
@@ -25,7 +22,7 @@ public:
     void watch(QWindow* window);
 
     /// Feeds one observation; emits paused or resumed when the foreground state changes.
-    void update(bool applicationActive, QWindow::Visibility visibility, bool nativeDialogShown = false);
+    void update(bool applicationActive, QWindow::Visibility visibility);
 
     [[nodiscard]] bool inForeground() const { return foreground_; }
 
@@ -38,10 +35,6 @@ private:
 
     QPointer<QWindow> window_;
     bool foreground_ = true;
-    bool nativeDialogShown_ = false;
-    bool awaitingFocus_ = false;
-    bool lastActive_ = true;
-    QWindow::Visibility lastVisibility_ = QWindow::Windowed;
 };
 
 } // namespace quorin

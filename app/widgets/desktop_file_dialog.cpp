@@ -107,20 +107,6 @@ void dispose(QPointer<QFileDialog> dialog, int loopLevel)
 
 } // namespace
 
-NativeDialogPresence& NativeDialogPresence::instance()
-{
-    static NativeDialogPresence presence;
-    return presence;
-}
-
-void NativeDialogPresence::add(int delta)
-{
-    const bool before = shown();
-    count_ += delta;
-    if (shown() != before)
-        Q_EMIT changed();
-}
-
 DesktopFileDialog::DesktopFileDialog(QObject* parent) : QObject(parent) {}
 
 DesktopFileDialog::~DesktopFileDialog()
@@ -184,9 +170,6 @@ void DesktopFileDialog::open()
     connect(dialog, &QDialog::finished, this, [this, dialog](int result) { finished(dialog, result); });
     dialog_ = dialog;
     dialog->open();
-    native_ = !usesQtsOwnDialog(*dialog);
-    if (native_)
-        NativeDialogPresence::instance().add(1);
     Q_EMIT shownChanged();
 }
 
@@ -199,10 +182,6 @@ void DesktopFileDialog::finished(QFileDialog* dialog, int result)
         for (const QUrl& url : dialog->selectedUrls())
             urls.append(url.toString());
     }
-    // The user answered in the desktop's dialog, a window that is not Qt's: the focus goes back to
-    // the application's window.
-    if (native_ && parentWindow_)
-        parentWindow_->requestActivate();
     release();
     if (result == QDialog::Accepted && !urls.isEmpty())
         Q_EMIT accepted(urls);
@@ -221,10 +200,6 @@ void DesktopFileDialog::release()
     if (!dialog)
         return;
     dialog_ = nullptr;
-    if (native_) {
-        native_ = false;
-        NativeDialogPresence::instance().add(-1);
-    }
     dialog->disconnect(this);
     // A question Qt's dialog asks in its own loop ends first, so that the loop returns.
     for (QMessageBox* box : dialog->findChildren<QMessageBox*>())

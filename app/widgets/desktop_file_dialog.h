@@ -15,28 +15,6 @@
 
 namespace quorin {
 
-/// Whether a native file dialog (GTK's, the portal's) is open. The desktop then counts the
-/// application as inactive, as its window gave the focus to a window that is not Qt's, though the
-/// user is still in it; Qt's own dialog is a window of the application and leaves it active.
-class NativeDialogPresence : public QObject
-{
-    Q_OBJECT
-
-public:
-    static NativeDialogPresence& instance();
-
-    [[nodiscard]] bool shown() const { return count_ > 0; }
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    friend class DesktopFileDialog;
-    void add(int delta);
-
-    int count_ = 0;
-};
-
 class DesktopFileDialog : public QObject
 {
     Q_OBJECT
@@ -104,8 +82,6 @@ private:
     QString defaultSuffix_;
     QPointer<QWindow> parentWindow_;
     QPointer<QFileDialog> dialog_;
-    /// The open dialog is the desktop's, not Qt's own.
-    bool native_ = false;
     /// The event loop's nesting when the dialog opened.
     int loopLevel_ = 0;
 };

@@ -91,25 +91,4 @@ TEST(AppLifecycle, OneTripToTheBackgroundGivesOnePauseAndOneResume)
     EXPECT_EQ(paused.count(), 2);
 }
 
-TEST(AppLifecycle, ANativeFileDialogKeepsTheApplicationInFront)
-{
-    // GTK's dialog takes the focus from the window: the desktop says inactive, the user is choosing
-    // a file. When it closes, the desktop gives the focus back a moment later.
-    AppLifecycle lifecycle;
-    QSignalSpy paused(&lifecycle, &AppLifecycle::paused);
-    QSignalSpy resumed(&lifecycle, &AppLifecycle::resumed);
-    lifecycle.update(false, QWindow::Windowed, true);
-    lifecycle.update(false, QWindow::Windowed, false); // closed, focus not back yet
-    lifecycle.update(true, QWindow::Windowed, false);  // back
-    EXPECT_EQ(paused.count(), 0);
-    EXPECT_EQ(resumed.count(), 0);
-    // Leaving afterwards is a pause again; so is a window minimised while the dialog is open.
-    lifecycle.update(false, QWindow::Windowed, false);
-    EXPECT_EQ(paused.count(), 1);
-    lifecycle.update(true, QWindow::Windowed, false);
-    lifecycle.update(false, QWindow::Windowed, true);
-    lifecycle.update(false, QWindow::Minimized, true);
-    EXPECT_EQ(paused.count(), 2);
-}
-
 } // namespace
