@@ -20,7 +20,9 @@ public:
         FolderDialog* dialog = dialog_ ? dialog_() : nullptr;
         if (!dialog)
             co_return std::nullopt;
-        co_return co_await UserFolderPicker::pick(*dialog, QStringLiteral("QuorinBackups"), title_ ? title_() : QString());
+        // Made before the await: GCC 12 mishandles a conditional's temporary among a co_await's arguments.
+        QString title = title_ ? title_() : QString();
+        co_return co_await UserFolderPicker::pick(*dialog, QStringLiteral("QuorinBackups"), std::move(title));
     }
 
     QCoro::Task<std::unique_ptr<UserFolderTarget>> resolve(QString bookmark) override
