@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
+#include <QTreeView>
 
 namespace quorin {
 
@@ -26,6 +28,20 @@ bool canCreateIn(const QString& folder)
 bool usesQtsOwnDialog(const QFileDialog& dialog)
 {
     return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) != nullptr;
+}
+
+// Qt's own dialog starts its name column wide and cuts the others ("PDF...ent", "12/17/...:46 AM"):
+// the size, type and date as wide as their texts, the name the rest.
+void showColumnsWhole(QFileDialog& dialog)
+{
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view)
+        return;
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
 // Qt's dialog, with a save that checks the chosen place before it closes. The check runs only in
@@ -170,6 +186,8 @@ void DesktopFileDialog::open()
     connect(dialog, &QDialog::finished, this, [this, dialog](int result) { finished(dialog, result); });
     dialog_ = dialog;
     dialog->open();
+    // Qt makes its own dialog's widgets only once no native one could open.
+    showColumnsWhole(*dialog);
     Q_EMIT shownChanged();
 }
 

@@ -14,11 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -279,6 +281,12 @@ TEST_F(DesktopFileDialogTest, OpenDialogNamesItsTypesAndListsThemInEveryLetterCa
     EXPECT_EQ(dialog->filter()->currentText(), QStringLiteral("Supported files: PDF"));
     ASSERT_TRUE(dialog->enter(QStringLiteral("Reports")));
     ASSERT_TRUE(dialog->shows({"a.pdf", "b.pdf", "c.pdf", "scan.PDF"}));
+    // The size, type and date show whole, not cut to "1...es".
+    auto* details = dialog->dialog()->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(details, nullptr);
+    const QAbstractItemView& view = *details; // what each column's text needs (protected in QTreeView)
+    for (int column = 1; column < details->header()->count(); ++column)
+        EXPECT_GE(details->header()->sectionSize(column), view.sizeHintForColumn(column)) << "column " << column;
     dialog->click(QStringLiteral("scan.PDF"));
     dialog->pressAccept();
     ASSERT_TRUE(finished(outcome));
