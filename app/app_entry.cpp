@@ -118,7 +118,8 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine, HostParts host)
     };
     run.autoBackup = new AutoBackupController({.preferences = PreferencesStore::platform(),
                                                .secrets = SecretStore::platform(),
-                                               .folders = AutoBackupFolderPicker::userFolders(folderDialog)},
+                                               .folders = AutoBackupFolderPicker::userFolders(
+                                                   folderDialog, [] { return qtTrId("sections.autoBackup.folder"); })},
                                               QCoreApplication::instance());
     run.vault->setAutoBackup(run.autoBackup);
     // Its settings are read at once, before the first screen; only the removal of a backup password

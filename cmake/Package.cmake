@@ -31,7 +31,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_INSTALL_PREFIX}/${QUORIN
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
   # the QML modules the screens import, and those they build on
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
-  qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-dialogs
+  qml6-module-qtquick-layouts qml6-module-qtquick-shapes
   qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtcore
   # the recognition data Tesseract loads for "kor+eng"
   tesseract-ocr-kor tesseract-ocr-eng

@@ -9,7 +9,7 @@
 #include "core/platform/secret_store.h"
 
 #include <QDBusConnection>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQuickStyle>
 #include <QCoroTask>
 
@@ -47,7 +47,8 @@ int main(int argc, char* argv[])
     if (quorin::host::wantsReminderAgent(argc, argv))
         return quorin::host::runReminderAgent(argc, argv);
 
-    QGuiApplication app(argc, argv);
+    // A QApplication, not only a QGuiApplication: the file dialogs are Qt Widgets' QFileDialog.
+    QApplication app(argc, argv);
     // Times made from now on follow a change of the system's zone as it happens.
     const std::unique_ptr<QObject> zoneWatch = quorin::LocalZonePin::watchSystemSetting();
     QGuiApplication::setOrganizationName(QStringLiteral("quorin"));

@@ -1,7 +1,9 @@
 #pragma once
 
-// The two labels of Qt's own file dialog ("File name", "Filter") that Qt 6.4's catalogues lack,
-// in the languages it lacks them for. Installed with Qt's catalogues while such a language is on.
+// Qt's own texts of its file dialog (QFileDialog's widget dialog, shown where the desktop has no
+// native one) that Qt 6.4's catalogues lack: all of them in Vietnamese, for which Debian ships no
+// Qt catalogue, and the file-type words of the list in every language. Installed with Qt's
+// catalogues while such a language is on.
 
 #include <QTranslator>
 

@@ -416,8 +416,16 @@
         <translation>Year</translation>
     </message>
     <message id="dialogs.file.supported">
-        <source>Supported files</source>
-        <translation>Supported files</translation>
+        <source>Supported files: %1</source>
+        <translation>Supported files: %1</translation>
+    </message>
+    <message id="dialogs.folder.title">
+        <source>Choose a folder</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message id="dialogs.save.cannotWrite">
+        <source>Can't save to %1. Choose another folder.</source>
+        <translation>Can't save to %1. Choose another folder.</translation>
     </message>
     <message id="dialogs.photo.gallery">
         <source>Choose from gallery</source>

@@ -415,8 +415,16 @@
         <translation>年</translation>
     </message>
     <message id="dialogs.file.supported">
-        <source>Supported files</source>
-        <translation>対応ファイル</translation>
+        <source>Supported files: %1</source>
+        <translation>対応ファイル: %1</translation>
+    </message>
+    <message id="dialogs.folder.title">
+        <source>Choose a folder</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message id="dialogs.save.cannotWrite">
+        <source>Can't save to %1. Choose another folder.</source>
+        <translation>%1 に保存できません。別のフォルダーを選んでください。</translation>
     </message>
     <message id="dialogs.photo.gallery">
         <source>Choose from gallery</source>

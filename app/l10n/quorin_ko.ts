@@ -415,8 +415,16 @@
         <translation>연도</translation>
     </message>
     <message id="dialogs.file.supported">
-        <source>Supported files</source>
-        <translation>지원되는 파일</translation>
+        <source>Supported files: %1</source>
+        <translation>지원되는 파일: %1</translation>
+    </message>
+    <message id="dialogs.folder.title">
+        <source>Choose a folder</source>
+        <translation>폴더 선택</translation>
+    </message>
+    <message id="dialogs.save.cannotWrite">
+        <source>Can't save to %1. Choose another folder.</source>
+        <translation>%1에 저장할 수 없습니다. 다른 폴더를 선택하세요.</translation>
     </message>
     <message id="dialogs.photo.gallery">
         <source>Choose from gallery</source>

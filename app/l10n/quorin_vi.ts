@@ -415,8 +415,16 @@
         <translation>Năm</translation>
     </message>
     <message id="dialogs.file.supported">
-        <source>Supported files</source>
-        <translation>Tệp được hỗ trợ</translation>
+        <source>Supported files: %1</source>
+        <translation>Tệp được hỗ trợ: %1</translation>
+    </message>
+    <message id="dialogs.folder.title">
+        <source>Choose a folder</source>
+        <translation>Chọn thư mục</translation>
+    </message>
+    <message id="dialogs.save.cannotWrite">
+        <source>Can't save to %1. Choose another folder.</source>
+        <translation>Không thể lưu vào %1. Hãy chọn thư mục khác.</translation>
     </message>
     <message id="dialogs.photo.gallery">
         <source>Choose from gallery</source>

@@ -167,6 +167,10 @@
         <source>Nothing could show the file %1</source>
         <translation>Nothing could show the file %1</translation>
     </message>
+    <message id="settings.backupNotWritten">
+        <source>Couldn't save to %1 (%2). The backup is in the folder that opened; move it before the app locks.</source>
+        <translation>Couldn't save to %1 (%2). The backup is in the folder that opened; move it before the app locks.</translation>
+    </message>
     <message id="settings.backupInsideAppFolders">
         <source>Save the backup outside the app's own folders, which the erase deletes (%1)</source>
         <translation>Save the backup outside the app's own folders, which the erase deletes (%1)</translation>

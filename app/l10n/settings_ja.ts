@@ -167,6 +167,10 @@
         <source>Nothing could show the file %1</source>
         <translation>ファイル %1 を表示できるアプリがありません</translation>
     </message>
+    <message id="settings.backupNotWritten">
+        <source>Couldn't save to %1 (%2). The backup is in the folder that opened; move it before the app locks.</source>
+        <translation>%1 に保存できませんでした（%2）。バックアップは開いたフォルダーにあります。アプリがロックされる前に移動してください。</translation>
+    </message>
     <message id="settings.backupInsideAppFolders">
         <source>Save the backup outside the app's own folders, which the erase deletes (%1)</source>
         <translation>消去で削除されるアプリのフォルダーの外にバックアップを保存してください(%1)</translation>

@@ -167,6 +167,10 @@
         <source>Nothing could show the file %1</source>
         <translation>파일 %1을(를) 열 수 있는 앱이 없습니다</translation>
     </message>
+    <message id="settings.backupNotWritten">
+        <source>Couldn't save to %1 (%2). The backup is in the folder that opened; move it before the app locks.</source>
+        <translation>%1에 저장할 수 없습니다(%2). 백업은 열린 폴더에 있으니 앱이 잠기기 전에 옮기세요.</translation>
+    </message>
     <message id="settings.backupInsideAppFolders">
         <source>Save the backup outside the app's own folders, which the erase deletes (%1)</source>
         <translation>초기화로 삭제되는 앱 폴더 밖에 백업을 저장하세요(%1)</translation>

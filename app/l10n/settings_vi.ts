@@ -167,6 +167,10 @@
         <source>Nothing could show the file %1</source>
         <translation>Không có ứng dụng nào hiển thị được tệp %1</translation>
     </message>
+    <message id="settings.backupNotWritten">
+        <source>Couldn't save to %1 (%2). The backup is in the folder that opened; move it before the app locks.</source>
+        <translation>Không thể lưu vào %1 (%2). Bản sao lưu nằm trong thư mục vừa mở; hãy chuyển nó đi trước khi ứng dụng khóa.</translation>
+    </message>
     <message id="settings.backupInsideAppFolders">
         <source>Save the backup outside the app's own folders, which the erase deletes (%1)</source>
         <translation>Hãy lưu bản sao lưu bên ngoài thư mục của ứng dụng, nơi sẽ bị xóa (%1)</translation>

@@ -38,10 +38,7 @@ QCoro::Task<std::optional<QString>> DialogHost::askOpenPath(QString title)
 
 const QStringList& DialogHost::photoLibraryExtensions()
 {
-    static const QStringList extensions{
-        QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("gif"),
-        QStringLiteral("webp"), QStringLiteral("bmp"), QStringLiteral("heic"), QStringLiteral("heif"),
-        QStringLiteral("tif"), QStringLiteral("tiff")};
+    static const QStringList extensions{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png")};
     return extensions;
 }
 

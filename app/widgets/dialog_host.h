@@ -176,8 +176,8 @@ public:
     /// FolderDialog: pickFolder with the title.
     QCoro::Task<std::optional<QString>> askFolderPath(QString title) final;
 
-    /// The extensions a photo pick from the library offers: images, also those the photo rules
-    /// then refuse (a GIF), so that the refusal is told rather than the file hidden.
+    /// The extensions a photo pick from the library offers: those the photo rules accept. Another
+    /// picture typed by name into the dialog is still refused, with the photo rules' message.
     [[nodiscard]] static const QStringList& photoLibraryExtensions();
 };
 

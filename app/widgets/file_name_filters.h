@@ -1,8 +1,8 @@
 #pragma once
 
 // Name filters for the platform's file dialogs ("Label (*.pdf *.png)"), matching every case of
-// each extension: Linux file systems and Qt's own dialog compare names case-sensitively, and a
-// "SCAN.PDF" from a camera or Windows must still be offered.
+// each extension: Linux file systems and GTK's dialog compare names case-sensitively, and a
+// "SCAN.PDF" from a camera or Windows must still be offered. The dialogs show the label only.
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +16,7 @@ namespace quorin {
 [[nodiscard]] QStringList fileNameFilters(const QString& label, const QStringList& extensions);
 
 /// A save dialog's filter: the extensions as written ("Label (*.quorin)"). The name is the user's
-/// to type, and the dialog adds the first extension when it is missing.
+/// to type; the dialog host adds the first extension when it is missing.
 [[nodiscard]] QStringList saveNameFilters(const QString& label, const QStringList& extensions);
 
 } // namespace quorin

@@ -1,9 +1,9 @@
 #include "widgets/navigation_dialog_host.h"
 
+#include "widgets/desktop_file_dialog.h"
 #include "widgets/file_name_filters.h"
 #include "widgets/navigation_service.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -55,6 +55,19 @@ QString startFolder()
     return QUrl::fromLocalFile(folder).toString();
 }
 
+// A filter's label that names its types ("Supported files: PDF, PNG"): the patterns behind it are
+// not for people to read.
+QString supportedLabel(const QStringList& extensions)
+{
+    if (extensions.isEmpty())
+        return {};
+    QStringList names;
+    for (const QString& extension : extensions)
+        names.append(extension.toUpper());
+    //% "Supported files: %1"
+    return qtTrId("dialogs.file.supported").arg(names.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 QUrl NavigationDialogHost::dialogUrl(const QString& fileName)
@@ -88,17 +101,10 @@ QCoro::Task<QVariant> NavigationDialogHost::show(QString fileName, QVariantMap p
 void NavigationDialogHost::requirePlatformDialogs()
 {
     QQuickItem* layer = navigation_.pageLayer();
-    QQmlEngine* engine = layer ? qmlEngine(layer) : nullptr;
-    if (!engine)
+    if (!layer || !qmlEngine(layer))
         throw DialogUnavailableException(QStringLiteral("file dialog: no window to show it in"));
-    // Qt's own file and folder dialogs (used wherever the desktop offers no native one) are QML that
-    // needs Qt.labs.folderlistmodel; without it Qt dereferences the dialog it failed to create.
-    QQmlComponent probe(engine);
-    probe.setData("import QtQuick\nimport QtQuick.Dialogs\nimport QtQuick.Dialogs.quickimpl\n"
-                  "import Qt.labs.folderlistmodel\nQtObject {}\n",
-                  QUrl(QStringLiteral("qrc:/qt/qml/Quorin/widgets/dialogs/probe.qml")));
-    if (!probe.isReady())
-        throw DialogUnavailableException(QStringLiteral("file dialog: %1").arg(probe.errorString()));
+    if (!DesktopFileDialog::available())
+        throw DialogUnavailableException(QStringLiteral("file dialog: the application runs without Qt Widgets"));
 }
 
 QCoro::Task<bool> NavigationDialogHost::confirm(ConfirmRequest request)
@@ -178,8 +184,9 @@ QCoro::Task<std::optional<QDate>> NavigationDialogHost::pickDate(DateRequest req
 QCoro::Task<std::optional<QString>> NavigationDialogHost::pickFolder(FolderRequest request)
 {
     requirePlatformDialogs();
-    const QVariantMap properties{{QStringLiteral("title"), request.title},
-        {QStringLiteral("folder"), startFolder()}};
+    //% "Choose a folder"
+    const QString title = request.title.isEmpty() ? qtTrId("dialogs.folder.title") : request.title;
+    const QVariantMap properties{{QStringLiteral("title"), title}, {QStringLiteral("folder"), startFolder()}};
     const QVariant answer = co_await show(QStringLiteral("FolderPicker.qml"), properties, Kind::page);
     const std::optional<QStringList> paths = localPaths(answer);
     if (!paths)
@@ -193,7 +200,7 @@ QCoro::Task<std::optional<QStringList>> NavigationDialogHost::pickOpenFiles(Open
     const QVariantMap properties{{QStringLiteral("title"), request.title},
         {QStringLiteral("mode"), request.multiple ? QStringLiteral("openMany") : QStringLiteral("open")},
         {QStringLiteral("folder"), startFolder()},
-        {QStringLiteral("nameFilters"), fileNameFilters(qtTrId("dialogs.file.supported"), request.extensions)}};
+        {QStringLiteral("nameFilters"), fileNameFilters(supportedLabel(request.extensions), request.extensions)}};
     const QVariant answer = co_await show(QStringLiteral("PlatformFileDialog.qml"), properties, Kind::page);
     std::optional<QStringList> paths = localPaths(answer);
     if (paths && !request.multiple && paths->size() > 1)
@@ -208,7 +215,10 @@ QCoro::Task<std::optional<QString>> NavigationDialogHost::pickSavePath(SaveReque
         {QStringLiteral("mode"), QStringLiteral("save")},
         {QStringLiteral("folder"), startFolder()},
         {QStringLiteral("proposedName"), request.proposedName},
-        {QStringLiteral("nameFilters"), saveNameFilters(qtTrId("dialogs.file.supported"), request.extensions)}};
+        // A name typed without an extension gets the first one, or the proposed name's.
+        {QStringLiteral("defaultSuffix"), request.extensions.isEmpty() ? QFileInfo(request.proposedName).suffix()
+                                                                       : request.extensions.first()},
+        {QStringLiteral("nameFilters"), saveNameFilters(supportedLabel(request.extensions), request.extensions)}};
     const QVariant answer = co_await show(QStringLiteral("PlatformFileDialog.qml"), properties, Kind::page);
     const std::optional<QStringList> paths = localPaths(answer);
     if (!paths)

@@ -39,7 +39,7 @@ private:
     /// Opens the dialog and awaits what it hands to finish(); throws DialogUnavailableException
     /// when it cannot be created.
     QCoro::Task<QVariant> show(QString fileName, QVariantMap properties, Kind kind);
-    /// Throws when the QML behind the platform's file and folder dialogs does not load.
+    /// Throws when the file and folder dialogs cannot be shown (no window, no Qt Widgets).
     void requirePlatformDialogs();
     QCoro::Task<std::optional<int>> choose(QString fileName, ChoiceRequest request);
 

@@ -139,30 +139,35 @@ TEST_F(LiveSwitch, chooseLanguageFromQmlForwardsToTheSource)
     EXPECT_EQ(l10n->chosenLanguageText(), QString());
 }
 
-// Qt's own texts (the file dialog's buttons, its sizes and dates) follow the language with ours.
+// Qt's own texts (the file dialog's labels and buttons, its sizes and dates) follow the language
+// with ours; what Qt's catalogues lack (all of Vietnamese) comes from our own table.
 TEST_F(LiveSwitch, qtsOwnCataloguesAndLocaleSwitchWithOurs)
 {
-    const auto qtText = [](const char* context, const char* text) {
-        return QCoreApplication::translate(context, text);
+    const auto qtText = [](const char* context, const char* text, const char* disambiguation = nullptr) {
+        return QCoreApplication::translate(context, text, disambiguation);
     };
     choice.choose(QStringLiteral("ko"));
     EXPECT_EQ(qtText("QPlatformTheme", "Cancel"), QStringLiteral("취소"));
-    EXPECT_EQ(qtText("QPlatformTheme", "Open"), QStringLiteral("열기"));
-    EXPECT_EQ(qtText("FileDialog", "Filter"), QStringLiteral("필터"));
+    EXPECT_EQ(qtText("QFileDialog", "File &name:"), QStringLiteral("파일 이름(&N):"));
+    EXPECT_EQ(qtText("QAbstractFileIconProvider", "Folder", "All other platforms"), QStringLiteral("폴더"));
     EXPECT_EQ(QLocale().language(), QLocale::Korean);
 
     choice.choose(QStringLiteral("ja"));
     EXPECT_EQ(qtText("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    EXPECT_EQ(qtText("QAbstractFileIconProvider", "Folder", "All other platforms"), QStringLiteral("フォルダー"));
     EXPECT_EQ(QLocale().language(), QLocale::Japanese);
 
-    // Qt ships no Vietnamese catalogue: its texts stay English, the locale still follows.
+    // Debian ships no Vietnamese catalogue of Qt's.
     choice.choose(QStringLiteral("vi"));
-    EXPECT_EQ(qtText("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_EQ(qtText("QPlatformTheme", "Cancel"), QStringLiteral("Hủy"));
+    EXPECT_EQ(qtText("QFileDialog", "File &name:"), QStringLiteral("&Tên tệp:"));
+    EXPECT_EQ(qtText("QFileDialog", "&Choose"), QStringLiteral("&Chọn"));
+    EXPECT_EQ(qtText("QFileSystemModel", "Date Modified"), QStringLiteral("Ngày sửa đổi"));
     EXPECT_EQ(QLocale().language(), QLocale::Vietnamese);
 
     choice.choose(std::nullopt);
     EXPECT_EQ(qtText("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    EXPECT_EQ(qtText("FileDialog", "Filter"), QStringLiteral("Filter"));
+    EXPECT_EQ(qtText("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
     EXPECT_EQ(QLocale().language(), QLocale::English);
 }
 

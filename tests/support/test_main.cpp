@@ -1,4 +1,4 @@
-#include <QGuiApplication>
+#include <QApplication>
 #include <gmock/gmock.h>
 
 #include <cstdio>
@@ -72,13 +72,14 @@ bool selectSource(const std::string& source)
 
 } // namespace
 
-// One application object for every test program: the clipboard, timers and QCoro tasks need it.
+// One application object for every test program: the clipboard, timers and QCoro tasks need it. A
+// QApplication, as in the quorin program, so that the file dialogs (QFileDialog) can be shown.
 int main(int argc, char* argv[])
 {
     const std::string source = takeSourceFlag(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("quorin"));
     QGuiApplication::setApplicationName(QStringLiteral("quorin"));
     ::testing::InitGoogleMock(&argc, argv);

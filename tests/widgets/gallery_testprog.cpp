@@ -9,8 +9,8 @@
 #include "widgets/navigation_dialog_host.h"
 #include "widgets/navigation_service.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -139,7 +139,8 @@ bool showDialog(DialogHost& host, const QString& name, const Sample& t)
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
+    // A QApplication, as in the quorin program: the file dialogs are Qt Widgets' QFileDialog.
+    QApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     QCommandLineParser parser;

@@ -1,18 +1,14 @@
 // The dialog host's dialogs in the real QML, offscreen, over the real NavigationService: each
 // dialog's answer, its cancel (button and Escape), the keyboard, and none when the vault's status
-// changes while it is open. The platform's file and folder dialogs are Qt's real ones, so a QML
-// module they need that is missing fails here.
+// changes while it is open. The file and folder dialogs have their own test
+// (desktop_file_dialog_test.cpp).
 
 #include "widgets/navigation_dialog_host.h"
 
 #include "widgets/navigation_service.h"
 #include "widgets/snack_bar_service.h"
 
-#include "support/qml_harness.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "support/dialog_host_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,62 +18,9 @@
 #include <optional>
 
 using namespace quorin;
+using test::startTask;
 
 namespace {
-
-class StatusSource : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(int status READ status NOTIFY changed)
-public:
-    int value = 3;
-    [[nodiscard]] int status() const { return value; }
-Q_SIGNALS:
-    void changed();
-};
-
-/// What a started dialog call came back with.
-template <typename T>
-struct Outcome
-{
-    bool done = false;
-    std::optional<T> value;
-    std::exception_ptr failure;
-};
-
-template <typename T>
-QCoro::Task<> record(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> out)
-{
-    try {
-        out->value = co_await std::move(task);
-    } catch (...) {
-        out->failure = std::current_exception();
-    }
-    out->done = true;
-}
-
-/// Starts the dialog call; the outcome fills in when it ends.
-template <typename T>
-std::shared_ptr<Outcome<T>> start(QCoro::Task<T> task)
-{
-    auto out = std::make_shared<Outcome<T>>();
-    record(std::move(task), out);
-    return out;
-}
-
-// Qt's own dialogs are popups: their items sit in the window's overlay, each owned by the dialog
-// object (a QML subclass of Qt's implementation class).
-QObject* findByClass(QQuickItem* item, const char* className, const char* property = "visible")
-{
-    if (!item)
-        return nullptr;
-    if (item->parent() && item->parent()->inherits(className) && item->parent()->property(property).toBool())
-        return item->parent();
-    for (QQuickItem* child : item->childItems())
-        if (QObject* found = findByClass(child, className, property))
-            return found;
-    return nullptr;
-}
 
 // Requests with only some fields given (designated initialisers would warn of the others).
 ConfirmRequest confirmRequest(const QString& title, const QString& message, const QString& confirmText,
@@ -127,13 +70,6 @@ OpenFilesRequest openRequest(const QString& title, const QStringList& extensions
     return request;
 }
 
-FolderRequest folderRequest(const QString& title)
-{
-    FolderRequest request;
-    request.title = title;
-    return request;
-}
-
 PhotoRequest photoRequest(PhotoSource source)
 {
     PhotoRequest request;
@@ -141,30 +77,9 @@ PhotoRequest photoRequest(PhotoSource source)
     return request;
 }
 
-class NavigationDialogHostTest : public ::testing::Test
+class NavigationDialogHostTest : public test::DialogHostFixture
 {
 public:
-    void SetUp() override
-    {
-        window = harness.load(R"(
-            import QtQuick
-            import QtQuick.Controls as QQC2
-            QQC2.ApplicationWindow {
-                width: 800; height: 700; visible: true
-                // The screen below the dialogs: counts the presses that reach it.
-                MouseArea {
-                    objectName: "beneath"; anchors.fill: parent
-                    property int presses: 0
-                    onPressed: presses++
-                }
-                Item { objectName: "layer"; anchors.fill: parent }
-            })");
-        ASSERT_NE(window, nullptr);
-        navigation.setPageLayer(harness.find(QStringLiteral("layer")));
-        navigation.followStatus(&status);
-    }
-    void TearDown() override { navigation.closeAll(); }
-
     /// Waits until the popup of that objectName has finished opening; returns it.
     QObject* opened(const char* name)
     {
@@ -177,29 +92,6 @@ public:
         return ok ? popup : nullptr;
     }
     QQuickItem* item(const char* name) { return harness.find(QString::fromLatin1(name)); }
-
-    void unlock()
-    {
-        status.value = 3;
-        Q_EMIT status.changed();
-    }
-    void lock()
-    {
-        status.value = 1;
-        Q_EMIT status.changed();
-    }
-
-    template <typename T>
-    bool finished(const std::shared_ptr<Outcome<T>>& outcome)
-    {
-        return test::QmlHarness::waitFor([&] { return outcome->done; });
-    }
-
-    test::QmlHarness harness;
-    QQuickWindow* window = nullptr;
-    StatusSource status;
-    NavigationService navigation;
-    NavigationDialogHost host{navigation};
 };
 
 // --- confirm ---
@@ -223,7 +115,7 @@ TEST_F(NavigationDialogHostTest, ConfirmAnswersYesOnlyForItsButton)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         unlock();
-        auto outcome = start(host.confirm(confirmRequest(QStringLiteral("Restore from backup"), QStringLiteral("Continue?"), QStringLiteral("Continue"), false)));
+        auto outcome = startTask(host.confirm(confirmRequest(QStringLiteral("Restore from backup"), QStringLiteral("Continue?"), QStringLiteral("Continue"), false)));
         QObject* dialog = opened("confirmDialog");
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(item("confirmAccept")->property("text").toString(), QStringLiteral("Continue"));
@@ -237,7 +129,7 @@ TEST_F(NavigationDialogHostTest, ConfirmAnswersYesOnlyForItsButton)
 
 TEST_F(NavigationDialogHostTest, DestructiveConfirmKeepsEnterOnCancelAndTabReachesTheErase)
 {
-    auto outcome = start(host.confirm(confirmRequest(QStringLiteral("Erase everything"), QStringLiteral("Permanently erase ALL data?"), QStringLiteral("Erase everything"), true)));
+    auto outcome = startTask(host.confirm(confirmRequest(QStringLiteral("Erase everything"), QStringLiteral("Permanently erase ALL data?"), QStringLiteral("Erase everything"), true)));
     ASSERT_NE(opened("confirmDialog"), nullptr);
     QQuickItem* cancel = item("confirmCancel");
     QQuickItem* erase = item("confirmAccept");
@@ -267,7 +159,7 @@ ChoiceRequest autoLockChoices()
 
 TEST_F(NavigationDialogHostTest, ChoiceSheetMarksTheCurrentRowAndAnswersTheTappedOne)
 {
-    auto outcome = start(host.chooseOne(autoLockChoices()));
+    auto outcome = startTask(host.chooseOne(autoLockChoices()));
     ASSERT_NE(opened("choiceSheet"), nullptr);
     EXPECT_TRUE(item("choiceRow2")->findChild<QQuickItem*>(QStringLiteral("choiceCheck"))->isVisible());
     EXPECT_FALSE(item("choiceRow1")->findChild<QQuickItem*>(QStringLiteral("choiceCheck"))->isVisible());
@@ -284,7 +176,7 @@ TEST_F(NavigationDialogHostTest, ChoiceSheetMarksTheCurrentRowAndAnswersTheTappe
 TEST_F(NavigationDialogHostTest, ChoiceSheetWorksFromTheKeyboard)
 {
     // The focus starts on the checked row; Up moves to the row above; Enter picks it.
-    auto outcome = start(host.chooseOne(autoLockChoices()));
+    auto outcome = startTask(host.chooseOne(autoLockChoices()));
     ASSERT_NE(opened("choiceSheet"), nullptr);
     ASSERT_TRUE(test::QmlHarness::waitFor([&] { return item("choiceRow2")->hasActiveFocus(); }));
     harness.pressKey(Qt::Key_Up);
@@ -321,7 +213,7 @@ TEST_F(NavigationDialogHostTest, ChoicesAnswerNoneOnEscapeCancelAndLock)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         unlock();
-        auto outcome = start(c.call(host));
+        auto outcome = startTask(c.call(host));
         ASSERT_NE(opened(c.popup), nullptr);
         c.act(*this);
         ASSERT_TRUE(finished(outcome));
@@ -332,7 +224,7 @@ TEST_F(NavigationDialogHostTest, ChoicesAnswerNoneOnEscapeCancelAndLock)
 
 TEST_F(NavigationDialogHostTest, ActionSheetHasNoCheckMarkAndDialogAnswersItsRow)
 {
-    auto actions = start(host.chooseAction(autoLockChoices()));
+    auto actions = startTask(host.chooseAction(autoLockChoices()));
     ASSERT_NE(opened("choiceSheet"), nullptr);
     EXPECT_FALSE(item("choiceRow2")->findChild<QQuickItem*>(QStringLiteral("choiceCheck"))->isVisible());
     harness.click(item("choiceRow0"));
@@ -346,7 +238,7 @@ TEST_F(NavigationDialogHostTest, ActionSheetHasNoCheckMarkAndDialogAnswersItsRow
                                     option(QStringLiteral("Erase everything"), QStringLiteral("Permanently delete"),
                                            QStringLiteral("delete"), true)},
                         .checked = std::nullopt};
-    auto choice = start(host.chooseInDialog(erase));
+    auto choice = startTask(host.chooseInDialog(erase));
     ASSERT_NE(opened("choiceDialog"), nullptr);
     // Tab from the first row reaches the second; Enter picks it.
     ASSERT_TRUE(test::QmlHarness::waitFor([&] { return item("choiceRow0")->hasActiveFocus(); }));
@@ -360,7 +252,7 @@ TEST_F(NavigationDialogHostTest, ActionSheetHasNoCheckMarkAndDialogAnswersItsRow
 
 TEST_F(NavigationDialogHostTest, TextInputAnswersTheTypedTextAndRefusesAnEmptyOne)
 {
-    auto outcome = start(host.askText({.title = QStringLiteral("New category"),
+    auto outcome = startTask(host.askText({.title = QStringLiteral("New category"),
                                        .message = {},
                                        .label = QStringLiteral("Name"),
                                        .placeholder = QStringLiteral("Category name"),
@@ -389,7 +281,7 @@ TEST_F(NavigationDialogHostTest, TextInputAnswersNoneOnEscapeAndLock)
     for (const bool byLock : {false, true}) {
         SCOPED_TRACE(byLock ? "lock" : "Escape");
         unlock();
-        auto outcome = start(host.askText(textRequest(QStringLiteral("Rename"), QStringLiteral("Old"))));
+        auto outcome = startTask(host.askText(textRequest(QStringLiteral("Rename"), QStringLiteral("Old"))));
         ASSERT_NE(opened("textInputDialog"), nullptr);
         EXPECT_EQ(item("textInputField")->property("text").toString(), QStringLiteral("Old"));
         if (byLock)
@@ -406,7 +298,7 @@ TEST_F(NavigationDialogHostTest, TextInputAnswersNoneOnEscapeAndLock)
 TEST_F(NavigationDialogHostTest, DatePickerKeyboardMovesWithinTheBoundsAndEnterPicks)
 {
     // A one-time due date: nothing before "today" (here 2026-12-16) can be picked.
-    auto outcome = start(host.pickDate(dateRequest(QDate(2026, 12, 16), QDate(2026, 12, 1), QDate(2027, 1, 20))));
+    auto outcome = startTask(host.pickDate(dateRequest(QDate(2026, 12, 16), QDate(2026, 12, 1), QDate(2027, 1, 20))));
     QObject* dialog = opened("datePickerDialog");
     ASSERT_NE(dialog, nullptr);
     auto* model = dialog->property("model").value<QObject*>();
@@ -446,7 +338,7 @@ TEST_F(NavigationDialogHostTest, DatePickerKeyboardMovesWithinTheBoundsAndEnterP
 
 TEST_F(NavigationDialogHostTest, DatePickerTapSelectsOnlySelectableDaysAndOkPicks)
 {
-    auto outcome = start(host.pickDate(dateRequest(QDate(2026, 12, 10), QDate(2026, 12, 12), QDate(2026, 12, 20))));
+    auto outcome = startTask(host.pickDate(dateRequest(QDate(2026, 12, 10), QDate(2026, 12, 12), QDate(2026, 12, 20))));
     QObject* dialog = opened("datePickerDialog");
     ASSERT_NE(dialog, nullptr);
     auto* model = dialog->property("model").value<QObject*>();
@@ -476,7 +368,7 @@ TEST_F(NavigationDialogHostTest, DatePickerTapSelectsOnlySelectableDaysAndOkPick
 
 TEST_F(NavigationDialogHostTest, DatePickerDoubleTapPicksTheDayAtOnce)
 {
-    auto outcome = start(host.pickDate(dateRequest(QDate(2026, 12, 10), QDate(2026, 12, 12), QDate(2026, 12, 20))));
+    auto outcome = startTask(host.pickDate(dateRequest(QDate(2026, 12, 10), QDate(2026, 12, 12), QDate(2026, 12, 20))));
     ASSERT_NE(opened("datePickerDialog"), nullptr);
     QQuickItem* eighteenth = item("dateCell19");
     const QPointF centre = eighteenth->mapToScene(QPointF(eighteenth->width() / 2, eighteenth->height() / 2));
@@ -496,7 +388,7 @@ TEST_F(NavigationDialogHostTest, DatePickerAnswersNoneOnEscapeCancelAndLock)
     };
     for (const auto& act : acts) {
         unlock();
-        auto outcome = start(host.pickDate(dateRequest(QDate(1900, 1, 1), QDate(2026, 3, 5), QDate(2200, 1, 1))));
+        auto outcome = startTask(host.pickDate(dateRequest(QDate(1900, 1, 1), QDate(2026, 3, 5), QDate(2200, 1, 1))));
         ASSERT_NE(opened("datePickerDialog"), nullptr);
         act(*this);
         ASSERT_TRUE(finished(outcome));
@@ -511,7 +403,7 @@ TEST_F(NavigationDialogHostTest, PhotoSourceSheetOffersGalleryAndCameraAndTheCam
     const std::pair<const char*, PhotoSource> rows[] = {{"choiceRow0", PhotoSource::library},
                                                          {"choiceRow1", PhotoSource::camera}};
     for (const auto& [row, source] : rows) {
-        auto outcome = start(host.askPhotoSource());
+        auto outcome = startTask(host.askPhotoSource());
         ASSERT_NE(opened("choiceSheet"), nullptr);
         EXPECT_EQ(item("choiceRow0")->property("text").toString(), QStringLiteral("Choose from gallery"));
         EXPECT_EQ(item("choiceRow1")->property("text").toString(), QStringLiteral("Take a photo"));
@@ -519,155 +411,19 @@ TEST_F(NavigationDialogHostTest, PhotoSourceSheetOffersGalleryAndCameraAndTheCam
         ASSERT_TRUE(finished(outcome));
         EXPECT_EQ(outcome->value, std::optional<std::optional<PhotoSource>>(source));
     }
-    auto camera = start(host.pickPhoto(photoRequest(PhotoSource::camera)));
+    auto camera = startTask(host.pickPhoto(photoRequest(PhotoSource::camera)));
     ASSERT_TRUE(finished(camera));
     EXPECT_TRUE(camera->failure);
     EXPECT_THROW(std::rethrow_exception(camera->failure), PhotoSourceUnavailableException);
     EXPECT_EQ(navigation.depth(), 0);
 }
 
-// --- the platform's file and folder dialogs (Qt's real ones) ---
-
-class PlatformDialogsTest : public NavigationDialogHostTest
-{
-protected:
-    void SetUp() override
-    {
-        NavigationDialogHostTest::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        for (const char* name : {"scan.PDF", "photo.jpg", "notes.txt"}) {
-            QFile file(folder.filePath(QString::fromLatin1(name)));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("x");
-        }
-    }
-
-    /// The window's top item, above the content and the overlay of popups.
-    QQuickItem* rootItem() const
-    {
-        QQuickItem* root = window->contentItem();
-        while (root->parentItem())
-            root = root->parentItem();
-        return root;
-    }
-
-    /// Qt's own dialog implementation (a popup in the window) once it is shown.
-    QObject* shownImpl(const char* className)
-    {
-        QObject* impl = nullptr;
-        const bool ok = test::QmlHarness::waitFor([&] {
-            impl = findByClass(rootItem(), className, "opened");
-            return impl != nullptr;
-        });
-        EXPECT_TRUE(ok) << className << " was not shown";
-        return ok ? impl : nullptr;
-    }
-
-    QTemporaryDir folder;
-};
-
-TEST_F(PlatformDialogsTest, OpenDialogShowsQtsDialogFilteredWithoutRegardToCase)
-{
-    auto outcome = start(host.pickOpenFiles(openRequest(QStringLiteral("Choose files"),
-                                                         {QStringLiteral("pdf"), QStringLiteral("jpg")})));
-    QObject* impl = shownImpl("QQuickFileDialogImpl");
-    ASSERT_NE(impl, nullptr);
-    EXPECT_EQ(impl->property("title").toString(), QStringLiteral("Choose files"));
-    auto* page = harness.find<QObject>(QStringLiteral("platformFileDialog"));
-    ASSERT_NE(page, nullptr);
-    const QStringList filters = page->property("nameFilters").toStringList();
-    ASSERT_EQ(filters.size(), 1);
-    EXPECT_TRUE(filters.first().contains(QStringLiteral("*.[pP][dD][fF]"))) << filters.first().toStdString();
-
-    // Choose a file in Qt's dialog and accept it.
-    impl->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
-    impl->setProperty("selectedFile", QUrl::fromLocalFile(folder.filePath(QStringLiteral("scan.PDF"))));
-    QMetaObject::invokeMethod(impl, "accept");
-    ASSERT_TRUE(finished(outcome));
-    ASSERT_TRUE(outcome->value && *outcome->value);
-    EXPECT_EQ(**outcome->value, QStringList{folder.filePath(QStringLiteral("scan.PDF"))});
-}
-
-TEST_F(PlatformDialogsTest, FileAndFolderDialogsAnswerNoneOnCancelAndLock)
-{
-    struct Case
-    {
-        const char* name;
-        const char* impl;
-        std::function<std::function<bool()>(DialogHost&)> start;
-    };
-    const auto noneOf = [](auto outcome) {
-        return std::function<bool()>([outcome] { return outcome->done && outcome->value && !*outcome->value; });
-    };
-    const Case cases[] = {
-        {"open", "QQuickFileDialogImpl",
-         [&](DialogHost& h) { return noneOf(start(h.pickOpenFiles(openRequest(QStringLiteral("Open"))))); }},
-        {"save", "QQuickFileDialogImpl",
-         [&](DialogHost& h) {
-             return noneOf(start(h.pickSavePath({.title = QStringLiteral("Export encrypted backup"),
-                                                 .proposedName = QStringLiteral("quorin-backup.quorin"),
-                                                 .extensions = {QStringLiteral("quorin")}})));
-         }},
-        {"folder", "QQuickFolderDialogImpl",
-         [&](DialogHost& h) { return noneOf(start(h.pickFolder(folderRequest(QStringLiteral("Backup folder"))))); }},
-    };
-    for (const Case& c : cases) {
-        for (const bool byLock : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (byLock ? ", lock" : ", cancel"));
-            unlock();
-            const auto answeredNone = c.start(host);
-            QObject* impl = shownImpl(c.impl);
-            ASSERT_NE(impl, nullptr);
-            if (byLock)
-                lock();
-            else
-                QMetaObject::invokeMethod(impl, "reject");
-            EXPECT_TRUE(test::QmlHarness::waitFor(answeredNone));
-            EXPECT_TRUE(test::QmlHarness::waitFor([&] { return navigation.depth() == 0; }));
-            // The dialog Qt showed is gone with its page.
-            EXPECT_TRUE(test::QmlHarness::waitFor([&] { return !findByClass(rootItem(), c.impl); }));
-        }
-    }
-}
-
-TEST_F(PlatformDialogsTest, SaveDialogProposesTheNameAndAnswersThePath)
-{
-    SaveRequest request{.title = QStringLiteral("Export encrypted backup"),
-                        .proposedName = QStringLiteral("quorin-backup.quorin"),
-                        .extensions = {QStringLiteral("quorin")}};
-    auto outcome = start(host.pickSavePath(request));
-    QObject* impl = shownImpl("QQuickFileDialogImpl");
-    ASSERT_NE(impl, nullptr);
-    auto* dialog = harness.find<QObject>(QStringLiteral("platformFileDialog"));
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->property("acceptLabel").toString(), QStringLiteral("Save"));
-    EXPECT_EQ(dialog->property("selectedFile").toUrl().fileName(), QStringLiteral("quorin-backup.quorin"));
-    const QString target = folder.filePath(QStringLiteral("quorin-backup.quorin"));
-    impl->setProperty("selectedFile", QUrl::fromLocalFile(target));
-    QMetaObject::invokeMethod(impl, "accept");
-    ASSERT_TRUE(finished(outcome));
-    EXPECT_EQ(outcome->value, std::optional<std::optional<QString>>(target));
-}
-
-TEST_F(PlatformDialogsTest, FolderDialogAnswersTheChosenFolder)
-{
-    auto outcome = start(host.pickFolder(folderRequest(QStringLiteral("Backup folder"))));
-    QObject* impl = shownImpl("QQuickFolderDialogImpl");
-    ASSERT_NE(impl, nullptr);
-    impl->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
-    impl->setProperty("selectedFolder", QUrl::fromLocalFile(folder.path()));
-    QMetaObject::invokeMethod(impl, "accept");
-    ASSERT_TRUE(finished(outcome));
-    ASSERT_TRUE(outcome->value && *outcome->value);
-    EXPECT_EQ(QDir(**outcome->value), QDir(folder.path()));
-}
-
 TEST_F(NavigationDialogHostTest, ADialogWithoutAWindowIsAnErrorNotACrash)
 {
     NavigationService detached;
     NavigationDialogHost orphan(detached);
-    auto confirm = start(orphan.confirm(confirmRequest(QStringLiteral("?"), {}, {}, false)));
-    auto files = start(orphan.pickOpenFiles(openRequest(QStringLiteral("Open"))));
+    auto confirm = startTask(orphan.confirm(confirmRequest(QStringLiteral("?"), {}, {}, false)));
+    auto files = startTask(orphan.pickOpenFiles(openRequest(QStringLiteral("Open"))));
     ASSERT_TRUE(finished(confirm));
     ASSERT_TRUE(finished(files));
     EXPECT_THROW(std::rethrow_exception(confirm->failure), DialogUnavailableException);
@@ -675,7 +431,7 @@ TEST_F(NavigationDialogHostTest, ADialogWithoutAWindowIsAnErrorNotACrash)
 
     // The older one-file interface, whose callers take none for a cancel, tells the user instead.
     SnackBarService::instance()->clear();
-    auto path = start(orphan.askOpenPath(QStringLiteral("Restore from backup")));
+    auto path = startTask(orphan.askOpenPath(QStringLiteral("Restore from backup")));
     ASSERT_TRUE(finished(path));
     EXPECT_FALSE(path->failure);
     EXPECT_EQ(path->value, std::optional<std::optional<QString>>(std::optional<QString>()));
@@ -685,4 +441,3 @@ TEST_F(NavigationDialogHostTest, ADialogWithoutAWindowIsAnErrorNotACrash)
 
 } // namespace
 
-#include "navigation_dialog_host_test.moc"

@@ -1,6 +1,7 @@
 #include "widgets/navigation_service.h"
 
 #include "support/test_support.h"
+#include "support/status_source.h"
 #include "support/wait_until.h"
 
 #include <QQmlApplicationEngine>
@@ -18,16 +19,6 @@ using namespace quorin;
 
 namespace {
 
-class ServiceStatusSource : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(int status READ status NOTIFY changed)
-public:
-    int value = 3;
-    [[nodiscard]] int status() const { return value; }
-Q_SIGNALS:
-    void changed();
-};
 
 class NavigationServiceTest : public ::testing::Test
 {
@@ -135,7 +126,7 @@ TEST_F(NavigationServiceTest, PopupClosedByItselfIsADismissal)
 
 TEST_F(NavigationServiceTest, StatusChangeClosesEverythingAndEveryCallerSeesNone)
 {
-    ServiceStatusSource status;
+    test::StatusSource status;
     nav.followStatus(&status);
     auto page = start(nav.pushPage(url("Page.qml")));
     auto sheet = start(nav.showPopup(url("Sheet.qml")));
@@ -147,8 +138,7 @@ TEST_F(NavigationServiceTest, StatusChangeClosesEverythingAndEveryCallerSeesNone
     EXPECT_EQ(nav.depth(), 3);
 
     QPointer<QObject> sheetObject = shown("sheet");
-    status.value = 2; // locked
-    Q_EMIT status.changed();
+    status.set(2); // locked
     EXPECT_EQ(nav.depth(), 0);
     ASSERT_TRUE(test::becomes([&] { return page->has_value() && sheet->has_value() && secondPage->has_value(); }, true));
     EXPECT_FALSE((*page)->isValid());
@@ -169,4 +159,3 @@ TEST_F(NavigationServiceTest, BrokenComponentCompletesWithNone)
 
 } // namespace
 
-#include "navigation_service_test.moc"

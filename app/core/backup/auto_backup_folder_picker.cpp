@@ -10,14 +10,19 @@ namespace {
 class UserAutoBackupFolderPicker final : public AutoBackupFolderPicker
 {
 public:
-    explicit UserAutoBackupFolderPicker(std::function<FolderDialog*()> dialog) : dialog_(std::move(dialog)) {}
+    UserAutoBackupFolderPicker(std::function<FolderDialog*()> dialog, std::function<QString()> title)
+        : dialog_(std::move(dialog)), title_(std::move(title))
+    {
+    }
 
     QCoro::Task<std::optional<UserFolder>> pick() override
     {
         FolderDialog* dialog = dialog_ ? dialog_() : nullptr;
         if (!dialog)
             co_return std::nullopt;
-        co_return co_await UserFolderPicker::pick(*dialog, QStringLiteral("QuorinBackups"));
+        // Made before the await: GCC 12 mishandles a conditional's temporary among a co_await's arguments.
+        QString title = title_ ? title_() : QString();
+        co_return co_await UserFolderPicker::pick(*dialog, QStringLiteral("QuorinBackups"), std::move(title));
     }
 
     QCoro::Task<std::unique_ptr<UserFolderTarget>> resolve(QString bookmark) override
@@ -27,13 +32,15 @@ public:
 
 private:
     std::function<FolderDialog*()> dialog_;
+    std::function<QString()> title_;
 };
 
 } // namespace
 
-std::shared_ptr<AutoBackupFolderPicker> AutoBackupFolderPicker::userFolders(std::function<FolderDialog*()> dialog)
+std::shared_ptr<AutoBackupFolderPicker> AutoBackupFolderPicker::userFolders(std::function<FolderDialog*()> dialog,
+                                                                           std::function<QString()> title)
 {
-    return std::make_shared<UserAutoBackupFolderPicker>(std::move(dialog));
+    return std::make_shared<UserAutoBackupFolderPicker>(std::move(dialog), std::move(title));
 }
 
 } // namespace quorin

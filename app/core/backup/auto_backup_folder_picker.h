@@ -26,8 +26,10 @@ public:
     virtual QCoro::Task<std::unique_ptr<UserFolderTarget>> resolve(QString bookmark) = 0;
 
     /// The user's folders through the given folder dialog (looked up at each choice, as the dialog
-    /// host comes with the window); no dialog counts as a cancelled choice.
-    [[nodiscard]] static std::shared_ptr<AutoBackupFolderPicker> userFolders(std::function<FolderDialog*()> dialog);
+    /// host comes with the window); no dialog counts as a cancelled choice. The title is asked for
+    /// at each choice too, in the language then shown.
+    [[nodiscard]] static std::shared_ptr<AutoBackupFolderPicker> userFolders(std::function<FolderDialog*()> dialog,
+                                                                             std::function<QString()> title = {});
 };
 
 } // namespace quorin

@@ -4,14 +4,14 @@
 #include "core/platform/folder_dialog.h"
 #include "core/platform/secure_bookmark.h"
 
-
 namespace quorin {
 
-QCoro::Task<std::optional<UserFolder>> UserFolderPicker::pick(FolderDialog& dialog, QString suggestedName)
+QCoro::Task<std::optional<UserFolder>> UserFolderPicker::pick(FolderDialog& dialog, QString suggestedName,
+                                                              QString title)
 {
     // The desktop dialog shows no proposed name: the choice of folder is wholly the user's.
     Q_UNUSED(suggestedName);
-    const std::optional<QString> chosen = co_await dialog.askFolderPath(QString());
+    const std::optional<QString> chosen = co_await dialog.askFolderPath(std::move(title));
     if (!chosen)
         co_return std::nullopt;
     const std::optional<QString> bookmark = co_await SecureBookmark::create(*chosen);

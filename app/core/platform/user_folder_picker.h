@@ -20,9 +20,11 @@ public:
     /// The name the folder dialog suggests for an export of attachments.
     static inline const QString legacyExportFolderName = QStringLiteral("QuorinExports");
 
-    /// Shows the folder dialog (no initial folder; the suggested name is not shown on this desktop)
-    /// and bookmarks the chosen folder. None when cancelled or when no bookmark can be made.
-    static QCoro::Task<std::optional<UserFolder>> pick(FolderDialog& dialog, QString suggestedName);
+    /// Shows the folder dialog under the title (the dialog's own for an empty one; the suggested
+    /// name is not shown on this desktop) and bookmarks the chosen folder. None when cancelled or
+    /// when no bookmark can be made.
+    static QCoro::Task<std::optional<UserFolder>> pick(FolderDialog& dialog, QString suggestedName,
+                                                       QString title = {});
 
     /// A BookmarkedFolderTarget over the stored bookmark text, after a test open of the folder;
     /// none for an empty text or a folder that can no longer be opened.

@@ -25,6 +25,7 @@
 #include "widgets/screen_services.h"
 #include "widgets/snack_bar_service.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -441,6 +442,8 @@ QCoro::Task<> SettingsScreenState::exportBackupFlow()
             co_return;
         const QString name = self->vault_->suggestedBackupName();
         bool shareInstead = false;
+        // The chosen place that could not be written, with why: the user chose it and is told.
+        std::optional<std::pair<QString, QString>> unwritten;
         try {
             //% "Export encrypted backup"
             const SaveRequest save = saveRequest(qtTrId("settings.exportBackup"), name, QStringLiteral("quorin"));
@@ -448,7 +451,12 @@ QCoro::Task<> SettingsScreenState::exportBackupFlow()
             if (!self || !path)
                 co_return;
             co_await StaleTemporaries::sweepExportsBeside(*path);
-            co_await DurableFile::writeAsync(*path, bytes);
+            try {
+                co_await DurableFile::writeAsync(*path, bytes);
+            } catch (const std::runtime_error& error) {
+                unwritten = std::pair(*path, failureText(error));
+                throw;
+            }
             if (!self)
                 co_return;
             //% "Backup saved."
@@ -468,6 +476,10 @@ QCoro::Task<> SettingsScreenState::exportBackupFlow()
                                   .mimeType = QStringLiteral("application/octet-stream")}))
             //% "Nothing could show the file %1"
             throw std::runtime_error(qtTrId("settings.shareFailed").arg(copy).toStdString());
+        // The copy handed over lives in the temporary folder, which a lock empties.
+        if (unwritten && self)
+            //% "Couldn't save to %1 (%2). The backup is in the folder that opened; move it before the app locks."
+            self->toast(qtTrId("settings.backupNotWritten").arg(QDir::toNativeSeparators(unwritten->first), unwritten->second));
     } catch (const std::exception& error) {
         if (self)
             //% "Backup failed: %1"
@@ -557,7 +569,8 @@ QCoro::Task<> SettingsScreenState::bulkExportAttachmentsFlow()
         if (!co_await self->verified(*password) || !self)
             co_return;
         const std::optional<UserFolder> folder =
-            co_await UserFolderPicker::pick(*self->dialogs_, UserFolderPicker::legacyExportFolderName);
+            co_await UserFolderPicker::pick(*self->dialogs_, UserFolderPicker::legacyExportFolderName,
+                                            qtTrId("settings.exportAttachments"));
         if (!self || !folder)
             co_return;
         const std::unique_ptr<UserFolderTarget> target = co_await UserFolderPicker::resolve(folder->bookmark);

@@ -1,8 +1,7 @@
 import QtQuick
-import QtQuick.Dialogs
 import Quorin
 
-// The platform's folder dialog, shown through the navigation so that a lock closes it like any
+// The desktop's folder dialog, shown through the navigation so that a lock closes it like any
 // other dialog. Its answer is a list with the chosen folder's URL; a cancel answers none.
 Item {
     id: root
@@ -14,16 +13,18 @@ Item {
     property string folder: ""
     readonly property alias dialog: dialog
 
-    FolderDialog {
+    DesktopFileDialog {
         id: dialog
         objectName: "platformFolderDialog"
         title: root.title
-        currentFolder: root.folder
-        onAccepted: root.navigation.finish(root, [dialog.selectedFolder.toString()])
+        mode: DesktopFileDialog.Folder
+        folder: root.folder
+        parentWindow: root.Window.window
+        onAccepted: urls => root.navigation.finish(root, urls)
         onRejected: root.navigation.finish(root)
     }
 
-    // Closed from outside (a lock removes the page): Qt's dialog must not stay over the screen.
+    // Closed from outside (a lock removes the page): the dialog must not stay over the screen.
     onVisibleChanged: if (!visible) dialog.close()
     Component.onDestruction: dialog.close()
 

@@ -22,9 +22,11 @@ class ScriptedFolderDialog final : public FolderDialog
 public:
     std::optional<QString> answer;
     int shown = 0;
-    QCoro::Task<std::optional<QString>> askFolderPath(QString) override
+    QString title;
+    QCoro::Task<std::optional<QString>> askFolderPath(QString asked) override
     {
         ++shown;
+        title = asked;
         co_return answer;
     }
 };
@@ -63,9 +65,10 @@ TEST_F(UserFolderPickerTest, PickBookmarksTheChosenFolderAndACancelCallsNothing)
     EXPECT_TRUE(sent.isEmpty());
 
     dialog.answer = QStringLiteral("/home/u/Backups");
-    EXPECT_EQ(test::await(UserFolderPicker::pick(dialog, QStringLiteral("QuorinBackups"))),
+    EXPECT_EQ(test::await(UserFolderPicker::pick(dialog, QStringLiteral("QuorinBackups"), QStringLiteral("Auto-backup folder"))),
               (UserFolder{QStringLiteral("BOOKMARK"), QStringLiteral("/home/u/Backups")}));
     EXPECT_EQ(sent, QStringList{QStringLiteral("create /home/u/Backups")});
+    EXPECT_EQ(dialog.title, QStringLiteral("Auto-backup folder"));
 
     createReply = QVariant();
     EXPECT_FALSE(test::await(UserFolderPicker::pick(dialog, QString())));

@@ -372,6 +372,23 @@ TEST_F(SettingsFlowTest, ExportBackupWithoutASaveDialogHandsTheFileOver)
     EXPECT_EQ(toasts->count(), 0) << "no snack bar follows the share sheet";
 }
 
+TEST_F(SettingsFlowTest, ExportBackupToAPlaceThatCannotBeWrittenSaysSoAndHandsTheFileOver)
+{
+    // A folder the dialog offered but the write cannot use (here: a file where the folder should be).
+    const QString blocked = writeFile("plain", "not a folder") + QStringLiteral("/backup.quorin");
+    answerPasswords({QStringLiteral("x")});
+    dialogs.willPickSavePath(blocked);
+    await(screen->exportBackupFlow());
+    EXPECT_FALSE(QFileInfo::exists(blocked));
+    ASSERT_EQ(shareSheet.shared.size(), 1);
+    EXPECT_NO_THROW(await(BackupService().restore(fileBytes(shareSheet.shared.first().path), QStringLiteral("x"))));
+    // Not a silent success: the user chose that place and hears that the backup is not there.
+    ASSERT_EQ(shownToasts().size(), 1);
+    EXPECT_TRUE(shownToasts().first().startsWith(QStringLiteral("Couldn't save to %1 (").arg(blocked)))
+        << shownToasts().first().toStdString();
+    EXPECT_TRUE(shownToasts().first().endsWith(QStringLiteral("move it before the app locks.")));
+}
+
 TEST_F(SettingsFlowTest, RestoreCancelledAtEveryStepChangesNothing)
 {
     addMemo("current");
@@ -480,6 +497,9 @@ TEST_F(SettingsFlowTest, AttachmentExportCountsAMissingFileAsFailedAndShowsProgr
     EXPECT_EQ(fileBytes(folder + "/Photo.pdf"), QByteArray("first bytes"));
     EXPECT_EQ(progress, (QList<int>{0, 1, 2}));
     EXPECT_FALSE(screen->exporting()) << "the progress dialog closes";
+    // The folder dialog says what it is for.
+    EXPECT_EQ(dialogs.asked.back().kind, Kind::pickFolder);
+    EXPECT_EQ(dialogs.asked.back().title, "Export all attachments");
 }
 
 TEST_F(SettingsFlowTest, AttachmentExportIntoAFolderThatCannotBeOpenedSaysSo)
