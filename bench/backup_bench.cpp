@@ -1,6 +1,9 @@
 // Backup export and restore of a vault with 100 MiB of attachments (ten of the largest allowed,
-// 10,485,760 bytes each), with the process's peak memory while each runs.
-// Target: peak memory under 4 x the backup file's size.
+// 10,485,760 bytes each; the file is about 178 MiB), with the process's peak memory while each runs.
+// Target: peak memory at most 1.5 x the backup file's size.
+//
+// The inputs are handed over as the app hands them: the export is given the attachments it alone
+// holds (the controller loads them for it), the restore the file's bytes just read from disk.
 //
 // peakMiB: the process's peak resident memory during the operation (VmHWM, reset before each
 // run), less what the idle process held before any fixture was built; it therefore counts the
@@ -14,6 +17,7 @@
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QFile>
+#include <QTemporaryFile>
 
 #include <benchmark/benchmark.h>
 
@@ -112,16 +116,22 @@ void report(benchmark::State& state, double start, double peak, qsizetype backup
 void exportBackup(benchmark::State& state)
 {
     BackupService service;
-    Fixture fixture = makeFixture();
     qsizetype backupSize = 0;
     double start = 0;
     double peak = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<Fixture> fixture = makeFixture();
         resetPeak();
         start = statusMiB("VmRSS");
-        const QByteArray file = wait(service.exportBackup(fixture.attachments, password, fixture.vault));
+        state.ResumeTiming();
+        QByteArray file = wait(service.exportBackup(std::move(fixture->attachments), password, fixture->vault));
         peak = std::max(peak, statusMiB("VmHWM"));
+        state.PauseTiming();
         backupSize = file.size();
+        file.clear();
+        fixture.reset();
+        state.ResumeTiming();
     }
     report(state, start, peak, backupSize);
 }
@@ -129,22 +139,33 @@ void exportBackup(benchmark::State& state)
 void restoreBackup(benchmark::State& state)
 {
     BackupService service;
-    QByteArray file;
+    // The file lives on disk, as a backup does; each run reads it anew.
+    QTemporaryFile stored;
+    qsizetype backupSize = 0;
     {
         Fixture fixture = makeFixture();
-        file = wait(service.exportBackup(fixture.attachments, password, fixture.vault));
+        const QByteArray file = wait(service.exportBackup(std::move(fixture.attachments), password, fixture.vault));
+        backupSize = file.size();
+        if (!stored.open() || stored.write(file) != file.size() || !stored.flush()) {
+            state.SkipWithError("cannot write the backup file");
+            return;
+        }
     }
     double start = 0;
     double peak = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        stored.seek(0);
+        QByteArray file = stored.readAll();
         resetPeak();
         start = statusMiB("VmRSS");
-        const RestoreResult result = wait(service.restore(file, password));
+        state.ResumeTiming();
+        RestoreResult result = wait(service.restore(std::move(file), password));
         peak = std::max(peak, statusMiB("VmHWM"));
         if (result.attachments.size() != attachmentCount)
             state.SkipWithError("the restore lost attachments");
     }
-    report(state, start, peak, file.size());
+    report(state, start, peak, backupSize);
 }
 
 } // namespace
