@@ -131,7 +131,7 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine)
     // 12. The browser vault over the vault controller, started when its auto-start is set.
     run.zorrelOperations = std::make_unique<ControllerZorrelOperations>(*run.vault);
     run.zorrel = new ZorrelService(*run.zorrelOperations, QCoreApplication::instance());
-    endSessionsOnMasterKeyChange(*run.vault, *run.zorrel);
+    followVaultController(*run.vault, *run.zorrel);
     startDetached(run.zorrel->autoStartIfEnabled());
 
     // 13. The shared state objects, then the application object under them.

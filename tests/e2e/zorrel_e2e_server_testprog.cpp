@@ -180,7 +180,7 @@ int main(int argc, char* argv[])
     options.throttle = &throttle;
     options.unlocker = ZorrelService::keyManagerUnlocker(secrets, [] { return AppPaths::keyfile(); });
     ZorrelService service(operations, std::move(options));
-    endSessionsOnMasterKeyChange(controller, service);
+    followVaultController(controller, service);
     if (!test::await(service.start())) {
         std::fprintf(stderr, "cannot bind port %u\n", port);
         return 1;
