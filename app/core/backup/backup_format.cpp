@@ -56,6 +56,84 @@ std::string headerUpToPayload(const QDateTime& createdAt, const KdfParams& kdf, 
     return head;
 }
 
+/// The payload's plaintext, {"vault":…,"attachments":{"id":"Base64",…}}, planned before it is
+/// written: its exact size, and which attachments it holds (the first bytes under each id).
+class PayloadPlan
+{
+public:
+    PayloadPlan(const Vault& vault, const AttachmentBytes& attachments)
+        : vaultText_(vault.toJsonText()), writes_(attachments.size(), false)
+    {
+        size = static_cast<qsizetype>(start.size() + vaultText_.size() + attachmentsStart.size() + end.size());
+        QSet<QString> seen;
+        for (std::size_t i = 0; i < attachments.size(); ++i) {
+            const auto& [id, bytes] = attachments[i];
+            if (seen.contains(id))
+                continue;
+            seen.insert(id);
+            std::string quoted;
+            json::appendQuoted(quoted, id);
+            size += (entries_.empty() ? 0 : 1) + static_cast<qsizetype>(quoted.size()) + 3 +
+                    base64::encodedSize(bytes.size());
+            entries_.push_back(Entry{std::move(quoted), i});
+            writes_[i] = true;
+        }
+    }
+    PayloadPlan(const PayloadPlan&) = delete;
+    PayloadPlan& operator=(const PayloadPlan&) = delete;
+    ~PayloadPlan() { OPENSSL_cleanse(vaultText_.data(), vaultText_.size()); }
+
+    /// Whether the attachment at index is written (the first under its id).
+    [[nodiscard]] bool writes(std::size_t index) const { return writes_[index]; }
+
+    /// Hands the plaintext to put(data, size) piece by piece, attachments Base64-encoded a few
+    /// hundred KiB at a time; written(index) follows each attachment.
+    template <typename Put, typename Written>
+    void write(const AttachmentBytes& attachments, Put&& put, Written&& written) const
+    {
+        const auto putText = [&](std::string_view piece) { put(piece.data(), static_cast<qsizetype>(piece.size())); };
+        putText(start);
+        putText(vaultText_);
+        putText(attachmentsStart);
+        // A multiple of three bytes at a time, so the pieces' texts join up.
+        constexpr qsizetype chunk = 3 * 256 * 1024;
+        QByteArray encoded(base64::encodedSize(chunk), Qt::Uninitialized);
+        for (const Entry& entry : entries_) {
+            if (&entry != &entries_.front())
+                putText(",");
+            putText(entry.key);
+            putText(":\"");
+            const QByteArray& bytes = attachments[entry.index].second;
+            for (qsizetype at = 0; at < bytes.size(); at += chunk) {
+                const qsizetype size = std::min(chunk, bytes.size() - at);
+                base64::encodeInto(bytes.constData() + at, size, encoded.data());
+                put(encoded.constData(), base64::encodedSize(size));
+            }
+            putText("\"");
+            written(entry.index);
+        }
+        putText(end);
+        OPENSSL_cleanse(encoded.data(), static_cast<std::size_t>(encoded.size()));
+    }
+
+    /// The plaintext's length in bytes.
+    qsizetype size = 0;
+
+private:
+    static constexpr std::string_view start = "{\"vault\":";
+    static constexpr std::string_view attachmentsStart = ",\"attachments\":{";
+    static constexpr std::string_view end = "}}";
+    struct Entry
+    {
+        std::string key; // the quoted id
+        std::size_t index;
+    };
+
+    std::string vaultText_;
+    std::vector<Entry> entries_;
+    std::vector<bool> writes_;
+};
+
 [[noreturn]] void formatError(std::string_view key, const std::string& problem)
 {
     throw FormatException("\"" + std::string(key) + "\": " + problem);
@@ -250,48 +328,31 @@ QByteArray BackupFormat::writeHeader(const QDateTime& createdAt, const KdfParams
     return file;
 }
 
+QByteArray BackupFormat::writePayload(const Vault& vault, const AttachmentBytes& attachments)
+{
+    const PayloadPlan plan(vault, attachments);
+    QByteArray plaintext;
+    plaintext.reserve(plan.size);
+    plan.write(attachments, [&](const char* data, qsizetype size) { plaintext.append(data, size); },
+               [](std::size_t) {});
+    return plaintext;
+}
+
 QByteArray BackupFormat::writeFile(const QDateTime& createdAt, const KdfParams& kdf, const QByteArray& salt,
                                    const Vault& vault, AttachmentBytes attachments, const SecretKey& key,
                                    const CryptoService& crypto)
 {
-    std::string vaultText = vault.toJsonText();
-    struct WipeText
-    {
-        std::string& text;
-        ~WipeText() { OPENSSL_cleanse(text.data(), text.size()); }
-    } wipeVaultText{vaultText};
-
-    // The payload's pieces and its exact size: {"vault":…,"attachments":{"id":"Base64",…}}.
-    static constexpr std::string_view payloadStart = "{\"vault\":";
-    static constexpr std::string_view attachmentsStart = ",\"attachments\":{";
-    static constexpr std::string_view payloadEnd = "}}";
-    struct Entry
-    {
-        std::string key; // the quoted id
-        std::size_t index;
-    };
-    std::vector<Entry> entries;
-    QSet<QString> seen;
-    qsizetype plainSize = static_cast<qsizetype>(payloadStart.size() + vaultText.size() + attachmentsStart.size() +
-                                                 payloadEnd.size());
+    const PayloadPlan plan(vault, attachments);
+    // Bytes under an id given before are never written: let them go now.
     for (std::size_t i = 0; i < attachments.size(); ++i) {
-        auto& [id, bytes] = attachments[i];
-        if (seen.contains(id)) {
-            bytes = QByteArray(); // never written: the first bytes under an id are
-            continue;
-        }
-        seen.insert(id);
-        std::string quoted;
-        json::appendQuoted(quoted, id);
-        plainSize += (entries.empty() ? 0 : 1) + static_cast<qsizetype>(quoted.size()) + 3 +
-                     base64::encodedSize(bytes.size());
-        entries.push_back(Entry{std::move(quoted), i});
+        if (!plan.writes(i))
+            attachments[i].second = QByteArray();
     }
 
     // The file's buffer: the header, the payload's Base64 text, the end. The sealed payload is
     // written at the end of the text's room and encoded in its place once its tag is known.
     const std::string head = headerUpToPayload(createdAt, kdf, salt);
-    const qsizetype sealedSize = CryptoService::overhead + plainSize;
+    const qsizetype sealedSize = CryptoService::overhead + plan.size;
     const qsizetype textSize = base64::encodedSize(sealedSize);
     QByteArray file(static_cast<qsizetype>(head.size()) + textSize + static_cast<qsizetype>(fileEnd.size()),
                     Qt::Uninitialized);
@@ -299,41 +360,23 @@ QByteArray BackupFormat::writeFile(const QDateTime& createdAt, const KdfParams& 
     char* text = file.data() + head.size();
     char* sealed = text + (textSize - sealedSize);
     char* out = sealed + CryptoService::overhead;
+    const char* const plainEnd = sealed + sealedSize;
 
     CryptoService::Sealer sealer = crypto.sealer(key);
-    const char* const plainEnd = sealed + sealedSize;
-    const auto put = [&](const char* data, qsizetype size) {
+    const auto seal = [&](const char* data, qsizetype size) {
         if (size > plainEnd - out)
             throw std::logic_error("backup payload longer than planned");
         sealer.update(data, size, out);
         out += size;
     };
-    const auto putText = [&](std::string_view piece) { put(piece.data(), static_cast<qsizetype>(piece.size())); };
-    putText(payloadStart);
-    putText(vaultText);
-    putText(attachmentsStart);
-    // Attachments pass through a small buffer of Base64 text, a multiple of three bytes at a time.
-    constexpr qsizetype chunk = 3 * 256 * 1024;
-    QByteArray encoded(base64::encodedSize(chunk), Qt::Uninitialized);
-    for (const Entry& entry : entries) {
-        if (&entry != &entries.front())
-            putText(",");
-        putText(entry.key);
-        putText(":\"");
-        QByteArray& bytes = attachments[entry.index].second;
-        for (qsizetype at = 0; at < bytes.size(); at += chunk) {
-            const qsizetype size = std::min(chunk, bytes.size() - at);
-            base64::encodeInto(bytes.constData() + at, size, encoded.data());
-            put(encoded.constData(), base64::encodedSize(size));
-        }
-        putText("\"");
-        const qsizetype written = bytes.size();
+    const auto written = [&](std::size_t index) {
+        QByteArray& bytes = attachments[index].second;
+        const qsizetype size = bytes.size();
         bytes = QByteArray();
-        if (written >= freedMemoryWorthGivingBack)
+        if (size >= freedMemoryWorthGivingBack)
             giveBackFreedMemory();
-    }
-    putText(payloadEnd);
-    OPENSSL_cleanse(encoded.data(), static_cast<std::size_t>(encoded.size()));
+    };
+    plan.write(attachments, seal, written);
     if (out != plainEnd)
         throw std::logic_error("backup payload shorter than planned");
 

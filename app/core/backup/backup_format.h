@@ -38,6 +38,10 @@ public:
                                                 const QByteArray& salt,
                                                 const QByteArray& sealedPayload);
 
+    /// The payload's plaintext. An id given twice is written once.
+    [[nodiscard]] static QByteArray writePayload(const Vault& vault,
+                                                 const AttachmentBytes& attachments);
+
     /// The whole file for a vault and its attachments, the payload sealed under key (derived with
     /// kdf from the password and salt). The payload is written piece by piece into the file's own
     /// buffer, sealed there and Base64-encoded in its place; each attachment's bytes are let go
