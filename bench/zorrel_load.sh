@@ -5,7 +5,9 @@
 #   listed); then once more with 200 while the app is locked.
 # - "10k": a vault of 10,000 records (497 more sign-ins and 9,500 memos outside the browser vault's
 #   category, a vault file of about 7.6 MB), listed with the app unlocked and then locked.
-# Each list run is followed by the same wrk run against /ping, the server's floor. Prints wrk's
+# Each list run is followed by the same wrk run against /ping, the server's floor; the first list
+# after the lock is made (and timed) before the locked run, as wrk counts one stall at its start
+# many times over (it fills in the requests a stalled connection did not send). Prints wrk's
 # figures and one "SUMMARY" line per run (requests/s, p50 and p99 in ms), and checks that real
 # requests are still answered. Traffic goes only to 127.0.0.1 and every run is bounded in time.
 #   bench/zorrel_load.sh [seconds per run, default 10] [scenario: all (default), 500 or 10k]
@@ -48,12 +50,16 @@ stop_server() {
   server_pid=""
 }
 
+# Locks the app, then lists once before the load: the first list after a lock reads the file.
 lock_app() {
   echo lock-app >&"${SERVER[1]}"
-  local status locked
+  local status locked first
   read -r -t 30 status locked <&"${SERVER[0]}"
   [ "$locked" = locked ] || { echo "the app did not lock" >&2; exit 1; }
   echo "the app is locked now"
+  first=$(curl -s -o /dev/null -w '%{http_code} %{time_total}' --max-time 30 \
+    -H "x-zorrel-token: $token" -H "x-zorrel-session: $session" "$base/api/entries")
+  echo "the first list after the lock: status and seconds: $first"
 }
 
 # The idle sockets live in a process of their own: wrk must not inherit them (its event loop only
