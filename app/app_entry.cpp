@@ -134,7 +134,7 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine, HostParts host)
     // 12. The browser vault over the vault controller, started when its auto-start is set.
     run.zorrelOperations = std::make_unique<ControllerZorrelOperations>(*run.vault);
     run.zorrel = new ZorrelService(*run.zorrelOperations, QCoreApplication::instance());
-    endSessionsOnMasterKeyChange(*run.vault, *run.zorrel);
+    followVaultController(*run.vault, *run.zorrel);
     startDetached(run.zorrel->autoStartIfEnabled());
 
     // The reminders' schedule written for when the app is closed: told when it cannot be.

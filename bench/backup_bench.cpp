@@ -1,29 +1,35 @@
 // Backup export and restore of a vault with 100 MiB of attachments (ten of the largest allowed,
-// 10,485,760 bytes each), with the process's peak memory while each runs.
-// Target: peak memory under 4 x the backup file's size.
+// 10,485,760 bytes each; the file is about 178 MiB), with the process's peak memory while each runs.
+// Target: peak memory at most 1.5 x the backup file's size.
+//
+// The inputs are handed over as the app hands them: the export is given the attachments it alone
+// holds (the controller loads them for it), the restore the file's bytes just read from disk.
 //
 // peakMiB: the process's peak resident memory during the operation (VmHWM, reset before each
 // run), less what the idle process held before any fixture was built; it therefore counts the
-// operation's input (attachments or backup file) as well as its output and working memory.
+// operation's input (attachments or backup file) as well as its output and working memory, and
+// what earlier runs left in the allocator's keeping. The highest of the runs; firstPeakMiB is the
+// first run's, before any run left anything.
 // startMiB: what the process held, above idle, when the operation began (its input);
 // addedMiB: what the operation itself added at its peak.
 
 #include "bench_main.h"
+#include "memory_figures.h"
 #include "core/backup/backup_service.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QFile>
+#include <QTemporaryFile>
 
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 #include <exception>
 #include <optional>
 #include <random>
 
 using namespace quorin;
+using namespace quorin::bench;
 
 namespace {
 
@@ -31,30 +37,6 @@ constexpr qsizetype attachmentSize = 10'485'760;
 constexpr int attachmentCount = 10;
 const QString password = QStringLiteral("correct horse battery staple");
 double idleMiB = 0;
-
-double statusMiB(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-/// Drops what earlier runs left for deferred deletion (future watchers holding results) and returns
-/// freed heap memory to the system, so the peak starts from what is really held.
-void resetPeak()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    malloc_trim(0);
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
 
 struct Fixture
 {
@@ -99,7 +81,7 @@ T wait(QCoro::Task<T>&& task)
     return std::move(*result);
 }
 
-void report(benchmark::State& state, double start, double peak, qsizetype backupSize)
+void report(benchmark::State& state, double start, double peak, double firstPeak, qsizetype backupSize)
 {
     const double backupMiB = double(backupSize) / (1024.0 * 1024.0);
     state.counters["startMiB"] = start - idleMiB;
@@ -107,44 +89,69 @@ void report(benchmark::State& state, double start, double peak, qsizetype backup
     state.counters["backupMiB"] = backupMiB;
     state.counters["peakMiB"] = peak - idleMiB;
     state.counters["peakPerBackup"] = (peak - idleMiB) / backupMiB;
+    state.counters["firstPeakMiB"] = firstPeak - idleMiB;
+    state.counters["firstPeakPerBackup"] = (firstPeak - idleMiB) / backupMiB;
 }
 
 void exportBackup(benchmark::State& state)
 {
     BackupService service;
-    Fixture fixture = makeFixture();
     qsizetype backupSize = 0;
     double start = 0;
     double peak = 0;
+    double firstPeak = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<Fixture> fixture = makeFixture();
         resetPeak();
         start = statusMiB("VmRSS");
-        const QByteArray file = wait(service.exportBackup(fixture.attachments, password, fixture.vault));
+        state.ResumeTiming();
+        QByteArray file = wait(service.exportBackup(std::move(fixture->attachments), password, fixture->vault));
         peak = std::max(peak, statusMiB("VmHWM"));
+        if (firstPeak == 0)
+            firstPeak = peak;
+        state.PauseTiming();
         backupSize = file.size();
+        file.clear();
+        fixture.reset();
+        state.ResumeTiming();
     }
-    report(state, start, peak, backupSize);
+    report(state, start, peak, firstPeak, backupSize);
 }
 
 void restoreBackup(benchmark::State& state)
 {
     BackupService service;
-    QByteArray file;
+    // The file lives on disk, as a backup does; each run reads it anew.
+    QTemporaryFile stored;
+    qsizetype backupSize = 0;
     {
         Fixture fixture = makeFixture();
-        file = wait(service.exportBackup(fixture.attachments, password, fixture.vault));
+        const QByteArray file = wait(service.exportBackup(std::move(fixture.attachments), password, fixture.vault));
+        backupSize = file.size();
+        if (!stored.open() || stored.write(file) != file.size() || !stored.flush()) {
+            state.SkipWithError("cannot write the backup file");
+            return;
+        }
     }
     double start = 0;
     double peak = 0;
+    double firstPeak = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        stored.seek(0);
+        QByteArray file = stored.readAll();
         resetPeak();
         start = statusMiB("VmRSS");
-        const RestoreResult result = wait(service.restore(file, password));
+        state.ResumeTiming();
+        RestoreResult result = wait(service.restore(std::move(file), password));
         peak = std::max(peak, statusMiB("VmHWM"));
+        if (firstPeak == 0)
+            firstPeak = peak;
         if (result.attachments.size() != attachmentCount)
             state.SkipWithError("the restore lost attachments");
     }
-    report(state, start, peak, file.size());
+    report(state, start, peak, firstPeak, backupSize);
 }
 
 } // namespace

@@ -311,6 +311,7 @@ void VaultController::lock()
     if (autoBackup_)
         autoBackup_->detachBackupBuilder();
     startDetached(TempFiles::wipe());
+    Q_EMIT locked();
     Q_EMIT changed();
 }
 

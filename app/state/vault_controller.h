@@ -17,6 +17,7 @@
 #include "state/reminder_sync.h"
 #include "state/schedule_item.h"
 #include "state/serial_queue.h"
+#include "state/zorrel_listing.h"
 
 #include <QFuture>
 #include <QObject>
@@ -160,6 +161,11 @@ public:
     // isForeignSessionKey; while locked on the vault file opened with the session key, which a
     // foreign key cannot decrypt.
     QCoro::Task<QList<PasswordEntry>> zorrelList(SecretKey sessionKey);
+    /// zorrelList for a caller that keeps what it built from the last list: in the list's turn the
+    /// keeper is offered the vault's version first (the open vault's generation, or the vault
+    /// file's stamp, taken without reading the file), and given the records only when it does not
+    /// keep an answer built at that version.
+    QCoro::Task<> zorrelListKept(SecretKey sessionKey, ZorrelListKeeper& keeper);
     QCoro::Task<> zorrelCreate(SecretKey sessionKey, PasswordEntry entry);
     QCoro::Task<std::optional<PasswordEntry>> zorrelUpdate(SecretKey sessionKey, QString id, EntryChange change);
     QCoro::Task<bool> zorrelDelete(SecretKey sessionKey, QString id);
@@ -169,9 +175,6 @@ public:
     /// While the vault is not unlocked no key is foreign here: the operations then open the file
     /// with the session's key, which fails for any key but the file's.
     [[nodiscard]] bool isForeignSessionKey(const SecretKey& sessionKey) const;
-    /// generation() while the browser-vault operations with this key work on the open vault
-    /// (unlocked under that very key); none otherwise.
-    [[nodiscard]] std::optional<quint64> openVaultGeneration(const SecretKey& sessionKey) const;
     /// Id of the vault's first browser-vault category; appends one named "조렐" when none exists.
     static QString ensureZorrelCategory(Vault& vault);
     [[nodiscard]] static bool isZorrelCategory(const MemoCategory& category);
@@ -192,6 +195,8 @@ Q_SIGNALS:
     /// The master password was changed, or a factory reset ran: whatever was opened with the old
     /// password (the browser sessions) must end. Emitted once the change has taken effect.
     void masterKeyReplaced();
+    /// The vault was locked: what the browser sessions keep of it between requests must go.
+    void locked();
 
 private:
     // What a list change left to do once the vault file is saved.
@@ -216,6 +221,11 @@ private:
                              std::function<void()> committed = {});
     /// Reads the vault file once every save begun before has reached it.
     QCoro::Task<Vault> loadQueued(SecretKey key);
+    /// The vault file's version once every save begun before has reached it; none when the file
+    /// cannot be stamped (there is none).
+    QCoro::Task<std::optional<ZorrelListVersion>> fileVersionQueued();
+    /// loadQueued, with the version of the file read (none: nothing tells it from a later one).
+    QCoro::Task<std::pair<Vault, std::optional<ZorrelListVersion>>> loadVersionedQueued(SecretKey key);
     QCoro::Task<> syncReminders(QList<PasswordEntry> memos);
     /// Deletes attachment files the saved vault no longer refers to; a failure leaves an orphan,
     /// which is harmless.
@@ -247,8 +257,8 @@ private:
                                std::optional<BuilderHandOver> handOver);
     QCoro::Task<> moveLeftoverVaultAside();
     QCoro::Task<Vault> loadForSession(const SecretKey& sessionKey);
-    /// The browser-vault list, on the chain.
-    QCoro::Task<QList<PasswordEntry>> zorrelListQueued(SecretKey sessionKey);
+    /// The browser-vault records of a vault, in vault order.
+    static QList<PasswordEntry> zorrelRecords(const Vault& vault);
     /// The open vault, for a change: every change goes through here, so generation() follows.
     Vault& editVault()
     {
@@ -278,19 +288,11 @@ private:
     Vault vault_;
     quint64 generation_ = 0;
     std::optional<SecretKey> key_;
-    /// A locked-mode list under way: lists with the same key that arrive meanwhile share its
-    /// answer (one read of the file for all of them). Gone once it ends, whatever its outcome.
-    struct SharedList
-    {
-        SecretKey key;
-        QFuture<QList<PasswordEntry>> answer;
-        quint64 run = 0;
-    };
-    std::optional<SharedList> sharedLockedList_;
-    quint64 sharedListRuns_ = 0;
     SerialQueue opChain_;
     /// Every read and write of the vault file, in the order begun.
     SerialQueue saveQueue_;
+    /// Saves of the vault file begun by this controller, whatever their outcome.
+    quint64 fileSaves_ = 0;
     bool biometricEnabled_ = false;
     CloudBackupTarget* cloud_ = nullptr;
     AutoBackupTarget* autoBackup_ = nullptr;

@@ -129,6 +129,8 @@ QCoro::Task<> VaultController::saveQueued(std::function<std::pair<Vault, SecretK
     // browser vault's locked-mode save share this queue, since both write the same file.
     auto save = [this, produce = std::move(produce), committed = std::move(committed)]() -> QCoro::Task<> {
         auto [vault, key] = produce();
+        // Counted before the write: a failed save may still have replaced the file.
+        ++fileSaves_;
         co_await vaultStore_.save(std::move(vault), key);
         if (committed)
             committed();
@@ -141,6 +143,31 @@ QCoro::Task<Vault> VaultController::loadQueued(SecretKey key)
     // Behind every save already begun: a load in between would read a file about to be replaced
     // and a later save of what it read would undo that save.
     auto load = [this, key]() -> QCoro::Task<Vault> { co_return co_await vaultStore_.load(key); };
+    co_return co_await saveQueue_.run(std::move(load));
+}
+
+QCoro::Task<std::optional<ZorrelListVersion>> VaultController::fileVersionQueued()
+{
+    auto check = [this]() -> QCoro::Task<std::optional<ZorrelListVersion>> {
+        const quint64 saves = fileSaves_;
+        const std::optional<FileStamp> stamp = co_await vaultStore_.stamp();
+        if (!stamp)
+            co_return std::nullopt;
+        co_return ZorrelListVersion{ZorrelListVersion::Source::vaultFile, saves, stamp};
+    };
+    co_return co_await saveQueue_.run(std::move(check));
+}
+
+QCoro::Task<std::pair<Vault, std::optional<ZorrelListVersion>>> VaultController::loadVersionedQueued(SecretKey key)
+{
+    auto load = [this, key]() -> QCoro::Task<std::pair<Vault, std::optional<ZorrelListVersion>>> {
+        const quint64 saves = fileSaves_;
+        StampedVault loaded = co_await vaultStore_.loadStamped(key);
+        std::optional<ZorrelListVersion> version;
+        if (loaded.stamp)
+            version = ZorrelListVersion{ZorrelListVersion::Source::vaultFile, saves, loaded.stamp};
+        co_return std::make_pair(std::move(loaded.vault), std::move(version));
+    };
     co_return co_await saveQueue_.run(std::move(load));
 }
 

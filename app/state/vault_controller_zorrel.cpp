@@ -5,7 +5,7 @@
 #include "data/models/record_id.h"
 #include "state/state_error.h"
 
-#include <QPromise>
+#include <QSet>
 
 #include <algorithm>
 #include <exception>
@@ -77,71 +77,62 @@ QCoro::Task<> VaultController::saveChosen(bool unlocked, Vault& vault, const Sec
     co_await syncReminders(memos);
 }
 
-std::optional<quint64> VaultController::openVaultGeneration(const SecretKey& sessionKey) const
+namespace {
+
+// Keeps nothing: takes the records of every list.
+class CollectingKeeper final : public ZorrelListKeeper
 {
-    if (status_ == AppStatus::unlocked && key_ && *key_ == sessionKey)
-        return generation_;
-    return std::nullopt;
+public:
+    bool reuse(const ZorrelListVersion&) override { return false; }
+    void listed(const QList<PasswordEntry>& listed, std::optional<ZorrelListVersion>) override { records = listed; }
+
+    QList<PasswordEntry> records;
+};
+
+} // namespace
+
+QList<PasswordEntry> VaultController::zorrelRecords(const Vault& vault)
+{
+    QSet<QString> categoryIds;
+    for (const MemoCategory& category : vault.categories) {
+        if (isZorrelCategory(category))
+            categoryIds.insert(category.id);
+    }
+    QList<PasswordEntry> records;
+    for (const PasswordEntry& entry : vault.passwords) {
+        if (entry.categoryId && categoryIds.contains(*entry.categoryId) && filled(entry.url)
+            && filled(entry.userId) && filled(entry.password))
+            records.append(entry);
+    }
+    return records;
 }
 
 QCoro::Task<QList<PasswordEntry>> VaultController::zorrelList(SecretKey sessionKey)
 {
-    if (status_ == AppStatus::unlocked)
-        co_return co_await zorrelListQueued(std::move(sessionKey));
-    // Locked: every list reads the file. Those that arrive while a read with their key is under
-    // way take its answer; it reflects every save begun before they arrived, as their own read
-    // behind those saves would.
-    if (sharedLockedList_ && sharedLockedList_->key == sessionKey) {
-        QFuture<QList<PasswordEntry>> answer = sharedLockedList_->answer;
-        co_return co_await answer;
-    }
-    QPromise<QList<PasswordEntry>> promise;
-    promise.start();
-    const quint64 ours = ++sharedListRuns_;
-    sharedLockedList_ = SharedList{sessionKey, promise.future(), ours};
-    std::exception_ptr failure;
-    QList<PasswordEntry> records;
-    try {
-        records = co_await zorrelListQueued(sessionKey);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // A failed read is not kept: the next list reads again.
-    if (sharedLockedList_ && sharedLockedList_->run == ours)
-        sharedLockedList_.reset();
-    if (failure)
-        promise.setException(failure);
-    else
-        promise.addResult(records);
-    promise.finish();
-    if (failure)
-        std::rethrow_exception(failure);
-    co_return records;
+    CollectingKeeper collected;
+    co_await zorrelListKept(std::move(sessionKey), collected);
+    co_return collected.records;
 }
 
-QCoro::Task<QList<PasswordEntry>> VaultController::zorrelListQueued(SecretKey sessionKey)
+QCoro::Task<> VaultController::zorrelListKept(SecretKey sessionKey, ZorrelListKeeper& keeper)
 {
-    auto body = [this, sessionKey]() -> QCoro::Task<QList<PasswordEntry>> {
-        const bool unlocked = chooseOpenVault(sessionKey);
-        Vault vault;
-        if (unlocked)
-            vault = vault_;
-        else
-            vault = co_await loadForSession(sessionKey);
-        QSet<QString> categoryIds;
-        for (const MemoCategory& category : vault.categories) {
-            if (isZorrelCategory(category))
-                categoryIds.insert(category.id);
+    // In its own turn like every other operation: a list queued after a change sees the change.
+    auto body = [this, sessionKey, &keeper]() -> QCoro::Task<> {
+        if (chooseOpenVault(sessionKey)) {
+            const ZorrelListVersion now{ZorrelListVersion::Source::openVault, generation_, std::nullopt};
+            if (!keeper.reuse(now))
+                keeper.listed(zorrelRecords(vault_), now);
+            co_return;
         }
-        QList<PasswordEntry> records;
-        for (const PasswordEntry& entry : vault.passwords) {
-            if (entry.categoryId && categoryIds.contains(*entry.categoryId) && filled(entry.url)
-                && filled(entry.userId) && filled(entry.password))
-                records.append(entry);
-        }
-        co_return records;
+        // Locked: the file is read (decrypted and parsed) only when it is not the one the kept
+        // answer was built from.
+        const std::optional<ZorrelListVersion> now = co_await fileVersionQueued();
+        if (now && keeper.reuse(*now))
+            co_return;
+        const auto [vault, version] = co_await loadVersionedQueued(sessionKey);
+        keeper.listed(zorrelRecords(vault), version);
     };
-    co_return co_await synchronized(std::move(body));
+    co_await synchronized(std::move(body));
 }
 
 QCoro::Task<> VaultController::zorrelCreate(SecretKey sessionKey, PasswordEntry entry)

@@ -2,7 +2,9 @@
 // a vault set up with the master password "e2e master password" in a temporary data folder
 // (in-memory keychain, recording reminders), seeded through the controller's own operations, and
 // the service unlocking with a key manager of its own over that folder's key file. "--records N"
-// adds N more sign-ins. Prints "READY <port>" once it listens. Commands on standard input, one a
+// adds N more sign-ins; "--memos N" adds N memos outside the browser vault's category (each with a
+// note of some 400 bytes, hashtags and one earlier edit), which the vault file holds but no list
+// shows. Prints "READY <port>" once it listens, and the vault file's size on standard error. Commands on standard input, one a
 // line, each answered with one line:
 //   advance <seconds>   moves the session clock on                      -> ADVANCED
 //   lock-app            locks the app                                    -> STATUS locked
@@ -25,6 +27,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 
@@ -55,7 +58,16 @@ void reply(const QByteArray& line)
     std::fflush(stdout);
 }
 
-QCoro::Task<> seed(VaultController& controller, int extra)
+QString memoNote(int i)
+{
+    // About as long as a memo someone keeps: a few lines, hashtags, a number.
+    QString note = QStringLiteral("Meeting notes %1: agenda, follow-ups and the decisions taken. ").arg(i);
+    while (note.size() < 340)
+        note += QStringLiteral("Call back about the invoice, send the revised plan, book the room. ");
+    return note + QStringLiteral("#work #notes%1").arg(i % 40);
+}
+
+QCoro::Task<> seed(VaultController& controller, int extra, int memos)
 {
     const std::optional<MemoCategory> zorrel = co_await controller.addCategory(QStringLiteral("조렐"));
     const std::optional<MemoCategory> work = co_await controller.addCategory(QStringLiteral("Work"));
@@ -78,6 +90,12 @@ QCoro::Task<> seed(VaultController& controller, int extra)
         add(QStringLiteral("Sign-in %1").arg(i), QStringLiteral("https://site%1.example/login").arg(i),
             QStringLiteral("user%1@example.com").arg(i), QStringLiteral("pw-%1").arg(i),
             QStringLiteral("note %1 #load").arg(i), *zorrel);
+    for (int i = 0; i < memos; ++i) {
+        PasswordEntryOptions options;
+        options.categoryId = work->id;
+        options.history = {EditRecord{QDateTime::currentDateTime().addDays(-30), {QStringLiteral("note")}, std::nullopt}};
+        entries.append(PasswordEntry(QStringLiteral("Memo %1").arg(i), memoNote(i), QString(), options));
+    }
     co_await controller.importPasswords(entries);
 }
 
@@ -122,6 +140,8 @@ int main(int argc, char* argv[])
     const quint16 port = portArg >= 0 ? args.value(portArg + 1).toUShort() : 0;
     const qsizetype recordsArg = args.indexOf(QStringLiteral("--records"));
     const int extra = recordsArg >= 0 ? args.value(recordsArg + 1).toInt() : 0;
+    const qsizetype memosArg = args.indexOf(QStringLiteral("--memos"));
+    const int memos = memosArg >= 0 ? args.value(memosArg + 1).toInt() : 0;
 
     // Everything the controller touches lives in one temporary folder, also the plaintext scratch
     // folder that bootstrap wipes.
@@ -146,7 +166,10 @@ int main(int argc, char* argv[])
     QString masterPassword = initialPassword;
     test::await(controller.bootstrap());
     test::await(controller.setupMasterPassword(masterPassword));
-    test::await(seed(controller, extra));
+    test::await(seed(controller, extra, memos));
+    std::fprintf(stderr, "vault file: %lld bytes, %lld records\n",
+                 static_cast<long long>(QFileInfo(test::await(AppPaths::vaultFile())).size()),
+                 static_cast<long long>(controller.vault().passwords.size()));
 
     SteppedClock clock;
     UnlockThrottle throttle(clock);
@@ -157,7 +180,7 @@ int main(int argc, char* argv[])
     options.throttle = &throttle;
     options.unlocker = ZorrelService::keyManagerUnlocker(secrets, [] { return AppPaths::keyfile(); });
     ZorrelService service(operations, std::move(options));
-    endSessionsOnMasterKeyChange(controller, service);
+    followVaultController(controller, service);
     if (!test::await(service.start())) {
         std::fprintf(stderr, "cannot bind port %u\n", port);
         return 1;

@@ -9,8 +9,8 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include <sys/inotify.h>
-#include <unistd.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <mutex>
@@ -59,47 +59,6 @@ public:
 
 private:
     QHash<int, QByteArray> open_;
-};
-
-// Counts the openings of one file, as the kernel reports them. The folder is watched: a save puts
-// a new file in the old one's place.
-class OpenCounter
-{
-public:
-    explicit OpenCounter(const QString& path)
-        : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), name_(QFile::encodeName(QFileInfo(path).fileName()))
-    {
-        if (fd_ >= 0)
-            watch_ = inotify_add_watch(fd_, QFile::encodeName(QFileInfo(path).absolutePath()).constData(), IN_OPEN);
-    }
-    ~OpenCounter()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    [[nodiscard]] bool isValid() const { return fd_ >= 0 && watch_ >= 0; }
-    /// The openings since the last call.
-    int take()
-    {
-        int opens = 0;
-        alignas(inotify_event) char buffer[4096];
-        for (;;) {
-            const ssize_t got = ::read(fd_, buffer, sizeof buffer);
-            if (got <= 0)
-                return opens;
-            for (ssize_t at = 0; at < got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if ((event->mask & IN_OPEN) && event->len > 0 && name_ == event->name)
-                    ++opens;
-                at += ssize_t(sizeof(inotify_event) + event->len);
-            }
-        }
-    }
-
-private:
-    int fd_;
-    QByteArray name_;
-    int watch_ = -1;
 };
 
 template <typename T>
@@ -354,31 +313,83 @@ TEST_F(VaultControllerZorrelTest, ALockRightAfterTheSaveLeavesTheReminderPassWit
     }
 }
 
-TEST_F(VaultControllerZorrelTest, LockedListsThatArriveTogetherShareOneReadOfTheFile)
+// Keeps the version of the last list it was given, and counts how each list was answered.
+class CountingKeeper final : public ZorrelListKeeper
+{
+public:
+    bool reuse(const ZorrelListVersion& now) override
+    {
+        if (!(version == now))
+            return false;
+        ++reused;
+        return true;
+    }
+    void listed(const QList<PasswordEntry>& records, std::optional<ZorrelListVersion> at) override
+    {
+        ++taken;
+        version = std::move(at);
+        titles.clear();
+        for (const PasswordEntry& e : records)
+            titles.append(e.title);
+    }
+
+    std::optional<ZorrelListVersion> version;
+    QStringList titles;
+    int reused = 0;
+    int taken = 0;
+};
+
+TEST_F(VaultControllerZorrelTest, AKeptListHoldsOnlyUntilTheVaultOrItsFileChanges)
 {
     await(controller->zorrelCreate(*sessionKey, signIn("one")));
-    await(controller->zorrelCreate(*sessionKey, signIn("two")));
+    CountingKeeper keeper;
+    await(controller->zorrelListKept(*sessionKey, keeper));
+    await(controller->zorrelListKept(*sessionKey, keeper));
+    EXPECT_EQ(keeper.taken, 1);
+    EXPECT_EQ(keeper.reused, 1);
+    // Any change of the open vault, listed or not.
+    await(controller->upsertPassword(signIn("not listed")));
+    await(controller->zorrelListKept(*sessionKey, keeper));
+    EXPECT_EQ(keeper.taken, 2);
+    EXPECT_EQ(keeper.titles, QStringList{"one"});
+
+    // Locked: the file is not read again while it stays the same.
     controller->lock();
-    OpenCounter opens(vaultPath());
-    ASSERT_TRUE(opens.isValid());
+    await(controller->zorrelListKept(*sessionKey, keeper));
+    ASSERT_EQ(keeper.taken, 3);
+    ASSERT_TRUE(keeper.version);
+    EXPECT_EQ(keeper.version->source, ZorrelListVersion::Source::vaultFile);
+    for (int i = 0; i < 3; ++i)
+        await(controller->zorrelListKept(*sessionKey, keeper));
+    EXPECT_EQ(keeper.taken, 3);
+    EXPECT_EQ(keeper.reused, 4);
 
-    auto first = controller->zorrelList(*sessionKey);
-    auto second = controller->zorrelList(*sessionKey);
-    auto third = controller->zorrelList(*sessionKey);
-    const QList<PasswordEntry> a = await(std::move(first));
-    const QList<PasswordEntry> b = await(std::move(second));
-    const QList<PasswordEntry> c = await(std::move(third));
-    ASSERT_EQ(a.size(), 2);
-    EXPECT_EQ(b.size(), 2);
-    EXPECT_EQ(c.size(), 2);
-    EXPECT_EQ(b[1].title, "two");
-    EXPECT_EQ(opens.take(), 1);
-
-    // Once it has ended, the next list reads the file again and sees what was saved since.
+    // A save of this controller (another browser session's create)...
     await(controller->zorrelCreate(*sessionKey, signIn("three")));
-    opens.take();
-    EXPECT_EQ(await(controller->zorrelList(*sessionKey)).size(), 3);
-    EXPECT_EQ(opens.take(), 1);
+    await(controller->zorrelListKept(*sessionKey, keeper));
+    EXPECT_EQ(keeper.taken, 4);
+    EXPECT_EQ(keeper.titles, (QStringList{"one", "three"}));
+
+    // ...and a file written by another program: here with the same size and modification time.
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(vaultPath()).constData(), &before), 0);
+    Vault elsewhere = diskVault(*sessionKey);
+    elsewhere.passwords[0].title = QStringLiteral("0ne");
+    await(VaultStore(CryptoService::instance()).save(elsewhere, *sessionKey));
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(vaultPath()).constData(), times, 0), 0);
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(vaultPath()).constData(), &after), 0);
+    ASSERT_EQ(after.st_size, before.st_size);
+    await(controller->zorrelListKept(*sessionKey, keeper));
+    EXPECT_EQ(keeper.taken, 5);
+    EXPECT_EQ(keeper.titles, (QStringList{"0ne", "three"}));
+
+    // Once unlocked, the open vault is listed: what was read from the file does not serve it.
+    ASSERT_TRUE(await(controller->unlockWithPassword(masterPassword)));
+    await(controller->zorrelListKept(*sessionKey, keeper));
+    EXPECT_EQ(keeper.taken, 6);
+    EXPECT_EQ(keeper.version->source, ZorrelListVersion::Source::openVault);
 }
 
 TEST_F(VaultControllerZorrelTest, ALockedListSharesNothingWithAnotherKeyAndAFailedReadIsNotKept)

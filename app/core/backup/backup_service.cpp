@@ -5,6 +5,7 @@
 #include "core/platform/local_zone_pin.h"
 #include "core/storage/run_in_background.h"
 
+#include <memory>
 #include <utility>
 
 namespace quorin {
@@ -21,14 +22,11 @@ QCoro::Task<QByteArray> BackupService::exportBackup(AttachmentBytes attachments,
     const QByteArray salt = crypto_.newSalt();
     const SecretKey key = co_await crypto_.deriveKey(kdf, std::move(password), salt);
 
-    // The works are named: GCC 12 destroys a lambda written inside a co_await expression twice.
-    auto writePayload = [vault = std::move(vault), attachments = std::move(attachments)] {
-        return BackupFormat::writePayload(vault, attachments);
-    };
-    QByteArray plaintext = co_await runInBackground(std::move(writePayload));
-    QByteArray sealed = co_await crypto_.encrypt(std::move(plaintext), key);
-    auto writeFile = [createdAt, kdf, salt, sealed = std::move(sealed)] {
-        return BackupFormat::writeHeader(createdAt, kdf, salt, sealed);
+    // The work is named: GCC 12 destroys a lambda written inside a co_await expression twice.
+    const CryptoService* crypto = &crypto_;
+    auto writeFile = [createdAt, kdf, salt, key, crypto, vault = std::move(vault),
+                      attachments = std::move(attachments)]() mutable {
+        return BackupFormat::writeFile(createdAt, kdf, salt, vault, std::move(attachments), key, *crypto);
     };
     co_return co_await runInBackground(std::move(writeFile));
 }
@@ -36,13 +34,29 @@ QCoro::Task<QByteArray> BackupService::exportBackup(AttachmentBytes attachments,
 QCoro::Task<RestoreResult> BackupService::restore(QByteArray file, QString password)
 {
     LocalZonePin::follow();
-    auto readHeader = [file = std::move(file)] { return BackupFormat::readHeader(file); };
+    // The file's buffer passes from step to step by this pointer alone: a copy in a future's result
+    // would make the next step copy it before working in it.
+    auto buffer = std::make_shared<QByteArray>(std::move(file));
+    auto readHeader = [buffer] {
+        BackupHeader header = BackupFormat::readHeader(std::move(*buffer));
+        *buffer = std::move(header.sealedPayload);
+        header.sealedPayload = QByteArray();
+        return header;
+    };
     BackupHeader header = co_await runInBackground(std::move(readHeader));
     const SecretKey key =
         co_await crypto_.deriveKey(header.kdf, std::move(password), std::move(header.salt));
-    QByteArray plaintext = co_await crypto_.decrypt(std::move(header.sealedPayload), key);
-    auto readPayload = [plaintext = std::move(plaintext)] {
-        return BackupFormat::readPayload(plaintext);
+    const CryptoService* crypto = &crypto_;
+    auto readPayload = [crypto, key, buffer] {
+        // The payload is opened where it lies; its plaintext is wiped whatever happens next.
+        QByteArray& sealed = *buffer;
+        struct Wipe
+        {
+            QByteArray& bytes;
+            ~Wipe() { wipeBytes(bytes); }
+        } wipe{sealed};
+        crypto->openInPlace(sealed.data(), sealed.size(), key);
+        return BackupFormat::readPayload(sealed, CryptoService::overhead);
     };
     co_return co_await runInBackground(std::move(readPayload));
 }

@@ -31,6 +31,7 @@ qsizetype encodedSize(qsizetype n)
 
 void encodeInto(const char* data, qsizetype size, char* out)
 {
+    // Each group is read whole before its text is written (encodeInPlace counts on it).
     const auto* in = reinterpret_cast<const unsigned char*>(data);
     qsizetype i = 0;
     for (; i + 3 <= size; i += 3) {
@@ -74,13 +75,11 @@ qsizetype decodedSize(std::string_view text)
     return size / 4 * 3 - padding;
 }
 
-std::optional<QByteArray> decode(std::string_view text)
+bool decodeInto(std::string_view text, char* into)
 {
     if (text.size() % 4 != 0)
-        return std::nullopt;
-    const qsizetype outSize = decodedSize(text);
-    QByteArray out(outSize, Qt::Uninitialized);
-    auto* dst = reinterpret_cast<unsigned char*>(out.data());
+        return false;
+    auto* dst = reinterpret_cast<unsigned char*>(into);
     const auto* src = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t quads = text.size() / 4;
     for (std::size_t q = 0; q < quads; ++q, src += 4) {
@@ -89,14 +88,14 @@ std::optional<QByteArray> decode(std::string_view text)
         const bool last = q + 1 == quads;
         if (last && src[3] == '=') {
             if ((a | b) & 0xC0)
-                return std::nullopt;
+                return false;
             if (src[2] == '=') {
                 *dst++ = static_cast<unsigned char>((a << 2) | (b >> 4));
                 continue;
             }
             const std::uint8_t c = table[src[2]];
             if (c == invalid)
-                return std::nullopt;
+                return false;
             *dst++ = static_cast<unsigned char>((a << 2) | (b >> 4));
             *dst++ = static_cast<unsigned char>((b << 4) | (c >> 2));
             continue;
@@ -104,12 +103,30 @@ std::optional<QByteArray> decode(std::string_view text)
         const std::uint8_t c = table[src[2]];
         const std::uint8_t d = table[src[3]];
         if ((a | b | c | d) & 0xC0) // one of them is invalid: valid values are below 64
-            return std::nullopt;
+            return false;
         *dst++ = static_cast<unsigned char>((a << 2) | (b >> 4));
         *dst++ = static_cast<unsigned char>((b << 4) | (c >> 2));
         *dst++ = static_cast<unsigned char>((c << 6) | d);
     }
+    return true;
+}
+
+std::optional<QByteArray> decode(std::string_view text)
+{
+    if (text.size() % 4 != 0)
+        return std::nullopt;
+    QByteArray out(decodedSize(text), Qt::Uninitialized);
+    if (!decodeInto(text, out.data()))
+        return std::nullopt;
     return out;
+}
+
+void encodeInPlace(char* buffer, qsizetype n)
+{
+    // encodeInto reads each group before it writes the group's text. The bytes start at offset
+    // encodedSize(n) - n, which is at least the number of groups: the text of group k ends at
+    // 4k + 4, at or before offset + 3k + 3, where group k + 1 begins.
+    encodeInto(buffer + (encodedSize(n) - n), n, buffer);
 }
 
 } // namespace quorin::base64

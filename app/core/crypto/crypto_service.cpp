@@ -6,15 +6,19 @@
 #include <QCoroFuture>
 
 #include <argon2.h>
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace quorin {
 
@@ -153,6 +157,84 @@ QByteArray CryptoService::decryptNow(const QByteArray& sealed, const SecretKey& 
         throw DecryptionException::wrongKey();
     }
     return plaintext;
+}
+
+CryptoService::Sealer::Sealer(const CryptoService& crypto, const SecretKey& key)
+{
+    if (RAND_bytes(nonce_, static_cast<int>(nonceSize)) != 1)
+        throwOpenSsl("nonce");
+    CipherContext context = newContext();
+    if (EVP_EncryptInit_ex2(context.get(), crypto.cipher(), key.data(), nonce_, nullptr) != 1)
+        throwOpenSsl("init");
+    context_ = context.release();
+}
+
+CryptoService::Sealer::Sealer(Sealer&& other) noexcept : context_(std::exchange(other.context_, nullptr))
+{
+    std::copy(std::begin(other.nonce_), std::end(other.nonce_), nonce_);
+}
+
+CryptoService::Sealer::~Sealer()
+{
+    EVP_CIPHER_CTX_free(context_);
+}
+
+void CryptoService::Sealer::update(const char* in, qsizetype size, char* out)
+{
+    for (qsizetype done = 0; done < size;) {
+        const int slice = static_cast<int>(std::min(sliceSize, size - done));
+        int written = 0;
+        if (EVP_EncryptUpdate(context_, reinterpret_cast<unsigned char*>(out + done), &written,
+                              reinterpret_cast<const unsigned char*>(in + done), slice)
+            != 1)
+            throwOpenSsl("update");
+        done += written;
+    }
+}
+
+void CryptoService::Sealer::finish(unsigned char* tag)
+{
+    unsigned char none[16];
+    int finalLength = 0;
+    if (EVP_EncryptFinal_ex(context_, none, &finalLength) != 1)
+        throwOpenSsl("final");
+    if (EVP_CIPHER_CTX_ctrl(context_, EVP_CTRL_GCM_GET_TAG, static_cast<int>(tagSize), tag) != 1)
+        throwOpenSsl("tag");
+}
+
+void CryptoService::openInPlace(char* sealed, qsizetype size, const SecretKey& key) const
+{
+    if (size < overhead)
+        throw DecryptionException::tooShort();
+    auto* nonce = reinterpret_cast<unsigned char*>(sealed);
+    unsigned char* tag = nonce + nonceSize;
+    unsigned char* text = tag + tagSize;
+    const qsizetype length = size - overhead;
+    // Unverified output is never handed out.
+    const auto wipe = [&] { OPENSSL_cleanse(text, static_cast<std::size_t>(length)); };
+
+    CipherContext context = newContext();
+    if (EVP_DecryptInit_ex2(context.get(), cipher(), key.data(), nonce, nullptr) != 1)
+        throwOpenSsl("init");
+    for (qsizetype done = 0; done < length;) {
+        const int slice = static_cast<int>(std::min(sliceSize, length - done));
+        int written = 0;
+        if (EVP_DecryptUpdate(context.get(), text + done, &written, text + done, slice) != 1) {
+            wipe();
+            throwOpenSsl("update");
+        }
+        done += written;
+    }
+    if (EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(tagSize), tag) != 1) {
+        wipe();
+        throwOpenSsl("tag");
+    }
+    int finalLength = 0;
+    if (EVP_DecryptFinal_ex(context.get(), text + length, &finalLength) != 1) {
+        wipe();
+        ERR_clear_error();
+        throw DecryptionException::wrongKey();
+    }
 }
 
 QCoro::Task<QByteArray> CryptoService::encrypt(QByteArray plaintext, const SecretKey& key)

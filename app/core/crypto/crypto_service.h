@@ -62,6 +62,39 @@ public:
     /// The same as encrypt/decrypt, on the calling thread (for code already on a worker).
     [[nodiscard]] QByteArray encryptNow(const QByteArray& plaintext, const SecretKey& key) const;
     [[nodiscard]] QByteArray decryptNow(const QByteArray& sealed, const SecretKey& key) const;
+
+    /// Seals a plaintext that is handed over in pieces, so that it need never be held whole: the
+    /// layout of encrypt (nonce, tag, ciphertext), written by the caller where it wants it. On the
+    /// calling thread.
+    class Sealer
+    {
+    public:
+        Sealer(Sealer&& other) noexcept;
+        Sealer(const Sealer&) = delete;
+        Sealer& operator=(const Sealer&) = delete;
+        Sealer& operator=(Sealer&&) = delete;
+        ~Sealer();
+
+        /// The fresh random nonce, nonceSize bytes.
+        [[nodiscard]] const unsigned char* nonce() const { return nonce_; }
+        /// Encrypts the next size bytes of the plaintext from in to out (out may be in).
+        void update(const char* in, qsizetype size, char* out);
+        /// Ends the plaintext and writes the tagSize bytes of the tag to tag.
+        void finish(unsigned char* tag);
+
+    private:
+        friend class CryptoService;
+        Sealer(const CryptoService& crypto, const SecretKey& key);
+
+        EVP_CIPHER_CTX* context_ = nullptr;
+        unsigned char nonce_[nonceSize] = {};
+    };
+
+    [[nodiscard]] Sealer sealer(const SecretKey& key) const { return Sealer(*this, key); }
+
+    /// decryptNow where the sealed bytes lie: the plaintext takes the ciphertext's place (from
+    /// overhead on). Throws DecryptionException as decryptNow does, with the bytes wiped.
+    void openInPlace(char* sealed, qsizetype size, const SecretKey& key) const;
     /// The derivation itself, on the calling thread (the worker's body).
     [[nodiscard]] static SecretKey deriveNow(const DeriveRequest& request);
 

@@ -79,6 +79,33 @@ qsizetype RegularFile::read(char* buffer, qsizetype capacity)
     }
 }
 
+FileStamp RegularFile::stamp(qsizetype headBytes) const
+{
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0)
+        throw FileSystemException(QStringLiteral("Cannot read file"), path_, errno);
+    FileStamp stamp;
+    stamp.device = static_cast<quint64>(status.st_dev);
+    stamp.inode = static_cast<quint64>(status.st_ino);
+    stamp.size = static_cast<qint64>(status.st_size);
+    stamp.modifiedNs = qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+    stamp.changedNs = qint64(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec;
+    stamp.head = QByteArray(headBytes, Qt::Uninitialized);
+    qsizetype total = 0;
+    while (total < headBytes) {
+        const ssize_t got = ::pread(fd_, stamp.head.data() + total, static_cast<size_t>(headBytes - total), total);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw FileSystemException(QStringLiteral("Cannot read file"), path_, errno);
+        if (got == 0)
+            break;
+        total += got;
+    }
+    stamp.head.truncate(total);
+    return stamp;
+}
+
 QByteArray RegularFile::readAtMost(qint64 maxBytes)
 {
     // Sized for what the file held at open, never more than asked: a huge file costs no memory.

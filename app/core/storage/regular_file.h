@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/storage/file_stamp.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -36,6 +38,8 @@ public:
     [[nodiscard]] QByteArray readAtMost(qint64 maxBytes);
     /// Reads up to capacity bytes into buffer; 0 at the end of the file.
     [[nodiscard]] qsizetype read(char* buffer, qsizetype capacity);
+    /// The file as it is now, with its first headBytes bytes (read without moving the position).
+    [[nodiscard]] FileStamp stamp(qsizetype headBytes) const;
 
 private:
     RegularFile(int fd, QString path, qint64 size);

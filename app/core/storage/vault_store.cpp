@@ -4,6 +4,7 @@
 #include "core/storage/app_paths.h"
 #include "core/storage/durable_file.h"
 #include "core/storage/file_system_exception.h"
+#include "core/storage/regular_file.h"
 #include "core/storage/run_in_background.h"
 #include "core/storage/sealed_file.h"
 
@@ -54,6 +55,19 @@ QCoro::Task<void> VaultStore::save(Vault vault, SecretKey key)
     co_await runInBackground(std::move(work));
 }
 
+Vault VaultStore::open(const QByteArray& sealed, const SecretKey& key, const CryptoService& crypto)
+{
+    if (sealed.isEmpty())
+        return Vault{};
+    QByteArray plaintext = crypto.decryptNow(sealed, key);
+    struct Wipe
+    {
+        QByteArray& bytes;
+        ~Wipe() { wipeBytes(bytes); }
+    } wipe{plaintext};
+    return Vault::fromJsonText(std::string_view(plaintext.constData(), static_cast<size_t>(plaintext.size())));
+}
+
 QCoro::Task<Vault> VaultStore::load(SecretKey key)
 {
     LocalZonePin::follow();
@@ -61,19 +75,34 @@ QCoro::Task<Vault> VaultStore::load(SecretKey key)
     CryptoService* crypto = &crypto_;
     auto work = [key, path, crypto] {
         const std::optional<QByteArray> sealed = readSealedFile(path, maxFileSize);
-        if (!sealed || sealed->isEmpty())
-            return Vault{};
-        QByteArray plaintext = crypto->decryptNow(*sealed, key);
-        struct Wipe
-        {
-            QByteArray& bytes;
-            ~Wipe() { wipeBytes(bytes); }
-        } wipe{plaintext};
-        return Vault::fromJsonText(
-            std::string_view(plaintext.constData(), static_cast<size_t>(plaintext.size())));
+        return sealed ? open(*sealed, key, *crypto) : Vault{};
     };
     Vault vault = co_await runInBackground(std::move(work));
     co_return vault;
+}
+
+QCoro::Task<StampedVault> VaultStore::loadStamped(SecretKey key)
+{
+    LocalZonePin::follow();
+    const QString path = co_await AppPaths::vaultFile();
+    CryptoService* crypto = &crypto_;
+    auto work = [key, path, crypto] {
+        const std::optional<StampedBytes> sealed = readStampedSealedFile(path, maxFileSize, CryptoService::overhead);
+        if (!sealed)
+            return StampedVault{};
+        return StampedVault{open(sealed->bytes, key, *crypto), sealed->stamp};
+    };
+    StampedVault loaded = co_await runInBackground(std::move(work));
+    co_return loaded;
+}
+
+QCoro::Task<std::optional<FileStamp>> VaultStore::stamp()
+{
+    const QString path = co_await AppPaths::vaultFile();
+    const std::optional<RegularFile> file = RegularFile::openIfExists(path, RegularFile::Links::follow);
+    if (!file)
+        co_return std::nullopt;
+    co_return file->stamp(CryptoService::overhead);
 }
 
 QCoro::Task<void> VaultStore::deleteVault()

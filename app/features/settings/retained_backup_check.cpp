@@ -86,16 +86,15 @@ QCoro::Task<> RetainedBackupCheck::verifyWritten(QString path, QByteArray writte
             return ReadBack{{}, file.errorString()};
         return ReadBack{file.readAll(), {}};
     };
-    const ReadBack read = co_await runInBackground(std::move(readBack));
+    ReadBack read = co_await runInBackground(std::move(readBack));
     if (!read.error.isEmpty())
         //% "The saved backup cannot be read back: %1"
         throw RetainedBackupException(qtTrId("settings.backupUnreadable").arg(read.error));
     if (read.bytes != written)
         //% "The saved backup differs from what was written"
         throw RetainedBackupException(qtTrId("settings.backupDiffers"));
-    const QByteArray& bytes = read.bytes;
     BackupService backups;
-    const RestoreResult restored = co_await backups.restore(bytes, std::move(password));
+    const RestoreResult restored = co_await backups.restore(std::move(read.bytes), std::move(password));
     if (recordIds(restored.vault) != recordIds(expected))
         //% "The saved backup does not hold the current data"
         throw RetainedBackupException(qtTrId("settings.backupMismatch"));

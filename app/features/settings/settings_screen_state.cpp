@@ -512,7 +512,7 @@ QCoro::Task<> SettingsScreenState::restoreBackupFlow()
         const QString path = files->first();
         // Named, not a temporary inside the co_await: GCC 12 destroys such a capture twice.
         auto read = [path] { return readWholeFile(path); };
-        const QByteArray bytes = co_await runInBackground(std::move(read));
+        QByteArray bytes = co_await runInBackground(std::move(read));
         if (!self)
             co_return;
         const std::optional<QString> password = co_await self->passphrase_->showPassphraseDialog(prompt);
@@ -520,7 +520,8 @@ QCoro::Task<> SettingsScreenState::restoreBackupFlow()
             co_return;
         self->changeBusy(1);
         try {
-            co_await self->vault_->restoreBackup(bytes, *password);
+            // Handed over: the restore opens the file in its own buffer.
+            co_await self->vault_->restoreBackup(std::move(bytes), *password);
             restored = true;
         } catch (const DecryptionException&) {
             wrongPassword = true;

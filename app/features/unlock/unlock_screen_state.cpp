@@ -379,7 +379,7 @@ QCoro::Task<> UnlockScreenState::restoreFlow()
         showSnackBar(qtTrId("restore.failed").arg(file.errorString()));
         co_return;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         showSnackBar(qtTrId("restore.failed").arg(file.errorString()));
         co_return;
@@ -396,7 +396,7 @@ QCoro::Task<> UnlockScreenState::restoreFlow()
     self->setBusy(true);
     std::optional<QString> failure;
     try {
-        co_await vault->setupAndRestore(bytes, *backupPassword);
+        co_await vault->setupAndRestore(std::move(bytes), *backupPassword);
     } catch (const DecryptionException&) {
         failure = qtTrId("restore.wrongPassword");
     } catch (const InvalidBackupException&) {

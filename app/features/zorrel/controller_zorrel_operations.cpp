@@ -10,6 +10,11 @@ QCoro::Task<QList<PasswordEntry>> ControllerZorrelOperations::zorrelList(SecretK
     co_return co_await controller_.zorrelList(std::move(key));
 }
 
+QCoro::Task<void> ControllerZorrelOperations::zorrelListKept(SecretKey key, ZorrelListKeeper& keeper)
+{
+    co_await controller_.zorrelListKept(std::move(key), keeper);
+}
+
 QCoro::Task<void> ControllerZorrelOperations::zorrelCreate(SecretKey key, PasswordEntry entry)
 {
     co_await controller_.zorrelCreate(std::move(key), std::move(entry));
@@ -36,15 +41,11 @@ bool ControllerZorrelOperations::isForeignSessionKey(const SecretKey& key) const
     return controller_.isForeignSessionKey(key);
 }
 
-std::optional<quint64> ControllerZorrelOperations::openVaultGeneration(const SecretKey& key) const
-{
-    return controller_.openVaultGeneration(key);
-}
-
-void endSessionsOnMasterKeyChange(VaultController& controller, ZorrelService& service)
+void followVaultController(VaultController& controller, ZorrelService& service)
 {
     QObject::connect(&controller, &VaultController::masterKeyReplaced, &service,
                      &ZorrelService::destroyAllSessions);
+    QObject::connect(&controller, &VaultController::locked, &service, &ZorrelService::dropKeptLists);
 }
 
 } // namespace quorin

@@ -106,26 +106,46 @@ QCoro::Task<std::optional<SecretKey>> ZorrelApi::unlock(QString password)
     }
 }
 
-QCoro::Task<QByteArray> ZorrelApi::listEntries(SecretKey key)
+namespace {
+
+// Hands the slot's kept answer to the list, and keeps the answer built from a fresh one.
+class SlotKeeper final : public ZorrelListKeeper
 {
-    const std::optional<quint64> before = vault_.openVaultGeneration(key);
-    if (!before)
-        keptList_.reset(); // locked: the records' text is not kept in memory either
-    else if (keptList_ && keptList_->generation == *before) {
-        // A copy: QCoro 0.8 moves from an lvalue given to co_return.
-        QByteArray kept = keptList_->text;
-        co_return kept;
+public:
+    explicit SlotKeeper(ZorrelListSlot& slot) : slot_(slot) {}
+
+    bool reuse(const ZorrelListVersion& version) override
+    {
+        const ZorrelKeptList* kept = slot_.kept ? slot_.kept() : nullptr;
+        if (!kept || !(kept->version == version))
+            return false;
+        body = kept->body;
+        return true;
     }
-    const SecretKey asked = key;
-    const QList<PasswordEntry> entries = co_await vault_.zorrelList(std::move(key));
-    QByteArray text = buildList(entries);
-    // Kept only when the vault did not change while the records were taken.
-    if (before && vault_.openVaultGeneration(asked) == before)
-        keptList_ = KeptList{*before, text};
-    co_return text;
+
+    void listed(const QList<PasswordEntry>& records, std::optional<ZorrelListVersion> version) override
+    {
+        body = ZorrelApi::listBody(records);
+        if (version && slot_.keep)
+            slot_.keep(ZorrelKeptList{*version, body});
+    }
+
+    QByteArray body;
+
+private:
+    ZorrelListSlot& slot_;
+};
+
+} // namespace
+
+QCoro::Task<QByteArray> ZorrelApi::listEntries(SecretKey key, ZorrelListSlot slot)
+{
+    SlotKeeper keeper(slot);
+    co_await vault_.zorrelListKept(std::move(key), keeper);
+    co_return keeper.body;
 }
 
-QByteArray ZorrelApi::buildList(const QList<PasswordEntry>& entries) const
+QByteArray ZorrelApi::listBody(const QList<PasswordEntry>& entries)
 {
     // Sorted by pointer, latest update first: the records themselves stay where they are.
     std::vector<const PasswordEntry*> order;
@@ -136,15 +156,16 @@ QByteArray ZorrelApi::buildList(const QList<PasswordEntry>& entries) const
                      [](const PasswordEntry* a, const PasswordEntry* b) {
                          return a->updatedAt > b->updatedAt;
                      });
+    static constexpr char head[] = "{\"entries\":[";
     QByteArray out;
     out.reserve(64 + entries.size() * 256);
-    out += '[';
+    out += head;
     for (const PasswordEntry* entry : order) {
-        if (out.size() > 1)
+        if (out.size() > qsizetype(sizeof head) - 1)
             out += ',';
         appendListJson(out, *entry);
     }
-    out += ']';
+    out += "]}";
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/zorrel/zorrel_kept_list.h"
 #include "features/zorrel/zorrel_vault_operations.h"
 
 #include "core/crypto/secret_key.h"
@@ -39,6 +40,16 @@ struct ZorrelEntryFields
     [[nodiscard]] static ZorrelEntryFields fromBody(const Json& body);
 };
 
+/// Where one session keeps its list answer between requests. Both are called in the list's turn on
+/// the vault controller's chain; either may be empty (nothing is kept).
+struct ZorrelListSlot
+{
+    /// The answer kept now, or null.
+    std::function<const ZorrelKeptList*()> kept;
+    /// Keeps a new answer in place of the one before.
+    std::function<void(ZorrelKeptList)> keep;
+};
+
 /// Turns browser-vault API calls into the vault controller's browser-vault operations, each with
 /// the session's key. Takes the request's parsed body (none when it was missing or not a JSON
 /// object) and answers with a status and JSON; the HTTP side (routes, headers, sessions) is the
@@ -55,10 +66,10 @@ public:
 
     /// The data key, or none on any failure.
     QCoro::Task<std::optional<SecretKey>> unlock(QString password);
-    /// The browser-vault records, latest update first: the compact JSON text of the array of their
-    /// entry objects, written straight out (the page asks for it often, and it can be long). The
-    /// open vault's answer is kept until the vault changes (ZorrelVaultOperations::openVaultGeneration).
-    QCoro::Task<QByteArray> listEntries(SecretKey key);
+    /// The browser-vault records, latest update first: the body {"entries": [their entry objects]},
+    /// written straight out (the page asks for it often, and it can be long). The answer is kept in
+    /// the slot and given again for as long as the vault stays at the version it was built from.
+    QCoro::Task<QByteArray> listEntries(SecretKey key, ZorrelListSlot slot = {});
     /// 200 {"entry": the entry object}; 400 {"error":"invalid"} without a body, when the title is
     /// blank or the url is not a safe site address.
     QCoro::Task<ZorrelReply> createEntry(SecretKey key, std::optional<Json> body);
@@ -75,19 +86,12 @@ public:
     /// Appends the compact JSON text of toListJson(entry) to out.
     static void appendListJson(QByteArray& out, const PasswordEntry& entry);
 
+    /// The body of the list answer for these records.
+    [[nodiscard]] static QByteArray listBody(const QList<PasswordEntry>& entries);
+
 private:
-    /// The list text of the open vault at one generation.
-    struct KeptList
-    {
-        quint64 generation = 0;
-        QByteArray text;
-    };
-
-    QByteArray buildList(const QList<PasswordEntry>& entries) const;
-
     ZorrelVaultOperations& vault_;
     Unlocker unlocker_;
-    std::optional<KeptList> keptList_;
 };
 
 } // namespace quorin

@@ -245,6 +245,11 @@ void ZorrelService::destroyAllSessions()
     sessions_.destroyAll();
 }
 
+void ZorrelService::dropKeptLists()
+{
+    sessions_.dropKeptLists();
+}
+
 void ZorrelService::json(HttpResponse& response, const Json& value)
 {
     response.setHeader("Content-Type", "application/json");
@@ -353,10 +358,15 @@ QCoro::Task<void> ZorrelService::routeApi(const HttpRequest& request, HttpRespon
         co_return;
     }
     if (method == "GET" && path == "/api/entries") {
-        const QByteArray entries = co_await api_.listEntries(key);
+        const QString sessionId = session->sessionId;
+        ZorrelListSlot slot{
+            .kept = [this, sessionId] { return sessions_.keptList(sessionId); },
+            .keep = [this, sessionId](ZorrelKeptList list) { sessions_.keepList(sessionId, std::move(list)); },
+        };
+        const QByteArray body = co_await api_.listEntries(key, std::move(slot));
         response.status = 200;
         response.setHeader("Content-Type", "application/json");
-        response.body = "{\"entries\":" + entries + '}';
+        response.body = body;
         co_return;
     }
     if (method == "POST" && path == "/api/entries") {

@@ -79,6 +79,8 @@ public:
 
     /// For the vault controller: a factory reset or a master-password change ends every session.
     void destroyAllSessions();
+    /// For the vault controller: at a lock, the sessions drop the list answers they keep.
+    void dropKeptLists();
 
     QCoro::Task<void> safeHandle(const HttpRequest& request, HttpResponse& response);
     QCoro::Task<void> handle(const HttpRequest& request, HttpResponse& response);

@@ -36,7 +36,35 @@ std::optional<ZorrelSession> ZorrelSessions::validate(std::optional<QByteArrayVi
         return std::nullopt;
     }
     session.expiresAt = now + lifetime;
-    return session;
+    return ZorrelSession{session.sessionId, session.key, session.expiresAt};
+}
+
+// Both take the id of a session that validate() has let in: no need to compare in constant time.
+const ZorrelKeptList* ZorrelSessions::keptList(const QString& sessionId) const
+{
+    for (const ZorrelSession& session : sessions_) {
+        if (session.sessionId == sessionId)
+            return session.keptList ? &*session.keptList : nullptr;
+    }
+    return nullptr;
+}
+
+void ZorrelSessions::keepList(const QString& sessionId, ZorrelKeptList list)
+{
+    const Clock::Instant now = clock_.now();
+    for (ZorrelSession& session : sessions_) {
+        if (session.sessionId == sessionId) {
+            if (now <= session.expiresAt)
+                session.keptList = std::move(list);
+            return;
+        }
+    }
+}
+
+void ZorrelSessions::dropKeptLists()
+{
+    for (ZorrelSession& session : sessions_)
+        session.keptList.reset();
 }
 
 void ZorrelSessions::destroy(const QString& sessionId)

@@ -27,8 +27,16 @@ public:
     /// app's back-off).
     const ZorrelSession& create(const SecretKey& key);
     /// The live session with that id, its expiry moved on; none for no id, an unknown id or an
-    /// expired one (which is destroyed). Ids are compared in constant time.
+    /// expired one (which is destroyed). Ids are compared in constant time. The copy carries no
+    /// kept list (keptList() reads it where it is kept).
     [[nodiscard]] std::optional<ZorrelSession> validate(std::optional<QByteArrayView> sessionId);
+    /// The list answer kept for that session; null when it keeps none or is gone.
+    [[nodiscard]] const ZorrelKeptList* keptList(const QString& sessionId) const;
+    /// Keeps a list answer for a live session, in place of the one before; nothing for a session
+    /// that is gone or past its expiry.
+    void keepList(const QString& sessionId, ZorrelKeptList list);
+    /// Every session drops its kept list (the app locked).
+    void dropKeptLists();
     void destroy(const QString& sessionId);
     /// Every key wiped, no session left.
     void destroyAll();

@@ -2,6 +2,7 @@
 
 #include "core/crypto/secret_key.h"
 #include "data/models/password_entry.h"
+#include "state/zorrel_listing.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -40,13 +41,12 @@ public:
     /// before the vault was reset and set up anew, so it must not reach the new vault.
     [[nodiscard]] virtual bool isForeignSessionKey(const SecretKey& key) const = 0;
 
-    /// While the operations with this key work on the app's open vault: a number that moves on
-    /// with every change of it, so that an answer built from it can be kept until it moves. None
-    /// when there is no such vault (locked) or no such number.
-    [[nodiscard]] virtual std::optional<quint64> openVaultGeneration(const SecretKey& key) const
+    /// zorrelList for a caller that keeps its answer between requests (VaultController::
+    /// zorrelListKept). Here: the records of zorrelList, never to be kept.
+    virtual QCoro::Task<void> zorrelListKept(SecretKey key, ZorrelListKeeper& keeper)
     {
-        Q_UNUSED(key);
-        return std::nullopt;
+        const QList<PasswordEntry> records = co_await zorrelList(std::move(key));
+        keeper.listed(records, std::nullopt);
     }
 };
 

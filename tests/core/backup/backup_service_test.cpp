@@ -453,6 +453,71 @@ TEST(BackupService, IndependentBackupsRestoreInTheApp)
     }
 }
 
+TEST(BackupService, RoundTripsAttachmentsOfEverySizeAroundItsPieces)
+{
+    // Sizes around the pieces the export encodes at a time (768 KiB), in every remainder of three,
+    // so the sealed payload's length does too.
+    BackupService service;
+    AttachmentBytes attachments;
+    Vault vault;
+    for (const qsizetype size : {0, 1, 2, 3, 4, 786431, 786432, 786433, 786434, 3 * 786432 + 2}) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>((i * 131 + size) & 0xFF);
+        const QString id = QStringLiteral("att-%1").arg(size);
+        attachments.emplace_back(id, bytes);
+        vault.archives.append(ArchiveEntry(id, "", std::nullopt, {Attachment{.id = id, .fileName = id + ".zip"}}));
+        const QByteArray file = await(service.exportBackup(attachments, password, vault));
+        const RestoreResult restored = restore(file);
+        EXPECT_EQ(restored.vault, vault) << size;
+        EXPECT_EQ(restored.attachments, attachments) << size;
+    }
+}
+
+TEST(BackupService, AFileHandedOverIsReadInItsOwnBufferAndASharedOneIsLeftAsItIs)
+{
+    BackupService service;
+    const Vault vault = sampleVault();
+    const QByteArray file = await(service.exportBackup(sampleAttachments(), password, vault));
+    const QByteArray kept(file.constData(), file.size());
+    QByteArray tampered = file;
+    tampered[tampered.size() - 10] = tampered[tampered.size() - 10] == 'A' ? 'B' : 'A';
+    // An escape in the payload's text is legal JSON: that file is read from a decoded copy.
+    const qsizetype slash = file.indexOf('/', file.indexOf("\"payload\""));
+    ASSERT_GT(slash, 0);
+    const QByteArray escaped = QByteArray(file).insert(slash, '\\');
+
+    const RestoreResult shared = restore(file);
+    EXPECT_EQ(file, kept);
+    struct Case
+    {
+        const char* name;
+        QByteArray file;
+        QString password;
+        enum { restores, wrongPassword, parseFailure } expected;
+    };
+    const Case cases[] = {
+        {"handed over", file, password, Case::restores},
+        {"escaped payload", escaped, password, Case::restores},
+        {"wrong password", file, "wrong password", Case::wrongPassword},
+        {"tampered", tampered, password, Case::wrongPassword},
+        {"payload not Base64", QByteArray(file).replace(file.size() - 6, 1, "$"), password, Case::parseFailure},
+    };
+    for (const Case& c : cases) {
+        QByteArray alone(c.file.constData(), c.file.size()); // its only copy, moved in
+        try {
+            const RestoreResult restored = await(service.restore(std::move(alone), c.password));
+            EXPECT_EQ(c.expected, Case::restores) << c.name;
+            EXPECT_EQ(restored.vault, shared.vault) << c.name;
+            EXPECT_EQ(restored.attachments, shared.attachments) << c.name;
+        } catch (const DecryptionException& error) {
+            EXPECT_EQ(c.expected, Case::wrongPassword) << c.name << ": " << error.what();
+        } catch (const FormatException& error) {
+            EXPECT_EQ(c.expected, Case::parseFailure) << c.name << ": " << error.what();
+        }
+    }
+}
+
 TEST(BackupService, SuggestsANameFromTheLocalTime)
 {
     EXPECT_EQ(BackupService::suggestedFileName(QDateTime(QDate(2027, 3, 1), QTime(9, 5))),

@@ -30,3 +30,21 @@ TEST(Base64, RefusesWhatIsNotPaddedStandardBase64)
     EXPECT_EQ(base64::decode("aA=="), QByteArray("h"));
     EXPECT_EQ(base64::decode(""), QByteArray());
 }
+
+TEST(Base64, EncodesAndDecodesInTheirOwnBuffer)
+{
+    QByteArray bytes;
+    for (int size = 0; size <= 70; ++size) {
+        // The bytes at the end of a buffer of the text's size become the text.
+        QByteArray buffer(base64::encodedSize(size) - size, '?');
+        buffer.append(bytes);
+        base64::encodeInPlace(buffer.data(), size);
+        EXPECT_EQ(buffer, bytes.toBase64()) << size;
+        // The text decodes to the start of its own buffer.
+        ASSERT_TRUE(base64::decodeInto(buffer.toStdString(), buffer.data())) << size;
+        EXPECT_EQ(buffer.left(size), bytes) << size;
+        bytes.append(static_cast<char>(size * 37 + 200));
+    }
+    std::string refused = "AAAA$AAA";
+    EXPECT_FALSE(base64::decodeInto(refused, refused.data()));
+}

@@ -8,6 +8,12 @@
 #include "support/vault_controller_fixture.h"
 #include "support/http_test_client.h"
 
+#include <QPromise>
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
 using namespace quorin;
 using namespace quorin::test;
 
@@ -27,7 +33,7 @@ protected:
         options.throttle = &throttle;
         options.unlocker = ZorrelService::keyManagerUnlocker(secrets, [] { return AppPaths::keyfile(); });
         service = std::make_unique<ZorrelService>(*operations, std::move(options));
-        endSessionsOnMasterKeyChange(*controller, *service);
+        followVaultController(*controller, *service);
         ASSERT_TRUE(await(service->start()));
     }
 
@@ -123,7 +129,66 @@ TEST_F(ControllerZorrelOperationsTest, APasswordChangeOrAFactoryResetEndsEverySe
     EXPECT_FALSE(openSession(masterPassword)); // no key file any more
 }
 
-// ---- the list answer kept between changes
+// ---- the list answer kept between requests
+
+TEST_F(ControllerZorrelOperationsTest, AKeptListGoesWithItsSessionAndAtEveryLock)
+{
+    using Event = std::function<void(const QByteArray& session)>;
+    const std::vector<std::pair<const char*, Event>> events{
+        {"the app locks", [this](const QByteArray&) { controller->lock(); }},
+        {"the session locks", [this](const QByteArray& session) { call("POST", "/api/lock", session); }},
+        {"the session expires",
+         [this](const QByteArray&) {
+             clock.advance(std::chrono::seconds(301));
+             service->sessions().sweepExpired();
+         }},
+        {"the server stops",
+         [this](const QByteArray&) {
+             await(service->stop());
+             ASSERT_TRUE(await(service->start()));
+         }},
+        {"the master password changes",
+         [this](const QByteArray&) {
+             await(controller->changeMasterPassword(masterPassword, QStringLiteral("a new master password")));
+             await(controller->changeMasterPassword(QStringLiteral("a new master password"), masterPassword));
+         }},
+        {"a factory reset", [this](const QByteArray&) { EXPECT_TRUE(await(controller->factoryReset()).complete()); }},
+    };
+    const QByteArray created =
+        R"({"title":"Bank","url":"https://bank.example","userId":"kim","password":"pw-1","note":""})";
+    for (const auto& [name, event] : events) {
+        SCOPED_TRACE(name);
+        for (const bool locked : {false, true}) {
+            SCOPED_TRACE(locked ? "app locked" : "app unlocked");
+            if (locked) {
+                controller->lock();
+            } else if (controller->status() != AppStatus::unlocked) {
+                ASSERT_TRUE(await(controller->unlockWithPassword(masterPassword)));
+            }
+            const std::optional<QByteArray> session = openSession(masterPassword);
+            ASSERT_TRUE(session);
+            ASSERT_EQ(call("POST", "/api/entries", session, created).status, 200);
+            ASSERT_EQ(call("GET", "/api/entries", session).status, 200);
+            ASSERT_TRUE(service->sessions().keptList(QString::fromLatin1(*session)));
+
+            event(*session);
+
+            EXPECT_FALSE(service->sessions().keptList(QString::fromLatin1(*session)));
+            if (std::string_view(name) == "a factory reset")
+                break; // no key file is left to open a session with
+        }
+    }
+}
+
+TEST_F(ControllerZorrelOperationsTest, AnExpiredSessionKeepsNoList)
+{
+    const std::optional<QByteArray> session = openSession(masterPassword);
+    ASSERT_TRUE(session);
+    const QString id = QString::fromLatin1(*session);
+    clock.advance(std::chrono::seconds(301));
+    service->sessions().keepList(id, ZorrelKeptList{ZorrelListVersion{}, QByteArray("{}")});
+    EXPECT_FALSE(service->sessions().keptList(id));
+}
 
 class ZorrelListCacheTest : public VaultControllerFixture
 {
@@ -161,6 +226,16 @@ protected:
                              PasswordEntryOptions{.userId = "me", .url = "https://example.org", .categoryId = zorrel.id});
     }
 
+    /// One session's place for its kept answer.
+    ZorrelListSlot slot()
+    {
+        return {.kept = [this] { return kept ? &*kept : nullptr; },
+                .keep = [this](ZorrelKeptList list) { kept = std::move(list); }};
+    }
+
+    /// The list as the session keeping its answer in kept gets it.
+    QCoro::Task<QByteArray> list() { return api->listEntries(*key, slot()); }
+
     /// The list as an API that keeps nothing answers it now.
     QByteArray freshList()
     {
@@ -168,11 +243,22 @@ protected:
         return await(fresh.listEntries(*key));
     }
 
+    static QStringList titles(const QByteArray& body)
+    {
+        QStringList listed;
+        const Json answer = Json::parse(body.toStdString());
+        for (const Json& entry : answer.at("entries"))
+            listed.append(QString::fromStdString(entry.at("title").get<std::string>()));
+        listed.sort();
+        return listed;
+    }
+
     [[nodiscard]] QString firstListedId() const { return controller->vault().passwords.first().id; }
 
     std::optional<SecretKey> key;
     std::unique_ptr<ControllerZorrelOperations> operations;
     std::unique_ptr<ZorrelApi> api;
+    std::optional<ZorrelKeptList> kept;
     MemoCategory zorrel{QString()};
     MemoCategory other{QString()};
     std::optional<ArchiveEntry> archive;
@@ -231,33 +317,58 @@ TEST_F(ZorrelListCacheTest, EveryKindOfChangeGivesTheNextListAfresh)
         SCOPED_TRACE(name);
         if (std::string_view(name) == "restoreBackup")
             await(controller->deletePassword(firstListedId()));
-        const QByteArray before = await(api->listEntries(*key));
+        const QByteArray before = await(list());
         ASSERT_EQ(before, freshList());
-        const std::optional<quint64> generation = controller->openVaultGeneration(*key);
-        ASSERT_TRUE(generation);
+        ASSERT_TRUE(kept);
+        const ZorrelListVersion version = kept->version;
 
         change();
 
-        EXPECT_NE(controller->openVaultGeneration(*key), generation);
-        EXPECT_EQ(await(api->listEntries(*key)), freshList());
+        EXPECT_EQ(await(list()), freshList());
+        EXPECT_NE(kept->version, version);
     }
 }
 
 TEST_F(ZorrelListCacheTest, TheKeptAnswerServesOnlyTheOpenVaultsOwnKey)
 {
-    const QByteArray listed = await(api->listEntries(*key));
+    const QByteArray listed = await(list());
     ASSERT_GT(listed.size(), 100);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(await(api->listEntries(*key)), listed); // the kept text, again and again
+        EXPECT_EQ(await(list()), listed); // the kept text, again and again
     // While unlocked under the data key, another key is refused rather than served.
     const SecretKey other = SecretKey::fromBytes(QByteArray(32, '\x5a'));
-    EXPECT_FALSE(operations->openVaultGeneration(other));
-    EXPECT_ANY_THROW(await(api->listEntries(other)));
+    EXPECT_ANY_THROW(await(api->listEntries(other, slot())));
 
     // Locked: the file is read, and gives what the open vault gave.
     controller->lock();
-    EXPECT_FALSE(operations->openVaultGeneration(*key));
-    EXPECT_EQ(await(api->listEntries(*key)), listed);
+    EXPECT_EQ(await(list()), listed);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->version.source, ZorrelListVersion::Source::vaultFile);
+}
+
+TEST_F(ZorrelListCacheTest, AListQueuedAfterAChangeSeesTheChange)
+{
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "app locked" : "app unlocked");
+        if (locked)
+            controller->lock();
+        const QStringList before = titles(await(list())); // kept from here on
+
+        // The chain is held up, so that everything below is queued before any of it runs.
+        QPromise<void> gate;
+        gate.start();
+        auto held = controller->synchronized([future = gate.future()]() -> QCoro::Task<> { co_await future; });
+        auto first = list();
+        const PasswordEntry created = signIn(locked ? "made while locked" : "made while unlocked");
+        auto create = operations->zorrelCreate(*key, created);
+        auto second = list();
+        gate.finish();
+        await(std::move(held));
+
+        EXPECT_EQ(titles(await(std::move(first))), before);
+        await(std::move(create));
+        EXPECT_TRUE(titles(await(std::move(second))).contains(created.title));
+    }
 }
 
 } // namespace

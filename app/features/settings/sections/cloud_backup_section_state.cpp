@@ -257,10 +257,10 @@ QCoro::Task<> CloudBackupSectionState::restoreFlow()
         co_return;
     // 5. The download, checked by the restore before anything of the vault changes.
     try {
-        const QByteArray bytes = co_await cloud_->downloadBackup(file);
+        QByteArray bytes = co_await cloud_->downloadBackup(file);
         if (!self || !vault_)
             co_return;
-        co_await vault_->restoreBackup(bytes, *password);
+        co_await vault_->restoreBackup(std::move(bytes), *password);
     } catch (const DecryptionException&) {
         if (self)
             //% "Wrong backup password"
