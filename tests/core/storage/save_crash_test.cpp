@@ -16,7 +16,6 @@
 
 #include <gmock/gmock.h>
 
-#include <csignal>
 
 using namespace quorin;
 
@@ -36,14 +35,19 @@ protected:
         saver.start(QStringLiteral(QUORIN_TEST_PROGRAM_DIR "/save_loop_testprog"),
                     {GetParam(), base.filePath("support"), base.filePath("docs"),
                      QString::fromLatin1(key.toByteArray().toHex())});
-        EXPECT_TRUE(saver.waitForStarted());
+        if (!saver.waitForStarted()) {
+            ADD_FAILURE() << "save_loop_testprog did not start: " << saver.errorString().toStdString();
+            return 0;
+        }
         QByteArray output;
         while (!output.contains("saved") && saver.state() == QProcess::Running) {
             saver.waitForReadyRead(1000);
             output += saver.readAllStandardOutput();
         }
         QThread::usleep(QRandomGenerator::global()->bounded(40000));
-        ::kill(static_cast<pid_t>(saver.processId()), SIGKILL);
+        // QProcess's own kill: a saver that never started has no process id, and kill(0) would end
+        // this test's whole process group.
+        saver.kill();
         saver.waitForFinished();
         output += saver.readAllStandardOutput();
         const QList<QByteArray> lines = output.trimmed().split('\n');
