@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 #include <cstdio>
@@ -79,6 +82,17 @@ int main(int argc, char* argv[])
     const std::string source = takeSourceFlag(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A runtime folder of this program's own: every vault start and lock empties the scratch folder
+    // in it, and its files are named after the records, so test programs running side by side
+    // would pull the files from under each other.
+    const QString sharedRuntime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QTemporaryDir runtime((sharedRuntime.isEmpty() ? QDir::tempPath() : sharedRuntime)
+                          + QStringLiteral("/quorin-test-XXXXXX"));
+    if (!runtime.isValid()) {
+        std::fprintf(stderr, "%s: no runtime folder: %s\n", argv[0], qPrintable(runtime.errorString()));
+        return 1;
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("quorin"));
     QGuiApplication::setApplicationName(QStringLiteral("quorin"));

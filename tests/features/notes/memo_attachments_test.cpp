@@ -83,6 +83,14 @@ protected:
         }
         return all;
     }
+    /// The photo tiles' picture addresses, in order ("" for a tile not drawn yet).
+    [[nodiscard]] QStringList photoUrls() const
+    {
+        QStringList urls;
+        for (const QVariant& tile : editor()->photos())
+            urls << tile.toMap().value("url").toUrl().toString();
+        return urls;
+    }
     [[nodiscard]] QStringList chipNames() const
     {
         QStringList names;
@@ -178,20 +186,21 @@ TEST_F(MemoAttachmentsTest, PhotosAreJpgOrPngFromTheLibraryAndTheCameraFailsOnTh
 
 TEST_F(MemoAttachmentsTest, KeptPhotosAreDecryptedOnceAndRemovingOneAndSavingDeletesItsFile)
 {
-    const Attachment first = kept(png(), "one.png", AttachmentKind::image);
+    // The first picture takes longest to decode: the tiles fill in whatever order their decodes end.
+    const Attachment first = kept(png({2400, 2400}), "one.png", AttachmentKind::image);
     const Attachment second = kept(png({30, 30}), "two.jpg", AttachmentKind::image);
     const PasswordEntry memo = storedMemo({first, second});
     open(memo.id);
     ASSERT_TRUE(shown("photoPanel"));
-    ASSERT_TRUE(becomes([&] { return !editor()->photos().value(1).toMap().value("url").toUrl().isEmpty(); },
-                        true));
-    const QVariantList before = editor()->photos();
+    // Both tiles drawn, whichever decode ended first.
+    ASSERT_TRUE(becomes([&] { return photoUrls().size() == 2 && !photoUrls().contains(QString()); }, true));
+    const QStringList before = photoUrls();
 
     // With the files gone, only a second decryption could tell: typing rebuilds, pictures stay.
     QFile::remove(attachmentPath(first.id));
     type("contentField", "passport scans, edited");
     nextFrame();
-    EXPECT_EQ(editor()->photos(), before);
+    EXPECT_EQ(photoUrls(), before);
 
     click("photoRemove1");
     ASSERT_TRUE(becomes([&] { return editor()->photos().size(); }, 1));

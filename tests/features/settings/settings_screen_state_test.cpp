@@ -361,7 +361,7 @@ TEST_F(SettingsFlowTest, ExportBackupWithoutASaveDialogHandsTheFileOver)
     answerPasswords({QStringLiteral("x")});
     dialogs.willFail(Kind::pickSavePath);
     await(screen->exportBackupFlow());
-    ASSERT_EQ(shareSheet.shared.size(), 1);
+    ASSERT_EQ(shareSheet.shared.size(), 1) << shownToasts().join(QStringLiteral("; ")).toStdString();
     const ShareRequest& shared = shareSheet.shared.first();
     EXPECT_EQ(shared.text, "Quorin encrypted backup");
     EXPECT_EQ(QFileInfo(shared.path).fileName(), shared.subject);

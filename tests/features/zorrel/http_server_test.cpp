@@ -303,14 +303,14 @@ TEST_F(HttpServerTest, FullServerPushesOutAQuietConnectionForANewOne)
 }
 
 // Blocking loopback sockets for clients on threads of their own, as outside programs would be.
-int connectBlocking(quint16 port)
+int connectBlocking(quint16 port, int timeoutSeconds = 5)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    timeval timeout{5, 0};
+    timeval timeout{timeoutSeconds, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
@@ -321,9 +321,9 @@ int connectBlocking(quint16 port)
 }
 
 // One request on a fresh connection; the status, or 0 for a reset, a close or a timeout.
-int blockingExchange(quint16 port, const QByteArray& request)
+int blockingExchange(quint16 port, const QByteArray& request, int timeoutSeconds)
 {
-    const int fd = connectBlocking(port);
+    const int fd = connectBlocking(port, timeoutSeconds);
     if (fd < 0)
         return 0;
     QByteArray received;
@@ -374,8 +374,11 @@ TEST_F(HttpServerTest, ConnectionFloodLetsEveryRealRequestThrough)
     std::vector<int> statuses;
     std::thread real([&] {
         const QByteArray request = buildRequest("GET", "/", port);
+        // While the flood fills the listen queue the kernel drops the last step of a handshake
+        // and the client's TCP resends it after 1, 2, 4 s...: on a busy machine the answer comes
+        // later than 5 s, but it comes. Lost means reset or closed, not slow.
         for (int i = 0; i < 100; ++i)
-            statuses.push_back(blockingExchange(port, request));
+            statuses.push_back(blockingExchange(port, request, 30));
         done = true;
     });
     QDeadlineTimer deadline(120000);
