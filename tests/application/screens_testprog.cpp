@@ -66,10 +66,12 @@ int main(int argc, char* argv[])
         harness.type(QStringLiteral("hintField"), QStringLiteral("hometown"));
     } else if (screen == QLatin1String("licenses")) {
         LicenseRegistry::addAsset(QStringLiteral("Pretendard"), QStringLiteral(":/assets/fonts/Pretendard-OFL.txt"));
+        LicenseRegistry::addIndex(LicenseRegistry::libraryIndex);
         harness.state->navigation()->push(QUrl(QStringLiteral("qrc:/qt/qml/Quorin/application/LicensePage.qml")),
                                           {{QStringLiteral("applicationVersion"), QStringLiteral("1.0.0")}});
         harness.settle(100);
-        harness.click(QStringLiteral("licensePackage_0"));
+        // One library opened to its text, the others listed below it.
+        harness.click(QStringLiteral("licensePackage_7"));
     } else if (screen == QLatin1String("reset")) {
         QMetaObject::invokeMethod(harness.unlockState(), "confirmReset");
         harness.settle(300);
