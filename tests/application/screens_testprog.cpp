@@ -70,8 +70,7 @@ int main(int argc, char* argv[])
         harness.state->navigation()->push(QUrl(QStringLiteral("qrc:/qt/qml/Quorin/application/LicensePage.qml")),
                                           {{QStringLiteral("applicationVersion"), QStringLiteral("1.0.0")}});
         harness.settle(100);
-        // One library opened to its text, the others listed below it.
-        harness.click(QStringLiteral("licensePackage_7"));
+        // The font and the libraries listed, each closed.
     } else if (screen == QLatin1String("reset")) {
         QMetaObject::invokeMethod(harness.unlockState(), "confirmReset");
         harness.settle(300);
