@@ -97,8 +97,9 @@ QCoro::Task<> runApp(QQmlApplicationEngine& engine, HostParts host)
     AppSingletons::registerSingletons();
     auto* preload = new QQmlComponent(&engine, appRootUrl(), QQmlComponent::Asynchronous, &engine);
     // 2. Date formatting: ICU's locale data is linked in and needs no loading before first use.
-    // 3. The font's licence, read only when the licences are collected.
+    // 3. The licences of the font and the libraries, read only when the licences are collected.
     LicenseRegistry::addAsset(QStringLiteral("Pretendard"), QStringLiteral(":/assets/fonts/Pretendard-OFL.txt"));
+    LicenseRegistry::addIndex(LicenseRegistry::libraryIndex);
 
     RunObjects& run = runObjects();
     co_await serveLoader();

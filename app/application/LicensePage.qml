@@ -64,7 +64,8 @@ Rectangle {
 
         ColumnLayout {
             id: column
-            x: 24
+            // Centred and at most 720 wide, as the other pages' content.
+            x: Math.max(24, (scroller.width - width) / 2)
             y: 16
             width: Math.min(720, scroller.width - 48)
             spacing: 12
@@ -105,6 +106,8 @@ Rectangle {
 
                     objectName: "licenseEntry_" + index
                     Layout.fillWidth: true
+                    // The column below keeps its own 12 margins: the card adds none of its own.
+                    padding: 0
                     implicitHeight: entryColumn.implicitHeight + 24
 
                     ColumnLayout {

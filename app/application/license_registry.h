@@ -19,6 +19,11 @@ class LicenseRegistry
 public:
     /// Adds a package whose licence text is the resource file at path (":/assets/…").
     static void addAsset(const QString& package, const QString& path);
+    /// Adds every package an index file lists, in its order: one line each, the package's name, a
+    /// tab, and the resource path of its licence text. The build writes the libraries' index to
+    /// libraryIndex.
+    static void addIndex(const QString& indexPath);
+    static inline const QString libraryIndex = QStringLiteral(":/assets/licenses/index.txt");
     /// Every entry with its text; an entry whose file cannot be read is left out.
     [[nodiscard]] static QList<LicenseEntry> collect();
 };

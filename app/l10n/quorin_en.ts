@@ -439,5 +439,122 @@
         <source>This dialog could not be opened.</source>
         <translation>This dialog could not be opened.</translation>
     </message>
+    <message id="failure.os.diskFull">
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message id="failure.os.permission">
+        <source>permission denied</source>
+        <translation>permission denied</translation>
+    </message>
+    <message id="failure.os.readOnly">
+        <source>the disk is read-only</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message id="failure.os.missing">
+        <source>it does not exist</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message id="failure.os.io">
+        <source>the disk reported an error</source>
+        <translation>the disk reported an error</translation>
+    </message>
+    <message id="failure.file">
+        <source>A file operation failed: %1</source>
+        <translation>A file operation failed: %1</translation>
+    </message>
+    <message id="failure.fileRead">
+        <source>Couldn't read %1: %2</source>
+        <translation>Couldn't read %1: %2</translation>
+    </message>
+    <message id="failure.fileWrite">
+        <source>Couldn't write %1: %2</source>
+        <translation>Couldn't write %1: %2</translation>
+    </message>
+    <message id="failure.csv.tooLarge">
+        <source>The file is larger than %1 MB.</source>
+        <translation>The file is larger than %1 MB.</translation>
+    </message>
+    <message id="failure.csv.tooManyRows">
+        <source>The file has more than %1 rows.</source>
+        <translation>The file has more than %1 rows.</translation>
+    </message>
+    <message id="failure.csv.cellTooLong">
+        <source>Row %1 has a cell longer than %2 characters.</source>
+        <translation>Row %1 has a cell longer than %2 characters.</translation>
+    </message>
+    <message id="failure.csv.unterminatedQuote">
+        <source>Line %1: a quoted cell is never closed.</source>
+        <translation>Line %1: a quoted cell is never closed.</translation>
+    </message>
+    <message id="failure.csv.badUtf8">
+        <source>Line %1: the text is not valid UTF-8.</source>
+        <translation>Line %1: the text is not valid UTF-8.</translation>
+    </message>
+    <message id="failure.notBackup">
+        <source>This is not a Quorin backup file.</source>
+        <translation>This is not a Quorin backup file.</translation>
+    </message>
+    <message id="failure.backupUnreadable">
+        <source>The file can't be read as a backup.</source>
+        <translation>The file can't be read as a backup.</translation>
+    </message>
+    <message id="failure.decryption">
+        <source>Wrong password or damaged data.</source>
+        <translation>Wrong password or damaged data.</translation>
+    </message>
+    <message id="failure.keychain">
+        <source>The system keychain is not available: %1</source>
+        <translation>The system keychain is not available: %1</translation>
+    </message>
+    <message id="failure.memory">
+        <source>Not enough memory.</source>
+        <translation>Not enough memory.</translation>
+    </message>
+    <message id="failure.unknown">
+        <source>Something went wrong.</source>
+        <translation>Something went wrong.</translation>
+    </message>
+    <message id="settings.csvUnreadableBecause">
+        <source>Could not read the CSV file: %1</source>
+        <translation>Could not read the CSV file: %1</translation>
+    </message>
+    <message id="settings.restoreCancelled">
+        <source>Restore cancelled</source>
+        <translation>Restore cancelled</translation>
+    </message>
+    <message id="settings.restoring">
+        <source>Opening the backup…</source>
+        <translation>Opening the backup…</translation>
+    </message>
+    <message id="settings.csvCountsLine">
+        <source>%1 · %2 · %3</source>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+    <message id="attachments.noOpener">
+        <source>No application on this computer opens %1 files. Export the file to open it elsewhere.</source>
+        <translation>No application on this computer opens %1 files. Export the file to open it elsewhere.</translation>
+    </message>
+    <message id="settings.csvRowCount" numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n row</numerusform>
+            <numerusform>%n rows</numerusform>
+        </translation>
+    </message>
+    <message id="settings.csvValidCount" numerus="yes">
+        <source>%n valid</source>
+        <translation>
+            <numerusform>%n valid</numerusform>
+            <numerusform>%n valid</numerusform>
+        </translation>
+    </message>
+    <message id="settings.csvErrorCount" numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errors</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

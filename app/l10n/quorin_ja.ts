@@ -438,5 +438,119 @@
         <source>This dialog could not be opened.</source>
         <translation>このダイアログを開けませんでした。</translation>
     </message>
+    <message id="failure.os.diskFull">
+        <source>the disk is full</source>
+        <translation>ディスクの空き容量がありません</translation>
+    </message>
+    <message id="failure.os.permission">
+        <source>permission denied</source>
+        <translation>アクセス権がありません</translation>
+    </message>
+    <message id="failure.os.readOnly">
+        <source>the disk is read-only</source>
+        <translation>ディスクが読み取り専用です</translation>
+    </message>
+    <message id="failure.os.missing">
+        <source>it does not exist</source>
+        <translation>存在しません</translation>
+    </message>
+    <message id="failure.os.io">
+        <source>the disk reported an error</source>
+        <translation>ディスクでエラーが発生しました</translation>
+    </message>
+    <message id="failure.file">
+        <source>A file operation failed: %1</source>
+        <translation>ファイル操作に失敗しました: %1</translation>
+    </message>
+    <message id="failure.fileRead">
+        <source>Couldn't read %1: %2</source>
+        <translation>%1 を読み込めませんでした: %2</translation>
+    </message>
+    <message id="failure.fileWrite">
+        <source>Couldn't write %1: %2</source>
+        <translation>%1 に書き込めませんでした: %2</translation>
+    </message>
+    <message id="failure.csv.tooLarge">
+        <source>The file is larger than %1 MB.</source>
+        <translation>ファイルが %1 MB を超えています。</translation>
+    </message>
+    <message id="failure.csv.tooManyRows">
+        <source>The file has more than %1 rows.</source>
+        <translation>ファイルの行数が %1 を超えています。</translation>
+    </message>
+    <message id="failure.csv.cellTooLong">
+        <source>Row %1 has a cell longer than %2 characters.</source>
+        <translation>%1 行目に %2 文字を超えるセルがあります。</translation>
+    </message>
+    <message id="failure.csv.unterminatedQuote">
+        <source>Line %1: a quoted cell is never closed.</source>
+        <translation>%1 行目: 引用符で始まるセルが閉じられていません。</translation>
+    </message>
+    <message id="failure.csv.badUtf8">
+        <source>Line %1: the text is not valid UTF-8.</source>
+        <translation>%1 行目: 正しい UTF-8 のテキストではありません。</translation>
+    </message>
+    <message id="failure.notBackup">
+        <source>This is not a Quorin backup file.</source>
+        <translation>Quorin のバックアップファイルではありません。</translation>
+    </message>
+    <message id="failure.backupUnreadable">
+        <source>The file can't be read as a backup.</source>
+        <translation>このファイルはバックアップとして読み込めません。</translation>
+    </message>
+    <message id="failure.decryption">
+        <source>Wrong password or damaged data.</source>
+        <translation>パスワードが違うか、データが破損しています。</translation>
+    </message>
+    <message id="failure.keychain">
+        <source>The system keychain is not available: %1</source>
+        <translation>システムのキーチェーンを利用できません: %1</translation>
+    </message>
+    <message id="failure.memory">
+        <source>Not enough memory.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
+    <message id="failure.unknown">
+        <source>Something went wrong.</source>
+        <translation>問題が発生しました。</translation>
+    </message>
+    <message id="settings.csvUnreadableBecause">
+        <source>Could not read the CSV file: %1</source>
+        <translation>CSV ファイルを読み込めませんでした: %1</translation>
+    </message>
+    <message id="settings.restoreCancelled">
+        <source>Restore cancelled</source>
+        <translation>復元をキャンセルしました</translation>
+    </message>
+    <message id="settings.restoring">
+        <source>Opening the backup…</source>
+        <translation>バックアップを開いています…</translation>
+    </message>
+    <message id="settings.csvCountsLine">
+        <source>%1 · %2 · %3</source>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+    <message id="attachments.noOpener">
+        <source>No application on this computer opens %1 files. Export the file to open it elsewhere.</source>
+        <translation>このコンピューターには %1 ファイルを開けるアプリがありません。ファイルを書き出して別の場所で開いてください。</translation>
+    </message>
+    <message id="settings.csvRowCount" numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n 行</numerusform>
+        </translation>
+    </message>
+    <message id="settings.csvValidCount" numerus="yes">
+        <source>%n valid</source>
+        <translation>
+            <numerusform>有効 %n</numerusform>
+        </translation>
+    </message>
+    <message id="settings.csvErrorCount" numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>エラー %n</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -438,5 +438,119 @@
         <source>This dialog could not be opened.</source>
         <translation>이 대화상자를 열 수 없습니다.</translation>
     </message>
+    <message id="failure.os.diskFull">
+        <source>the disk is full</source>
+        <translation>디스크 공간이 부족합니다</translation>
+    </message>
+    <message id="failure.os.permission">
+        <source>permission denied</source>
+        <translation>권한이 없습니다</translation>
+    </message>
+    <message id="failure.os.readOnly">
+        <source>the disk is read-only</source>
+        <translation>읽기 전용 디스크입니다</translation>
+    </message>
+    <message id="failure.os.missing">
+        <source>it does not exist</source>
+        <translation>존재하지 않습니다</translation>
+    </message>
+    <message id="failure.os.io">
+        <source>the disk reported an error</source>
+        <translation>디스크에서 오류가 발생했습니다</translation>
+    </message>
+    <message id="failure.file">
+        <source>A file operation failed: %1</source>
+        <translation>파일 작업에 실패했습니다: %1</translation>
+    </message>
+    <message id="failure.fileRead">
+        <source>Couldn't read %1: %2</source>
+        <translation>%1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message id="failure.fileWrite">
+        <source>Couldn't write %1: %2</source>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message id="failure.csv.tooLarge">
+        <source>The file is larger than %1 MB.</source>
+        <translation>파일이 %1MB보다 큽니다.</translation>
+    </message>
+    <message id="failure.csv.tooManyRows">
+        <source>The file has more than %1 rows.</source>
+        <translation>파일의 행이 %1개를 넘습니다.</translation>
+    </message>
+    <message id="failure.csv.cellTooLong">
+        <source>Row %1 has a cell longer than %2 characters.</source>
+        <translation>%1행에 %2자보다 긴 칸이 있습니다.</translation>
+    </message>
+    <message id="failure.csv.unterminatedQuote">
+        <source>Line %1: a quoted cell is never closed.</source>
+        <translation>%1번째 줄: 따옴표로 시작한 칸이 닫히지 않았습니다.</translation>
+    </message>
+    <message id="failure.csv.badUtf8">
+        <source>Line %1: the text is not valid UTF-8.</source>
+        <translation>%1번째 줄: 올바른 UTF-8 텍스트가 아닙니다.</translation>
+    </message>
+    <message id="failure.notBackup">
+        <source>This is not a Quorin backup file.</source>
+        <translation>Quorin 백업 파일이 아닙니다.</translation>
+    </message>
+    <message id="failure.backupUnreadable">
+        <source>The file can't be read as a backup.</source>
+        <translation>파일을 백업으로 읽을 수 없습니다.</translation>
+    </message>
+    <message id="failure.decryption">
+        <source>Wrong password or damaged data.</source>
+        <translation>비밀번호가 틀렸거나 데이터가 손상되었습니다.</translation>
+    </message>
+    <message id="failure.keychain">
+        <source>The system keychain is not available: %1</source>
+        <translation>시스템 키체인을 사용할 수 없습니다: %1</translation>
+    </message>
+    <message id="failure.memory">
+        <source>Not enough memory.</source>
+        <translation>메모리가 부족합니다.</translation>
+    </message>
+    <message id="failure.unknown">
+        <source>Something went wrong.</source>
+        <translation>문제가 발생했습니다.</translation>
+    </message>
+    <message id="settings.csvUnreadableBecause">
+        <source>Could not read the CSV file: %1</source>
+        <translation>CSV 파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message id="settings.restoreCancelled">
+        <source>Restore cancelled</source>
+        <translation>복원을 취소했습니다</translation>
+    </message>
+    <message id="settings.restoring">
+        <source>Opening the backup…</source>
+        <translation>백업을 여는 중…</translation>
+    </message>
+    <message id="settings.csvCountsLine">
+        <source>%1 · %2 · %3</source>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+    <message id="attachments.noOpener">
+        <source>No application on this computer opens %1 files. Export the file to open it elsewhere.</source>
+        <translation>이 컴퓨터에는 %1 파일을 여는 앱이 없습니다. 파일을 내보내서 다른 곳에서 여세요.</translation>
+    </message>
+    <message id="settings.csvRowCount" numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n행</numerusform>
+        </translation>
+    </message>
+    <message id="settings.csvValidCount" numerus="yes">
+        <source>%n valid</source>
+        <translation>
+            <numerusform>유효 %n</numerusform>
+        </translation>
+    </message>
+    <message id="settings.csvErrorCount" numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>오류 %n</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

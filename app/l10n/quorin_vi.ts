@@ -438,5 +438,119 @@
         <source>This dialog could not be opened.</source>
         <translation>Không thể mở hộp thoại này.</translation>
     </message>
+    <message id="failure.os.diskFull">
+        <source>the disk is full</source>
+        <translation>ổ đĩa đã đầy</translation>
+    </message>
+    <message id="failure.os.permission">
+        <source>permission denied</source>
+        <translation>không có quyền truy cập</translation>
+    </message>
+    <message id="failure.os.readOnly">
+        <source>the disk is read-only</source>
+        <translation>ổ đĩa chỉ cho phép đọc</translation>
+    </message>
+    <message id="failure.os.missing">
+        <source>it does not exist</source>
+        <translation>không tồn tại</translation>
+    </message>
+    <message id="failure.os.io">
+        <source>the disk reported an error</source>
+        <translation>ổ đĩa báo lỗi</translation>
+    </message>
+    <message id="failure.file">
+        <source>A file operation failed: %1</source>
+        <translation>Thao tác tệp thất bại: %1</translation>
+    </message>
+    <message id="failure.fileRead">
+        <source>Couldn't read %1: %2</source>
+        <translation>Không đọc được %1: %2</translation>
+    </message>
+    <message id="failure.fileWrite">
+        <source>Couldn't write %1: %2</source>
+        <translation>Không ghi được %1: %2</translation>
+    </message>
+    <message id="failure.csv.tooLarge">
+        <source>The file is larger than %1 MB.</source>
+        <translation>Tệp lớn hơn %1 MB.</translation>
+    </message>
+    <message id="failure.csv.tooManyRows">
+        <source>The file has more than %1 rows.</source>
+        <translation>Tệp có hơn %1 dòng.</translation>
+    </message>
+    <message id="failure.csv.cellTooLong">
+        <source>Row %1 has a cell longer than %2 characters.</source>
+        <translation>Hàng %1 có một ô dài hơn %2 ký tự.</translation>
+    </message>
+    <message id="failure.csv.unterminatedQuote">
+        <source>Line %1: a quoted cell is never closed.</source>
+        <translation>Dòng %1: một ô mở dấu ngoặc kép nhưng không đóng lại.</translation>
+    </message>
+    <message id="failure.csv.badUtf8">
+        <source>Line %1: the text is not valid UTF-8.</source>
+        <translation>Dòng %1: văn bản không phải UTF-8 hợp lệ.</translation>
+    </message>
+    <message id="failure.notBackup">
+        <source>This is not a Quorin backup file.</source>
+        <translation>Đây không phải tệp sao lưu Quorin.</translation>
+    </message>
+    <message id="failure.backupUnreadable">
+        <source>The file can't be read as a backup.</source>
+        <translation>Không thể đọc tệp này như một bản sao lưu.</translation>
+    </message>
+    <message id="failure.decryption">
+        <source>Wrong password or damaged data.</source>
+        <translation>Sai mật khẩu hoặc dữ liệu bị hỏng.</translation>
+    </message>
+    <message id="failure.keychain">
+        <source>The system keychain is not available: %1</source>
+        <translation>Không dùng được chuỗi khóa của hệ thống: %1</translation>
+    </message>
+    <message id="failure.memory">
+        <source>Not enough memory.</source>
+        <translation>Không đủ bộ nhớ.</translation>
+    </message>
+    <message id="failure.unknown">
+        <source>Something went wrong.</source>
+        <translation>Đã xảy ra lỗi.</translation>
+    </message>
+    <message id="settings.csvUnreadableBecause">
+        <source>Could not read the CSV file: %1</source>
+        <translation>Không đọc được tệp CSV: %1</translation>
+    </message>
+    <message id="settings.restoreCancelled">
+        <source>Restore cancelled</source>
+        <translation>Đã hủy khôi phục</translation>
+    </message>
+    <message id="settings.restoring">
+        <source>Opening the backup…</source>
+        <translation>Đang mở bản sao lưu…</translation>
+    </message>
+    <message id="settings.csvCountsLine">
+        <source>%1 · %2 · %3</source>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+    <message id="attachments.noOpener">
+        <source>No application on this computer opens %1 files. Export the file to open it elsewhere.</source>
+        <translation>Máy tính này không có ứng dụng mở được tệp %1. Hãy xuất tệp để mở ở nơi khác.</translation>
+    </message>
+    <message id="settings.csvRowCount" numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n hàng</numerusform>
+        </translation>
+    </message>
+    <message id="settings.csvValidCount" numerus="yes">
+        <source>%n valid</source>
+        <translation>
+            <numerusform>%n hợp lệ</numerusform>
+        </translation>
+    </message>
+    <message id="settings.csvErrorCount" numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n lỗi</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

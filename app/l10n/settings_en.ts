@@ -263,17 +263,9 @@
         <source>Import failed: %1</source>
         <translation>Import failed: %1</translation>
     </message>
-    <message id="settings.csvUnreadable">
-        <source>Could not read the CSV file</source>
-        <translation>Could not read the CSV file</translation>
-    </message>
     <message id="settings.csvNoRows">
         <source>No valid rows to import</source>
         <translation>No valid rows to import</translation>
-    </message>
-    <message id="settings.csvCounts">
-        <source>%1 rows · %2 valid · %3 errors</source>
-        <translation>%1 rows · %2 valid · %3 errors</translation>
     </message>
     <message id="settings.csvErrors">
         <source>Errors</source>

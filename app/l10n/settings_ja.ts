@@ -263,17 +263,9 @@
         <source>Import failed: %1</source>
         <translation>インポートに失敗しました: %1</translation>
     </message>
-    <message id="settings.csvUnreadable">
-        <source>Could not read the CSV file</source>
-        <translation>CSV ファイルを読み込めませんでした</translation>
-    </message>
     <message id="settings.csvNoRows">
         <source>No valid rows to import</source>
         <translation>インポートできる有効な行がありません</translation>
-    </message>
-    <message id="settings.csvCounts">
-        <source>%1 rows · %2 valid · %3 errors</source>
-        <translation>%1 行 · 有効 %2 · エラー %3</translation>
     </message>
     <message id="settings.csvErrors">
         <source>Errors</source>

@@ -263,17 +263,9 @@
         <source>Import failed: %1</source>
         <translation>가져오기 실패: %1</translation>
     </message>
-    <message id="settings.csvUnreadable">
-        <source>Could not read the CSV file</source>
-        <translation>CSV 파일을 읽을 수 없습니다</translation>
-    </message>
     <message id="settings.csvNoRows">
         <source>No valid rows to import</source>
         <translation>가져올 유효한 행이 없습니다</translation>
-    </message>
-    <message id="settings.csvCounts">
-        <source>%1 rows · %2 valid · %3 errors</source>
-        <translation>%1행 · 유효 %2 · 오류 %3</translation>
     </message>
     <message id="settings.csvErrors">
         <source>Errors</source>

@@ -263,17 +263,9 @@
         <source>Import failed: %1</source>
         <translation>Nhập thất bại: %1</translation>
     </message>
-    <message id="settings.csvUnreadable">
-        <source>Could not read the CSV file</source>
-        <translation>Không đọc được tệp CSV</translation>
-    </message>
     <message id="settings.csvNoRows">
         <source>No valid rows to import</source>
         <translation>Không có hàng hợp lệ để nhập</translation>
-    </message>
-    <message id="settings.csvCounts">
-        <source>%1 rows · %2 valid · %3 errors</source>
-        <translation>%1 hàng · %2 hợp lệ · %3 lỗi</translation>
     </message>
     <message id="settings.csvErrors">
         <source>Errors</source>

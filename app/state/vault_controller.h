@@ -33,6 +33,8 @@ namespace quorin {
 
 /// The platform services the vault controller works through; the app uses platform(), tests
 /// hand in in-memory keychains and fakes.
+class CancelToken;
+
 struct VaultControllerServices
 {
     /// The keychain of the key manager (biometric copy) and of every other app item.
@@ -153,7 +155,10 @@ public:
     QCoro::Task<> savePasswordRule(PasswordRule rule);
     QCoro::Task<std::optional<QByteArray>> loadAttachment(QString id);
     QCoro::Task<QByteArray> exportBackup(QString backupPassword);
-    QCoro::Task<> restoreBackup(QByteArray backupBytes, QString backupPassword);
+    /// cancel, when given, can stop the restore until its files are written; a stopped restore
+    /// fails with OperationCancelled and changes nothing.
+    QCoro::Task<> restoreBackup(QByteArray backupBytes, QString backupPassword,
+                                std::shared_ptr<CancelToken> cancel = nullptr);
 
     // ---- browser-vault operations (each on the serialising chain)
 

@@ -3,6 +3,7 @@
 #include "state/vault_controller.h"
 
 #include "core/storage/app_paths.h"
+#include "core/util/cancel_token.h"
 #include "core/util/entry_query.h"
 #include "data/models/record_id.h"
 #include "state/file_rollback.h"
@@ -446,13 +447,17 @@ QCoro::Task<> VaultController::writeRestoredAttachments(const RestoreResult& res
         co_await attachmentStore_.writeEncrypted(attachment.first, attachment.second, key);
 }
 
-QCoro::Task<> VaultController::restoreBackup(QByteArray backupBytes, QString backupPassword)
+QCoro::Task<> VaultController::restoreBackup(QByteArray backupBytes, QString backupPassword,
+                                             std::shared_ptr<CancelToken> cancel)
 {
     requireOpen();
     // A wrong password or a file that is not a backup fails here, before anything changes.
     RestoreResult restored = co_await backupService_.restore(std::move(backupBytes), std::move(backupPassword));
     checkAttachmentIds(restored);
     requireOpen();
+    // The last moment the person can stop it: what the derivation brought is dropped.
+    if (cancel)
+        cancel->commit();
     const SecretKey key = *key_;
 
     const RestoreWrite write = [&](FileRollback& rollback) -> QCoro::Task<> {

@@ -116,8 +116,17 @@ void HashtagEditingController::setTextDocument(QQuickTextDocument* document)
         highlighter_ = new HashtagHighlighter(textDocument_->textDocument(), this);
         // The text item does not redraw formats laid on text it already had before its first
         // frame: style the text again once that frame is out.
-        if (auto* item = qobject_cast<QQuickItem*>(textDocument_->parent()))
+        if (auto* item = qobject_cast<QQuickItem*>(textDocument_->parent())) {
             restyleAfterFirstFrame(item);
+            // Nor text put in at once from outside (recognised text merged in, a paste): typing
+            // changes a character at a time and is drawn styled as it comes.
+            QPointer<QQuickItem> field(item);
+            connect(textDocument_->textDocument(), &QTextDocument::contentsChange, highlighter_.data(),
+                    [this, field](int, int removed, int added) {
+                        if (!restyling_ && field && (added > 1 || removed > 1))
+                            restyleAfterFirstFrame(field);
+                    });
+        }
     }
     Q_EMIT textDocumentChanged();
 }
@@ -125,10 +134,13 @@ void HashtagEditingController::setTextDocument(QQuickTextDocument* document)
 void HashtagEditingController::restyleAfterFirstFrame(QQuickItem* item)
 {
     QPointer<HashtagHighlighter> highlighter(highlighter_);
-    const auto restyle = [highlighter] {
+    const auto restyle = [this, highlighter] {
         if (highlighter) {
+            // Laying the formats reports a change of its own, which is not new text.
+            restyling_ = true;
             highlighter->invalidate();
             highlighter->rehighlight();
+            restyling_ = false;
         }
     };
     const auto afterFrame = [this, restyle](QQuickWindow* window) {
@@ -151,8 +163,10 @@ void HashtagEditingController::setHighlight(const QString& text)
         return;
     highlight_ = text;
     if (highlighter_) {
+        restyling_ = true;
         highlighter_->invalidate();
         highlighter_->rehighlight();
+        restyling_ = false;
     }
     Q_EMIT highlightChanged();
 }

@@ -68,6 +68,7 @@ private:
     QPointer<QQuickTextDocument> textDocument_;
     QPointer<HashtagHighlighter> highlighter_;
     QString highlight_;
+    bool restyling_ = false;
 };
 
 } // namespace quorin

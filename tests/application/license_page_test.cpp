@@ -4,6 +4,8 @@
 #include "application/license_registry.h"
 #include "support/app_harness.h"
 
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 using namespace quorin;
@@ -40,6 +42,25 @@ TEST_F(LicensePage, ListsTheFontLicenceAndOpensItsTextUnderTheAppNameAndVersion)
     app.click(QStringLiteral("licenseBackButton"));
     app.settle(50);
     EXPECT_EQ(app.find(QStringLiteral("licensePage")), nullptr);
+}
+
+TEST(LicenseRegistry, ListsEveryLinkedLibraryWithItsLicenceAndTheCommonLicencesTheyName)
+{
+    LicenseRegistry::addIndex(LicenseRegistry::libraryIndex);
+    QHash<QString, QString> texts;
+    for (const LicenseEntry& entry : LicenseRegistry::collect())
+        texts.insert(entry.package, entry.text);
+    const QStringList libraries{"Qt 6 (Core, GUI, Network, D-Bus, Concurrent)", "Qt QML and Qt Quick", "Qt PDF",
+                                "QCoro", "QtKeychain", "OpenSSL", "libargon2", "simdjson", "ICU", "Tesseract",
+                                "Leptonica", "http-parser", "JSON for Modern C++ (nlohmann/json)"};
+    for (const QString& library : libraries) {
+        SCOPED_TRACE(library.toStdString());
+        ASSERT_TRUE(texts.contains(library));
+        EXPECT_TRUE(texts.value(library).contains(QStringLiteral("Copyright"), Qt::CaseInsensitive));
+    }
+    // Tesseract's copyright file points to the Apache licence, which is listed in full.
+    EXPECT_TRUE(texts.value(QStringLiteral("Tesseract")).contains(QStringLiteral("/usr/share/common-licenses/Apache-2.0")));
+    EXPECT_TRUE(texts.value(QStringLiteral("Apache-2.0")).contains(QStringLiteral("Apache License")));
 }
 
 } // namespace

@@ -66,10 +66,11 @@ int main(int argc, char* argv[])
         harness.type(QStringLiteral("hintField"), QStringLiteral("hometown"));
     } else if (screen == QLatin1String("licenses")) {
         LicenseRegistry::addAsset(QStringLiteral("Pretendard"), QStringLiteral(":/assets/fonts/Pretendard-OFL.txt"));
+        LicenseRegistry::addIndex(LicenseRegistry::libraryIndex);
         harness.state->navigation()->push(QUrl(QStringLiteral("qrc:/qt/qml/Quorin/application/LicensePage.qml")),
                                           {{QStringLiteral("applicationVersion"), QStringLiteral("1.0.0")}});
         harness.settle(100);
-        harness.click(QStringLiteral("licensePackage_0"));
+        // The font and the libraries listed, each closed.
     } else if (screen == QLatin1String("reset")) {
         QMetaObject::invokeMethod(harness.unlockState(), "confirmReset");
         harness.settle(300);

@@ -3,8 +3,10 @@
 #include "widgets/hashtag_editing_controller.h"
 
 #include "support/qml_harness.h"
+#include "support/wait_until.h"
 
 #include <QQuickTextDocument>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -146,11 +148,10 @@ TEST(HashtagEditingController, stylesTheFieldAsTheUserTypes)
     EXPECT_EQ(area->property("text").toString(), QStringLiteral("#abc # x\nmore #abc"));
 }
 
-// Text that was in the field before the controller came gets its colours on screen too.
-TEST(HashtagEditingController, drawsTheTextTheFieldAlreadyHeld)
+// A field drawn in a window whose amber pixels can be counted.
+QQuickWindow* loadAmberField(test::QmlHarness& harness, const char* initialText)
 {
-    test::QmlHarness harness;
-    QQuickWindow* window = harness.load(R"(
+    return harness.load(QByteArray(R"(
         import QtQuick
         import QtQuick.Controls as QQC2
         import Quorin
@@ -162,28 +163,56 @@ TEST(HashtagEditingController, drawsTheTextTheFieldAlreadyHeld)
                 objectName: "edit"
                 x: 10; y: 10
                 font.pixelSize: 40
-                text: "#########"
+                text: ")") + initialText + R"("
             }
             HashtagEditingController { textDocument: edit.textDocument; highlight: "#" }
         }
     )");
-    ASSERT_NE(window, nullptr);
-    const auto countTinted = [&] {
-        const QImage image = window->grabWindow();
-        int amber = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                if (qAbs(c.red() - 0xFD) < 6 && qAbs(c.green() - 0xE6) < 6 && qAbs(c.blue() - 0x8A) < 6)
-                    ++amber;
-            }
+}
+
+int amberPixels(QQuickWindow* window)
+{
+    const QImage image = window->grabWindow();
+    int amber = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - 0xFD) < 6 && qAbs(c.green() - 0xE6) < 6 && qAbs(c.blue() - 0x8A) < 6)
+                ++amber;
         }
-        return amber;
-    };
+    }
+    return amber;
+}
+
+// Text that was in the field before the controller came gets its colours on screen too.
+TEST(HashtagEditingController, drawsTheTextTheFieldAlreadyHeld)
+{
+    test::QmlHarness harness;
+    QQuickWindow* window = loadAmberField(harness, "#########");
+    ASSERT_NE(window, nullptr);
     if (window->grabWindow().isNull())
         GTEST_SKIP() << "this platform cannot grab the window";
     // "#" alone is a plain search: every "#" gets the amber background.
-    EXPECT_TRUE(harness.waitFor([&] { return countTinted() > 200; }, 3000));
+    EXPECT_TRUE(harness.waitFor([&] { return amberPixels(window) > 200; }, 3000));
+}
+
+// Text put in at once, as merged recognised text is, is drawn styled without a key pressed.
+TEST(HashtagEditingController, drawsTextSetFromOutside)
+{
+    test::QmlHarness harness;
+    QQuickWindow* window = loadAmberField(harness, "plain");
+    ASSERT_NE(window, nullptr);
+    if (window->grabWindow().isNull())
+        GTEST_SKIP() << "this platform cannot grab the window";
+    // The first frame is out (and its restyle done) before the text changes.
+    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+    ASSERT_TRUE(test::becomes([&] {
+        window->update();
+        return swapped.count() >= 2;
+    }, true));
+    ASSERT_EQ(amberPixels(window), 0);
+    harness.find<QQuickItem>(QStringLiteral("edit"))->setProperty("text", QStringLiteral("#########"));
+    EXPECT_TRUE(test::becomes([&] { return amberPixels(window) > 200; }, true));
 }
 
 } // namespace

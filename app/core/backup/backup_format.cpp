@@ -408,6 +408,9 @@ BackupHeader BackupFormat::readHeader(QByteArray file)
         formatError("kdf", "too large");
     BackupHeader header;
     header.kdf = KdfParams::fromJson(parseSpan(kdf.raw));
+    // A file asking for more work than any backup writer uses would hold the app for minutes.
+    if (!header.kdf.withinBackupBounds())
+        throw InvalidBackupException(InvalidBackupException::unreadableMessage());
 
     const JsonMember& salt = requireMember(*members, "salt", JsonKind::string, "text");
     header.salt = decodeBase64(salt, "salt", KdfParams::maxSaltLength);

@@ -22,6 +22,11 @@ struct KdfParams
     static constexpr std::uint32_t maxMemory = 1048576;
     static constexpr std::uint32_t maxIterations = 64;
     static constexpr std::uint32_t maxParallelism = 16;
+    /// What a backup may ask for: this app writes the defaults, other Argon2id writers use up to
+    /// 64 MiB and a few passes; the margin above that still derives in seconds.
+    static constexpr std::uint32_t maxBackupMemory = 262144;
+    static constexpr std::uint32_t maxBackupIterations = 16;
+    static constexpr std::uint32_t maxBackupParallelism = 8;
     static constexpr qsizetype minSaltLength = 8;
     static constexpr qsizetype maxSaltLength = 64;
 
@@ -38,6 +43,11 @@ struct KdfParams
     /// and 1 <= iterations <= 64.
     static void checkBounds(qint64 memory, qint64 iterations, qint64 parallelism);
     void checkBounds() const { checkBounds(memory, iterations, parallelism); }
+    /// Whether a backup file may ask for these (key files keep the wider bounds of checkBounds).
+    [[nodiscard]] bool withinBackupBounds() const
+    {
+        return memory <= maxBackupMemory && iterations <= maxBackupIterations && parallelism <= maxBackupParallelism;
+    }
     /// Throws FormatException unless the salt is 8 to 64 bytes long.
     static void checkSalt(const QByteArray& salt);
 

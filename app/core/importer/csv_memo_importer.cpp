@@ -10,7 +10,6 @@
 #include <QStringDecoder>
 
 #include <stdexcept>
-#include <string>
 
 namespace quorin {
 
@@ -29,10 +28,28 @@ std::optional<QString> strictUtf8(QByteArrayView bytes)
     return text;
 }
 
-std::string tooLarge()
+CsvImportException tooLarge()
 {
-    return "The file is larger than " + std::to_string(CsvMemoImporter::maxFileBytes / (1024 * 1024))
-           + " MB";
+    return CsvImportException(CsvImportException::Reason::tooLarge, {.limit = CsvMemoImporter::maxFileBytes});
+}
+
+/// The 1-based line of the first byte where bytes stop being well-formed UTF-8.
+qint64 lineOfFirstBadUtf8(QByteArrayView bytes)
+{
+    qsizetype good = 0;
+    // Decoding ever longer prefixes would be quadratic: halve the bad range instead.
+    qsizetype bad = bytes.size();
+    while (bad - good > 1) {
+        const qsizetype middle = good + (bad - good) / 2;
+        // Not stateless: a prefix cut inside a character keeps the cut part pending, not wrong.
+        QStringDecoder decoder(QStringConverter::Utf8);
+        (void)decoder.decode(bytes.first(middle));
+        if (decoder.hasError())
+            bad = middle;
+        else
+            good = middle;
+    }
+    return bytes.first(good).count('\n') + 1;
 }
 
 QString quoted(const QString& cell)
@@ -101,7 +118,8 @@ QString CsvMemoImporter::decodeText(const QByteArray& bytes)
     if (bytes.startsWith(utf8Bom)) {
         std::optional<QString> decoded = strictUtf8(QByteArrayView(bytes).sliced(utf8Bom.size()));
         if (!decoded)
-            throw FormatException("Malformed UTF-8 after the byte-order mark");
+            throw CsvImportException(CsvImportException::Reason::badUtf8,
+                                     {.line = lineOfFirstBadUtf8(QByteArrayView(bytes).sliced(utf8Bom.size()))});
         text = std::move(*decoded);
     } else if (std::optional<QString> decoded = strictUtf8(bytes)) {
         text = std::move(*decoded);
@@ -164,7 +182,7 @@ std::optional<EventDate> CsvMemoImporter::parseEventDate(QString date, QString y
 ImportReport CsvMemoImporter::parse(const QByteArray& bytes)
 {
     if (bytes.size() > maxFileBytes)
-        throw CsvImportException(tooLarge());
+        throw tooLarge();
     const QString text = decodeText(bytes);
 
     ImportReport report;
@@ -211,11 +229,11 @@ QCoro::Task<QByteArray> CsvMemoImporter::readFile(QString path)
     auto work = [path = std::move(path)] {
         RegularFile file = RegularFile::open(path, RegularFile::Links::follow);
         if (file.size() > maxFileBytes)
-            throw CsvImportException(tooLarge());
+            throw tooLarge();
         // One byte over the limit tells a file that grew after the size check.
         QByteArray bytes = file.readAtMost(maxFileBytes + 1);
         if (bytes.size() > maxFileBytes)
-            throw CsvImportException(tooLarge());
+            throw tooLarge();
         return bytes;
     };
     co_return co_await runInBackground(std::move(work));

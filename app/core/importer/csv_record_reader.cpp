@@ -2,8 +2,6 @@
 
 #include "core/importer/csv_import_exception.h"
 
-#include <string>
-
 namespace quorin {
 
 CsvRecordReader::CsvRecordReader(QStringView text, CsvReadLimits limits)
@@ -17,8 +15,8 @@ void CsvRecordReader::append(QString& cell, QStringView part, qsizetype keptInde
     if (keptIndex >= limits_.keptCells)
         return;
     if (cell.size() + part.size() > limits_.maxCellChars)
-        throw CsvImportException("Row " + std::to_string(records_) + " has a cell longer than "
-                                 + std::to_string(limits_.maxCellChars) + " characters");
+        throw CsvImportException(CsvImportException::Reason::cellTooLong,
+                                 {.line = records_, .limit = limits_.maxCellChars});
     cell.append(part);
 }
 
@@ -37,8 +35,7 @@ bool CsvRecordReader::next(QStringList& cells)
     if (position_ >= size)
         return false;
     if (records_ >= limits_.maxRecords)
-        throw CsvImportException("The file has more than " + std::to_string(limits_.maxRecords)
-                                 + " rows");
+        throw CsvImportException(CsvImportException::Reason::tooManyRecords, {.limit = limits_.maxRecords});
     ++records_;
     cellIndex_ = 0;
 
@@ -62,15 +59,15 @@ bool CsvRecordReader::next(QStringList& cells)
         if (c == u'"' && atFieldStart) {
             atFieldStart = false;
             // A quoted stretch: up to the closing quote, with "" standing for one quote. A quote
-            // that is never closed runs to the end of the text.
+            // that is never closed would take the rest of the file into one cell: refused.
+            const qsizetype opening = position_;
             ++position_;
-            while (position_ < size) {
+            for (;;) {
                 const qsizetype quote = text_.indexOf(u'"', position_);
-                const qsizetype end = quote < 0 ? size : quote;
-                append(cell, text_.sliced(position_, end - position_), cellIndex_);
-                position_ = end;
                 if (quote < 0)
-                    break;
+                    throw CsvImportException(CsvImportException::Reason::unterminatedQuote,
+                                             {.line = text_.first(opening).count(u'\n') + 1});
+                append(cell, text_.sliced(position_, quote - position_), cellIndex_);
                 if (quote + 1 < size && text_[quote + 1] == u'"') {
                     append(cell, u"\"", cellIndex_);
                     position_ = quote + 2;

@@ -20,8 +20,8 @@ struct CsvReadLimits
 
 /// Reads CSV text one record at a time: a comma separates fields, a record ends at a line feed,
 /// a field may be enclosed in double quotes (inside them commas and line feeds belong to the
-/// field, and two double quotes stand for one). Every field is text. Line ends must already be
-/// line feeds.
+/// field, and two double quotes stand for one; a quote never closed refuses the file). Every
+/// field is text. Line ends must already be line feeds.
 class CsvRecordReader
 {
 public:

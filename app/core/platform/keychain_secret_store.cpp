@@ -91,7 +91,8 @@ QFuture<JobResult> runJob(std::function<QKeychain::Job*()> make)
 [[noreturn]] void fail(const char* operation, const QString& key, const JobResult& result)
 {
     throw SecretStoreException(std::string("Keychain ") + operation + " of \"" + key.toStdString()
-                               + "\" failed: " + result.errorString.toStdString());
+                               + "\" failed: " + result.errorString.toStdString(),
+                               result.errorString);
 }
 
 } // namespace

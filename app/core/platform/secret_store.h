@@ -14,7 +14,16 @@ namespace quorin {
 class SecretStoreException : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    /// text names the operation and the item; reason is what the keychain said (text when empty).
+    explicit SecretStoreException(const std::string& text, QString reason = {})
+        : std::runtime_error(text), reason_(reason.isEmpty() ? QString::fromStdString(text) : std::move(reason))
+    {
+    }
+
+    [[nodiscard]] const QString& reason() const noexcept { return reason_; }
+
+private:
+    QString reason_;
 };
 
 /// The platform's secure store of named secrets (the desktop keychain). Values are the items' text

@@ -139,7 +139,7 @@ Rectangle {
             }
 
             SectionLabel { text: qsTrId("archive.descriptionLabel") }
-            QQC2.ScrollView {
+            LongTextScrollView {
                 id: descriptionScroll
                 Layout.fillWidth: true
                 // Two to six lines.

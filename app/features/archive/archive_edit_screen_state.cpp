@@ -7,6 +7,7 @@
 #include "features/attachments/attachment_picks.h"
 #include "features/attachments/attachment_previews.h"
 #include "features/attachments/size_label.h"
+#include "l10n/failure_messages.h"
 #include "state/vault_controller.h"
 #include "widgets/decrypted_image_provider.h"
 #include "widgets/dialog_host.h"
@@ -26,10 +27,6 @@ void snack(const QString& text)
     SnackBarService::instance()->show(text);
 }
 
-QString failureText(const std::exception& failure)
-{
-    return QString::fromUtf8(failure.what());
-}
 
 } // namespace
 
@@ -41,7 +38,7 @@ ArchiveEditScreenState::ArchiveEditScreenState(QObject* parent)
               .pickedPrefix = QStringLiteral("new:"),
               .isImage = [](const QString& ext, AttachmentKind) { return isImageExt(ext); },
               .pickFailedText = [](const std::exception& failure) {
-                  return qtTrId("archive.pickFailed").arg(failureText(failure));
+                  return qtTrId("archive.pickFailed").arg(FailureMessages::describe(failure));
               }},
              [this] { Q_EMIT attachmentsChanged(); })
 {
@@ -319,7 +316,7 @@ QCoro::Task<> ArchiveEditScreenState::saveFlow()
             self->itemId_ = record->id;
         }
     } catch (const std::exception& failure) {
-        failed = qtTrId("archive.saveFailed").arg(failureText(failure));
+        failed = qtTrId("archive.saveFailed").arg(FailureMessages::describe(failure));
     }
     if (failed) {
         // The files stored for this save belong to no saved item.
@@ -362,7 +359,7 @@ QCoro::Task<> ArchiveEditScreenState::deleteFlow()
         co_await vault->deleteArchive(id);
     } catch (const std::exception& failure) {
         if (self) {
-            snack(qtTrId("archive.deleteFailed").arg(failureText(failure)));
+            snack(qtTrId("archive.deleteFailed").arg(FailureMessages::describe(failure)));
             self->setBusy(false);
         }
         co_return;

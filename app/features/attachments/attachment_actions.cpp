@@ -8,6 +8,8 @@
 #include "widgets/screen_state.h"
 #include "widgets/snack_bar_service.h"
 
+#include <QCoreApplication>
+#include <QCoroSignal>
 #include <QDesktopServices>
 #include <QFile>
 #include <QPointer>
@@ -31,13 +33,39 @@ void snack(const QString& text)
     SnackBarService::instance()->show(text);
 }
 
-bool openFileUrl(const QUrl& url)
+/// How long the opener has to report that nothing opens the file; one still running then has
+/// started an application and is left to it.
+constexpr int openerVerdictMs = 5000;
+
+QCoro::Task<OpenOutcome> openFileUrl(QUrl url)
 {
-    if (QDesktopServices::openUrl(url))
-        return true;
-    // The path is one argument of its own, never read by a shell.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    return !opener.isEmpty() && QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)});
+    if (opener.isEmpty())
+        co_return QDesktopServices::openUrl(url) ? OpenOutcome::opened : OpenOutcome::noApplication;
+    // Not started detached: only its exit status tells a file that no application opens. The
+    // path is one argument of its own, never read by a shell.
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({url.toString(QUrl::FullyEncoded)});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QPointer<QProcess> watched(process);
+    process->start();
+    const auto ended = co_await qCoro(process, &QProcess::finished, std::chrono::milliseconds(openerVerdictMs));
+    if (!watched)
+        co_return OpenOutcome::noApplication;
+    if (!ended) {
+        if (watched->state() == QProcess::NotRunning) {
+            watched->deleteLater();
+            co_return OpenOutcome::noApplication;
+        }
+        // Still running: it has started an application; it goes when it ends.
+        QObject::connect(watched.data(), &QProcess::finished, watched.data(), &QObject::deleteLater);
+        co_return OpenOutcome::opened;
+    }
+    watched->deleteLater();
+    const auto [exitCode, exitStatus] = *ended;
+    co_return exitStatus == QProcess::NormalExit && exitCode == 0 ? OpenOutcome::opened : OpenOutcome::noApplication;
 }
 
 } // namespace
@@ -98,11 +126,11 @@ QString temporaryCopyName(const QString& fileName)
     return name;
 }
 
-QCoro::Task<bool> openWithDefaultApplication(QByteArray bytes, QString fileName)
+QCoro::Task<OpenOutcome> openWithDefaultApplication(QByteArray bytes, QString fileName)
 {
     const QString name = temporaryCopyName(fileName);
     if (!openableWithDefaultApplication(name))
-        co_return false;
+        co_return OpenOutcome::failed;
     QString path;
     try {
         path = co_await TempFiles::file(name);
@@ -115,11 +143,11 @@ QCoro::Task<bool> openWithDefaultApplication(QByteArray bytes, QString fileName)
             return true;
         };
         if (!co_await runInBackground(std::move(write)))
-            co_return false;
+            co_return OpenOutcome::failed;
     } catch (const std::exception&) {
-        co_return false;
+        co_return OpenOutcome::failed;
     }
-    co_return openFileUrl(QUrl::fromLocalFile(path));
+    co_return co_await openFileUrl(QUrl::fromLocalFile(path));
 }
 
 QCoro::Task<std::optional<QString>> openAttachment(const ScreenServices& services, ScreenState* screen,
@@ -145,8 +173,11 @@ QCoro::Task<std::optional<QString>> openAttachment(const ScreenServices& service
     }
     if (!bytes || !stillShown(guard))
         co_return std::nullopt;
-    const bool opened = co_await openWithDefaultApplication(std::move(*bytes), attachment.fileName);
-    if (!opened && stillShown(guard)) {
+    const OpenOutcome outcome = co_await openWithDefaultApplication(std::move(*bytes), attachment.fileName);
+    if (outcome == OpenOutcome::noApplication && stillShown(guard)) {
+        //% "No application on this computer opens %1 files. Export the file to open it elsewhere."
+        snack(qtTrId("attachments.noOpener").arg(ext.toUpper()));
+    } else if (outcome == OpenOutcome::failed && stillShown(guard)) {
         //% "Couldn't open the file."
         snack(qtTrId("attachments.openFailed"));
     }

@@ -40,9 +40,17 @@ QCoro::Task<> shareAttachment(ScreenState* screen, SaveFileDialog& dialog, Attac
 /// The temporary copy's name: one path component without control characters or a leading dot.
 [[nodiscard]] QString temporaryCopyName(const QString& fileName);
 
+enum class OpenOutcome {
+    opened,
+    /// The desktop's opener reported that nothing opens the file (or there is no opener).
+    noApplication,
+    /// The name was refused or the temporary copy could not be written.
+    failed,
+};
+
 /// Writes the bytes to a private temporary copy and opens it with the desktop's default
-/// application. False, with nothing written, for a name openableWithDefaultApplication refuses.
-QCoro::Task<bool> openWithDefaultApplication(QByteArray bytes, QString fileName);
+/// application. Failed, with nothing written, for a name openableWithDefaultApplication refuses.
+QCoro::Task<OpenOutcome> openWithDefaultApplication(QByteArray bytes, QString fileName);
 
 /// A tapped kept attachment: an image (kind image, or extension jpg, jpeg or png) in the image preview,
 /// a PDF in the PDF preview, anything else through openWithDefaultApplication. The text accepted

@@ -170,7 +170,7 @@ Rectangle {
             }
 
             RequiredLabel { text: qsTrId("memo.contentLabel") }
-            QQC2.ScrollView {
+            LongTextScrollView {
                 id: contentScroll
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.max(3 * 22 + 28, Math.min(8 * 22 + 28, contentField.implicitHeight))

@@ -5,6 +5,7 @@
 
 #include "core/util/hashtags.h"
 #include "features/notes/memo_edit_helpers.h"
+#include "l10n/failure_messages.h"
 #include "l10n/l10n_helpers.h"
 #include "l10n/localized_dates.h"
 #include "state/owner_authenticator.h"
@@ -211,7 +212,7 @@ QCoro::Task<> MemoEditState::saveFlow()
         added = co_await draft_.storePicked(QStringLiteral("the vault is locked"));
     } catch (const std::exception& failure) {
         if (self) {
-            snack(qtTrId("memo.saveFailed").arg(QString::fromUtf8(failure.what())));
+            snack(qtTrId("memo.saveFailed").arg(FailureMessages::describe(failure)));
             self->setBusy(false);
         }
         co_return;
@@ -272,7 +273,7 @@ QCoro::Task<> MemoEditState::saveFlow()
     try {
         co_await vault->upsertPassword(*record);
     } catch (const std::exception& failure) {
-        failed = QString::fromUtf8(failure.what());
+        failed = FailureMessages::describe(failure);
     }
     if (failed) {
         if (self) {
@@ -320,7 +321,7 @@ QCoro::Task<> MemoEditState::deleteFlow()
         co_await vault->deletePassword(id);
     } catch (const std::exception& failure) {
         if (self) {
-            snack(qtTrId("memo.deleteFailed").arg(QString::fromUtf8(failure.what())));
+            snack(qtTrId("memo.deleteFailed").arg(FailureMessages::describe(failure)));
             self->setBusy(false);
         }
         co_return;

@@ -1,6 +1,7 @@
 #include "features/record_lists/record_list_screen_state.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/failure_messages.h"
 #include "state/prefs_controller.h"
 #include "state/vault_controller.h"
 #include "widgets/navigation_service.h"
@@ -17,7 +18,7 @@ QCoro::Task<> reportFailure(QCoro::Task<> write, const char* failedText)
     try {
         co_await std::move(write);
     } catch (const std::exception& failure) {
-        SnackBarService::instance()->show(qtTrId(failedText).arg(QString::fromUtf8(failure.what())));
+        SnackBarService::instance()->show(qtTrId(failedText).arg(FailureMessages::describe(failure)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "features/rules/password_rule_state.h"
 
 #include "core/password/password_suggester.h"
+#include "l10n/failure_messages.h"
 #include "state/vault_controller.h"
 #include "widgets/dialog_host.h"
 #include "widgets/screen_services.h"
@@ -228,7 +229,7 @@ QCoro::Task<> PasswordRuleState::saveFlow()
         co_await vault->savePasswordRule(buildRule());
     } catch (const std::exception& failure) {
         if (self) {
-            SnackBarService::instance()->show(qtTrId("pwrule.saveFailed").arg(QString::fromUtf8(failure.what())));
+            SnackBarService::instance()->show(qtTrId("pwrule.saveFailed").arg(FailureMessages::describe(failure)));
             self->setBusy(false);
         }
         co_return;

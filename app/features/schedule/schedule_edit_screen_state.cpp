@@ -3,6 +3,7 @@
 #include "features/schedule/page_opener.h"
 #include "features/schedule/schedule_clock.h"
 #include "l10n/app_localizations.h"
+#include "l10n/failure_messages.h"
 #include "l10n/localized_dates.h"
 #include "state/vault_controller.h"
 #include "widgets/dialog_host.h"
@@ -66,10 +67,6 @@ void snack(const QString& text)
     SnackBarService::instance()->show(text);
 }
 
-QString failureText(const std::exception& failure)
-{
-    return QString::fromUtf8(failure.what());
-}
 
 } // namespace
 
@@ -283,7 +280,7 @@ QCoro::Task<> ScheduleEditScreenState::pickDateFlow()
         picked = co_await dialogs_->pickDate(std::move(request));
     } catch (const std::exception& failure) {
         if (self)
-            snack(failureText(failure));
+            snack(FailureMessages::describe(failure));
         co_return;
     }
     // A day outside the offered range (a one-time due date in the past) is not taken.
@@ -324,7 +321,7 @@ QCoro::Task<> ScheduleEditScreenState::saveFlow()
             co_return;
         self->setSaving(false);
         //% "Change failed: %1"
-        snack(qtTrId("schedule.changeFailed").arg(failureText(failure)));
+        snack(qtTrId("schedule.changeFailed").arg(FailureMessages::describe(failure)));
         co_return;
     }
     // Saving stays on until the page has gone.
@@ -369,7 +366,7 @@ QCoro::Task<> ScheduleEditScreenState::detachFlow()
         confirmed = co_await dialogs_->confirm(std::move(request));
     } catch (const std::exception& failure) {
         if (self)
-            snack(failureText(failure));
+            snack(FailureMessages::describe(failure));
         co_return;
     }
     if (!self || !confirmed)
@@ -383,7 +380,7 @@ QCoro::Task<> ScheduleEditScreenState::detachFlow()
         if (!self)
             co_return;
         self->setSaving(false);
-        snack(qtTrId("schedule.changeFailed").arg(failureText(failure)));
+        snack(qtTrId("schedule.changeFailed").arg(FailureMessages::describe(failure)));
         co_return;
     }
     if (!self)
@@ -413,7 +410,7 @@ QCoro::Task<> ScheduleEditScreenState::deleteFlow()
         confirmed = co_await dialogs_->confirm(std::move(request));
     } catch (const std::exception& failure) {
         if (self)
-            snack(failureText(failure));
+            snack(FailureMessages::describe(failure));
         co_return;
     }
     if (!self || !confirmed)
@@ -426,7 +423,7 @@ QCoro::Task<> ScheduleEditScreenState::deleteFlow()
             co_return;
         self->setSaving(false);
         //% "Delete failed: %1"
-        snack(qtTrId("schedule.deleteFailed").arg(failureText(failure)));
+        snack(qtTrId("schedule.deleteFailed").arg(FailureMessages::describe(failure)));
         co_return;
     }
     if (self)

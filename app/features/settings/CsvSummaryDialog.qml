@@ -13,18 +13,41 @@ HostDialog {
     property int validCount: 0
     property int errorCount: 0
     property var errorLines: []
+    /// "t rows · v valid · e errors" in the language's plural forms.
+    property string countsText: ""
 
     title: qsTrId("settings.importCsv")
     initialFocusItem: buttons.cancelButton
 
-    contentItem: QQC2.ScrollView {
-        implicitHeight: Math.min(column.implicitHeight, 360)
-        contentWidth: availableWidth
+    // The content scrolls inside what the window leaves of the dialog, so the last error and the
+    // warning below the list can always be reached.
+    contentItem: Flickable {
+        id: scroller
+        objectName: "csvSummaryScroll"
+        implicitHeight: Math.min(column.implicitHeight, root.parent ? Math.max(160, root.parent.height - 260) : 360)
+        contentWidth: width
+        contentHeight: column.implicitHeight
         clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        QQC2.ScrollBar.vertical: QQC2.ScrollBar {
+            objectName: "csvSummaryScrollBar"
+            policy: scroller.contentHeight > scroller.height ? QQC2.ScrollBar.AlwaysOn : QQC2.ScrollBar.AsNeeded
+        }
+        // The list takes the wheel itself: over the content of a popup the Flickable let it pass.
+        WheelHandler {
+            target: null
+            onWheel: (event) => {
+                const step = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 120 * 48
+                const most = Math.max(0, scroller.contentHeight - scroller.height)
+                scroller.contentY = Math.max(0, Math.min(most, scroller.contentY - step))
+                event.accepted = true
+            }
+        }
 
         ColumnLayout {
             id: column
-            width: parent.width
+            // Room on the right for the scroll bar.
+            width: scroller.width - 12
             spacing: 8
 
             QQC2.Label {
@@ -40,7 +63,7 @@ HostDialog {
             QQC2.Label {
                 objectName: "csvCounts"
                 Layout.fillWidth: true
-                text: qsTrId("settings.csvCounts").arg(root.validCount + root.errorCount).arg(root.validCount).arg(root.errorCount)
+                text: root.countsText
                 wrapMode: Text.Wrap
                 font.family: QuorinTheme.fontFamily
                 font.pixelSize: 14
@@ -70,6 +93,7 @@ HostDialog {
                 }
             }
             QQC2.Label {
+                objectName: "csvPlaintextWarning"
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 text: qsTrId("settings.csvPlaintextWarning")

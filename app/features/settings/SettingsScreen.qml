@@ -267,4 +267,47 @@ Rectangle {
             }
         }
     }
+
+    // A restore opens the backup, whose key derivation can take long: it can be stopped until
+    // the files are written.
+    QQC2.Popup {
+        id: restoreProgress
+        objectName: "restoreProgressDialog"
+        parent: QQC2.Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        closePolicy: QQC2.Popup.NoAutoClose
+        visible: screenState.restoring
+        padding: 24
+        background: Rectangle { radius: 20; color: QuorinTheme.white }
+
+        contentItem: ColumnLayout {
+            spacing: 16
+            RowLayout {
+                spacing: 16
+                QQC2.BusyIndicator {
+                    running: restoreProgress.visible
+                    Layout.preferredWidth: 36
+                    Layout.preferredHeight: 36
+                }
+                QQC2.Label {
+                    objectName: "restoreProgressText"
+                    //% "Opening the backup…"
+                    text: qsTrId("settings.restoring")
+                    font.family: QuorinTheme.fontFamily
+                    font.pixelSize: 15
+                    color: QuorinTheme.textColor
+                }
+            }
+            QQC2.Button {
+                objectName: "restoreCancelButton"
+                Layout.alignment: Qt.AlignRight
+                flat: true
+                enabled: screenState.restoreCancellable
+                text: qsTrId("common.cancel")
+                Accessible.name: text
+                onClicked: screenState.cancelRestore()
+            }
+        }
+    }
 }

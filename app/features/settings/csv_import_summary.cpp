@@ -20,6 +20,18 @@ CsvImportSummary CsvImportSummary::of(const QString& fileName, const ImportRepor
     return summary;
 }
 
+QString CsvImportSummary::countsText() const
+{
+    //% "%n rows"
+    const QString rows = qtTrId("settings.csvRowCount", rowCount());
+    //% "%n valid"
+    const QString valid = qtTrId("settings.csvValidCount", validCount);
+    //% "%n errors"
+    const QString errors = qtTrId("settings.csvErrorCount", errorCount);
+    //% "%1 · %2 · %3"
+    return qtTrId("settings.csvCountsLine").arg(rows, valid, errors);
+}
+
 QStringList NavigationCsvImportSummaryDialog::errorLines(const CsvImportSummary& summary)
 {
     QStringList lines;
@@ -45,6 +57,7 @@ QCoro::Task<bool> NavigationCsvImportSummaryDialog::confirmImport(CsvImportSumma
         {QStringLiteral("fileName"), summary.fileName},
         {QStringLiteral("validCount"), summary.validCount},
         {QStringLiteral("errorCount"), summary.errorCount},
+        {QStringLiteral("countsText"), summary.countsText()},
         {QStringLiteral("errorLines"), errorLines(summary)},
     };
     const QVariant answer = co_await navigation_.showPopup(url, properties);

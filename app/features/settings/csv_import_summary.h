@@ -27,6 +27,8 @@ struct CsvImportSummary
 
     [[nodiscard]] static CsvImportSummary of(const QString& fileName, const ImportReport& report);
     [[nodiscard]] int rowCount() const { return validCount + errorCount; }
+    /// "t rows · v valid · e errors", each count in its language's plural form.
+    [[nodiscard]] QString countsText() const;
 };
 
 class CsvImportSummaryDialog

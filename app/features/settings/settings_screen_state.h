@@ -18,6 +18,7 @@
 namespace quorin {
 
 class AutoBackupController;
+class CancelToken;
 class CsvImportSummaryDialog;
 class DialogHost;
 class LocaleController;
@@ -47,6 +48,10 @@ class SettingsScreenState : public ScreenState
     Q_PROPERTY(bool exporting READ exporting NOTIFY exportProgressChanged)
     Q_PROPERTY(int exportDone READ exportDone NOTIFY exportProgressChanged)
     Q_PROPERTY(int exportTotal READ exportTotal NOTIFY exportProgressChanged)
+    /// A restore opens the backup: its dialog, which can stop it, is shown.
+    Q_PROPERTY(bool restoring READ restoring NOTIFY restoreProgressChanged)
+    /// False once the restore writes its files and can no longer be stopped.
+    Q_PROPERTY(bool restoreCancellable READ restoreCancellable NOTIFY restoreProgressChanged)
 
 public:
     /// The auto-lock values offered, in order (minutes; 0 at once, -1 never).
@@ -65,6 +70,8 @@ public:
     [[nodiscard]] bool exporting() const { return exporting_; }
     [[nodiscard]] int exportDone() const { return exportDone_; }
     [[nodiscard]] int exportTotal() const { return exportTotal_; }
+    [[nodiscard]] bool restoring() const { return restoreCancel_ != nullptr; }
+    [[nodiscard]] bool restoreCancellable() const { return restoreCancellable_; }
 
     /// "Off", "Immediately" or "After n min".
     [[nodiscard]] static QString autoLockLabelFor(int minutes);
@@ -81,6 +88,8 @@ public:
     Q_INVOKABLE void lock();
     Q_INVOKABLE void exportBackup() { start(exportBackupFlow()); }
     Q_INVOKABLE void restoreBackup() { start(restoreBackupFlow()); }
+    /// Stops the running restore before it writes anything; its result is dropped.
+    Q_INVOKABLE void cancelRestore();
     Q_INVOKABLE void bulkExportAttachments() { start(bulkExportAttachmentsFlow()); }
     Q_INVOKABLE void bulkImportCsv() { start(bulkImportCsvFlow()); }
     Q_INVOKABLE void downloadSample() { start(downloadSampleFlow()); }
@@ -103,7 +112,8 @@ public:
     QCoro::Task<> eraseEverythingFlow();
     /// Asks the machine anew whether it offers biometrics.
     QCoro::Task<> refreshBiometricAvailability();
-    /// What the export's progress dialog shows (the export sets it after every attachment).
+    /// What the export's progress dialog shows (the export sets it after every attachment). The
+    /// counts are kept when the dialog closes, so that it fades out showing where it ended.
     void setExportProgress(bool exporting, int done, int total);
 
 Q_SIGNALS:
@@ -111,6 +121,7 @@ Q_SIGNALS:
     void refreshed();
     void busyChanged();
     void exportProgressChanged();
+    void restoreProgressChanged();
     /// A snack bar was shown with this text.
     void toasted(const QString& text);
 
@@ -121,6 +132,9 @@ private:
     /// Shows a flow's outcome in the app's snack bar.
     void toast(const QString& text);
     void changeBusy(int delta);
+    void beginRestore(std::shared_ptr<CancelToken> cancel);
+    /// Ends the restore that cancel belongs to, unless it already ended.
+    void endRestore(const std::shared_ptr<CancelToken>& cancel);
     /// A master-password prompt for a flow; none for Cancel.
     QCoro::Task<std::optional<QString>> askMasterPassword(QString message);
     /// verifyMasterPassword, its failure told; none when the flow ends.
@@ -141,6 +155,8 @@ private:
     bool exporting_ = false;
     int exportDone_ = 0;
     int exportTotal_ = 0;
+    std::shared_ptr<CancelToken> restoreCancel_;
+    bool restoreCancellable_ = false;
 };
 
 } // namespace quorin

@@ -5,6 +5,7 @@
 #include "core/platform/open_file_dialog.h"
 #include "core/util/unlock_throttle.h"
 #include "core/validation/validators.h"
+#include "l10n/failure_messages.h"
 #include "state/cloud_controller.h"
 #include "state/vault_controller.h"
 #include "widgets/navigation_service.h"
@@ -22,10 +23,6 @@ namespace {
 
 const QUrl resetDialogUrl(QStringLiteral("qrc:/qt/qml/Quorin/features/unlock/ResetDialog.qml"));
 
-QString failureText(const std::exception& failure)
-{
-    return QString::fromUtf8(failure.what());
-}
 
 void showSnackBar(const QString& text)
 {
@@ -298,7 +295,7 @@ QCoro::Task<> UnlockScreenState::submitFlow()
         }
     } catch (const std::exception& failure) {
         if (self)
-            self->setError(ErrorKind::Failure, failureText(failure));
+            self->setError(ErrorKind::Failure, FailureMessages::describe(failure));
     }
     if (self)
         self->setBusy(false);
@@ -332,7 +329,7 @@ QCoro::Task<> UnlockScreenState::hintFlow()
         read = co_await vault_->readHint();
     } catch (const std::exception& failure) {
         if (self)
-            self->setError(ErrorKind::Failure, failureText(failure));
+            self->setError(ErrorKind::Failure, FailureMessages::describe(failure));
         co_return;
     }
     if (!self)
@@ -402,7 +399,7 @@ QCoro::Task<> UnlockScreenState::restoreFlow()
     } catch (const InvalidBackupException&) {
         failure = qtTrId("restore.unreadable");
     } catch (const std::exception& other) {
-        failure = qtTrId("restore.failed").arg(failureText(other));
+        failure = qtTrId("restore.failed").arg(FailureMessages::describe(other));
     }
     if (!self)
         co_return;

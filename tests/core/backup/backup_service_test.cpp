@@ -277,6 +277,11 @@ TEST(BackupService, RefusesHeadersThatDoNotRead)
         {"kdf 0 iterations", withKdf(R"("memory":8,"iterations":0,"parallelism":1)"), parseFailure},
         {"kdf 65 iterations", withKdf(R"("memory":8,"iterations":65,"parallelism":1)"), parseFailure},
         {"kdf 17 lanes", withKdf(R"("memory":1024,"iterations":1,"parallelism":17)"), parseFailure},
+        // Within what a key file may hold, beyond what any backup writer asks: minutes of work.
+        {"kdf 1 GiB, 64 passes", withKdf(R"("memory":1048576,"iterations":64,"parallelism":1)"), unreadable},
+        {"kdf 256 MiB and 1 KiB", withKdf(R"("memory":262145,"iterations":3,"parallelism":1)"), unreadable},
+        {"kdf 17 passes", withKdf(R"("memory":19456,"iterations":17,"parallelism":1)"), unreadable},
+        {"kdf 9 lanes", withKdf(R"("memory":19456,"iterations":3,"parallelism":9)"), unreadable},
         {"kdf negative lanes", withKdf(R"("memory":8,"iterations":1,"parallelism":-1)"), parseFailure},
         {"kdf number beyond a double", withKdf(R"("memory":1e999,"iterations":1,"parallelism":1)"),
          parseFailure},
@@ -436,7 +441,7 @@ TEST(BackupService, IndependentBackupsRestoreInTheApp)
         // Stored parameters are used: the defaults would derive another key and fail to open it.
         {"other app and version, 64 MiB memory",
          R"({"vault":)" + vaultText + R"(,"attachments":{"att-1":"AAEC","att-2":""}})",
-         {"--app", "someone-else", "--version", "7", "--memory", "65536"},
+         {"--app", "someone-else", "--version", "7", "--memory", "65536", "--iterations", "3"},
          {{"att-1", QByteArray("\0\1\2", 3)}, {"att-2", ""}}},
         {"bare vault, two lanes", vaultText, {"--parallelism", "2", "--iterations", "1"}, {}},
     };

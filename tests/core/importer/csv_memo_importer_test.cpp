@@ -221,6 +221,42 @@ TEST(CsvMemoImporter, RefusesFilesAndCellsBeyondItsLimits)
     EXPECT_EQ(wide.entries.size(), 1);
 }
 
+TEST(CsvMemoImporter, AFileRefusedAsAWholeNamesItsReasonAndWhere)
+{
+    using Reason = CsvImportException::Reason;
+    const struct
+    {
+        const char* name;
+        QByteArray csv;
+        Reason reason;
+        qint64 line;
+        qint64 limit;
+    } cases[] = {
+        {"too large", QByteArray(CsvMemoImporter::maxFileBytes + 1, 'a'), Reason::tooLarge, 0, CsvMemoImporter::maxFileBytes},
+        {"too many records", QByteArray(100'001, '\n'), Reason::tooManyRecords, 0, 100'000},
+        {"long cell in record 2", "a,b\nt,\"" + QByteArray(1024 * 1024 + 1, 'x') + "\"\n", Reason::cellTooLong, 2,
+         1024 * 1024},
+        // Counted in lines of the file: a closed quoted cell before it spans two.
+        {"quote never closed", "a,\"one\ntwo\"\nb,c\nd,\"open\nrest\n", Reason::unterminatedQuote, 4, 0},
+        {"quote as the last character", "a,b\n\"", Reason::unterminatedQuote, 2, 0},
+        {"bad UTF-8 after the mark", "\xEF\xBB\xBF" "a,b\nc,d\n\xC3\x28\n", Reason::badUtf8, 3, 0},
+        {"a cut character at the end", "\xEF\xBB\xBF" "a,b\n\xE2\x82", Reason::badUtf8, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            (void)CsvMemoImporter::parse(c.csv);
+            ADD_FAILURE() << "read";
+        } catch (const CsvImportException& refused) {
+            EXPECT_EQ(refused.reason(), c.reason);
+            EXPECT_EQ(refused.line(), c.line);
+            EXPECT_EQ(refused.limit(), c.limit);
+        }
+    }
+    // A quoted cell closed at the very end of the text is no fault.
+    EXPECT_EQ(CsvMemoImporter::parse("a,\"b\"").entries.size(), 1);
+}
+
 TEST(CsvMemoImporter, ReadsFilesUpToTheLimitOnAWorker)
 {
     QTemporaryDir folder;

@@ -20,7 +20,9 @@ namespace {
 TEST(SizeLabel, WholeKilobytesBelowAMebibyteAndOneDecimalFromIt)
 {
     const std::pair<qint64, const char*> cases[] = {
-        {0, "0KB"},          {500, "0KB"},          {512, "1KB"},           {1'536, "2KB"},
+        // Only an empty file reads 0KB: a small one is not rounded down to nothing.
+        {0, "0KB"},          {1, "1KB"},            {138, "1KB"},           {500, "1KB"},
+        {512, "1KB"},        {1'536, "2KB"},
         {1'048'575, "1024KB"}, {1'048'576, "1.0MB"}, {1'572'864, "1.5MB"}, {10'485'760, "10.0MB"},
     };
     for (const auto& [bytes, label] : cases)

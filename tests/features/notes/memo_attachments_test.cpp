@@ -332,4 +332,19 @@ TEST_F(OpenWithDefaultApplication, AZipOpensAsAPrivateCopyAndALauncherNever)
     EXPECT_EQ(fileBytes(record).count('\n'), 1);
 }
 
+TEST_F(OpenWithDefaultApplication, AFileTypeNothingOpensIsToldAsSuch)
+{
+    // The desktop's opener as it ends when no application is set up for the type.
+    QFile script(bin.filePath("xdg-open"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + record.toUtf8() + "'\nexit 3\n");
+    script.close();
+    const PasswordEntry memo = storedMemo({kept("PK\x03\x04 zipped", "photos.zip", AttachmentKind::file)});
+    open(memo.id);
+    click("fileChip0Name");
+    ASSERT_TRUE(becomes([&] { return snack(); },
+                        "No application on this computer opens ZIP files. Export the file to open it elsewhere."));
+    EXPECT_EQ(fileBytes(record).count('\n'), 1);
+}
+
 } // namespace

@@ -17,6 +17,7 @@
 #include "state/auto_backup_controller.h"
 #include "state/locale_controller.h"
 #include "state/prefs_controller.h"
+#include "support/failing_file_ops.h"
 #include "support/fake_passphrase_dialog.h"
 #include "support/scripted_dialog_host.h"
 #include "support/vault_controller_fixture.h"
@@ -28,6 +29,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -427,7 +430,8 @@ TEST_F(SettingsFlowTest, RestoreOfANonBackupOrWithAWrongPasswordLeavesTheVault)
 
     const QStringList shown = shownToasts();
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_TRUE(shown[0].startsWith("Restore failed: InvalidBackupException: ")) << shown[0].toStdString();
+    // The file format's Korean text is worded in the interface's language, without the type's name.
+    EXPECT_EQ(shown[0], "Restore failed: The file can't be read as a backup.");
     EXPECT_EQ(shown[1], "Wrong backup password");
     EXPECT_EQ(fileBytes(vaultPath()), vaultFile);
     EXPECT_EQ(memoTitles(), QStringList{"current"});
@@ -447,6 +451,52 @@ TEST_F(SettingsFlowTest, RestoreReplacesTheDataAndShowsItIsBusy)
     EXPECT_EQ(memoTitles(), QStringList{"in the backup"});
     EXPECT_EQ(busy.count(), 2) << "busy while the restore ran, idle after";
     EXPECT_FALSE(screen->busy());
+}
+
+TEST_F(SettingsFlowTest, RestoreOfABackupAskingForMinutesOfKeyDerivationIsRefusedAtOnce)
+{
+    addMemo("current");
+    const QByteArray vaultFile = fileBytes(vaultPath());
+    // The largest work a key file may ask for: 1 GiB over 64 passes.
+    const QString heavy = writeFile("heavy.quorin",
+                                    R"({"app":"quorin","format":"quorin-backup","version":2,)"
+                                    R"("kdf":{"algo":"argon2id","memory":1048576,"iterations":64,"parallelism":1},)"
+                                    R"("salt":"AAAAAAAAAAAAAAAAAAAAAA==","payload":"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=="})");
+    dialogs.willConfirm(true);
+    dialogs.willPickFiles(QStringList{heavy});
+    answerPasswords({QStringLiteral("x")});
+    await(screen->restoreBackupFlow());
+    EXPECT_EQ(shownToasts(), QStringList{"Restore failed: The file can't be read as a backup."});
+    EXPECT_EQ(fileBytes(vaultPath()), vaultFile);
+    EXPECT_FALSE(screen->busy());
+}
+
+TEST_F(SettingsFlowTest, RestoreStoppedWhileTheKeyIsDerivedDropsItsResult)
+{
+    addMemo("in the backup");
+    const QString backup = writeFile("b.quorin", await(controller->exportBackup(QStringLiteral("x"))));
+    addMemo("added later");
+    const QByteArray vaultFile = fileBytes(vaultPath());
+    dialogs.willConfirm(true);
+    dialogs.willPickFiles(QStringList{backup});
+    answerPasswords({QStringLiteral("x")});
+    QCoro::Task<> flow = screen->restoreBackupFlow();
+    ASSERT_TRUE(becomes([&] { return screen->restoring(); }, true));
+    EXPECT_TRUE(screen->restoreCancellable());
+    EXPECT_TRUE(screen->busy());
+
+    screen->cancelRestore();
+    EXPECT_FALSE(screen->restoring()) << "the dialog closes at once";
+    EXPECT_FALSE(screen->busy()) << "restore and import can be used again";
+    EXPECT_EQ(shownToasts(), QStringList{"Restore cancelled"});
+
+    // The derivation's worker ends on its own; what it brings changes nothing.
+    await(std::move(flow));
+    settleBackgroundWork();
+    EXPECT_EQ(shownToasts(), QStringList{"Restore cancelled"});
+    EXPECT_EQ(memoTitles(), (QStringList{"in the backup", "added later"}));
+    EXPECT_EQ(fileBytes(vaultPath()), vaultFile);
+    EXPECT_FALSE(screen->restoring());
 }
 
 // ---- attachment export
@@ -500,6 +550,8 @@ TEST_F(SettingsFlowTest, AttachmentExportCountsAMissingFileAsFailedAndShowsProgr
     // The folder dialog says what it is for.
     EXPECT_EQ(dialogs.asked.back().kind, Kind::pickFolder);
     EXPECT_EQ(dialogs.asked.back().title, "Export all attachments");
+    EXPECT_EQ(screen->exportDone(), 2) << "and fades out showing where it ended";
+    EXPECT_EQ(screen->exportTotal(), 2);
 }
 
 TEST_F(SettingsFlowTest, AttachmentExportIntoAFolderThatCannotBeOpenedSaysSo)
@@ -530,7 +582,6 @@ TEST_F(SettingsFlowTest, CsvSummaryAndImport)
     };
     const std::vector<Case> cases{
         {header, {"No valid rows to import"}, 0},
-        {QByteArray(CsvMemoImporter::maxFileBytes + 1, 'a'), {"Could not read the CSV file"}, 0},
         {badRows, {}, 1},
         {header + "first,one,,,,,\nsecond,two,pw,,,,\n,,,,,,\n", {"Imported 2 memo(s)"}, 1},
     };
@@ -545,6 +596,28 @@ TEST_F(SettingsFlowTest, CsvSummaryAndImport)
         EXPECT_FALSE(screen->busy());
     }
     EXPECT_EQ(memoTitles(), (QStringList{"first", "second"}));
+}
+
+TEST_F(SettingsFlowTest, CsvFileRefusedAsAWholeSaysWhichLimitOrLine)
+{
+    const QByteArray header = "title,content\n";
+    const std::pair<QByteArray, const char*> cases[] = {
+        {QByteArray(CsvMemoImporter::maxFileBytes + 1, 'a'), "The file is larger than 20 MB."},
+        {QByteArray(100'001, '\n'), "The file has more than 100000 rows."},
+        {header + "a," + QByteArray(1024 * 1024 + 1, 'x') + "\n", "Row 2 has a cell longer than 1048576 characters."},
+        {header + "a,b\nc,\"open\nstill open\n", "Line 3: a quoted cell is never closed."},
+        {"\xEF\xBB\xBF" + header + "a,b\nc,\xFF\n", "Line 3: the text is not valid UTF-8."},
+    };
+    int n = 0;
+    for (const auto& [csv, reason] : cases) {
+        toasts->clear();
+        dialogs.willPickFiles(QStringList{writeFile(QStringLiteral("refused%1.csv").arg(n++), csv)});
+        await(screen->bulkImportCsvFlow());
+        EXPECT_EQ(shownToasts(), QStringList{QStringLiteral("Could not read the CSV file: ") + QString::fromUtf8(reason)});
+        EXPECT_TRUE(summary.shown.isEmpty());
+        EXPECT_FALSE(screen->busy());
+    }
+    EXPECT_TRUE(memoTitles().isEmpty());
 }
 
 TEST_F(SettingsFlowTest, CsvSummaryListsTheFirstTwentyErrorsAndImportsNothingOnCancel)
@@ -581,6 +654,23 @@ TEST_F(SettingsFlowTest, SampleIsSavedWhereChosen)
 }
 
 // ---- erase
+
+TEST_F(SettingsFlowTest, SampleOnAFullDiskNamesThePathAndTheReasonInWords)
+{
+    const QString path = dir.filePath("sample.csv");
+    dialogs.willPickSavePath(path);
+    {
+        FailingFileOps ops(FailingFileOps::Op::write, 1, ENOSPC);
+        ScopedFileOps installed(ops);
+        await(screen->downloadSampleFlow());
+    }
+    const QStringList shown = shownToasts();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("Couldn't save the sample: Couldn't write " + dir.path())) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].endsWith(": the disk is full (No space left on device)")) << shown[0].toStdString();
+    EXPECT_FALSE(shown[0].contains("Exception"));
+    EXPECT_FALSE(QFile::exists(path));
+}
 
 TEST_F(SettingsFlowTest, EraseEverythingNeedsTheSecondConfirmation)
 {

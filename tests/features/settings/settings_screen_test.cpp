@@ -7,6 +7,7 @@
 #include "widgets/navigation_service.h"
 
 #include <QQuickItem>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,71 @@ TEST_F(SettingsScreenTest, CsvSummaryWithErrorsOnlyCannotImport)
     app.click(QStringLiteral("csvSummaryCancel"));
     ASSERT_TRUE(becomes([&] { return answer.has_value(); }, true));
     EXPECT_FALSE(*answer);
+}
+
+TEST_F(SettingsScreenTest, CsvSummaryCountsInPluralForms)
+{
+    const struct
+    {
+        const char* language;
+        int valid;
+        int errors;
+        const char* text;
+    } cases[] = {
+        {"en", 0, 1, "1 row · 0 valid · 1 error"},
+        {"en", 1, 0, "1 row · 1 valid · 0 errors"},
+        {"en", 2, 25, "27 rows · 2 valid · 25 errors"},
+        {"ko", 0, 1, "1행 · 유효 0 · 오류 1"},
+        {"ja", 2, 25, "27 行 · 有効 2 · エラー 25"},
+        {"vi", 0, 1, "1 hàng · 0 hợp lệ · 1 lỗi"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.text);
+        language.choose(QString::fromLatin1(c.language));
+        CsvImportSummary summary;
+        summary.validCount = c.valid;
+        summary.errorCount = c.errors;
+        EXPECT_EQ(summary.countsText(), QString::fromUtf8(c.text));
+    }
+    language.choose(QStringLiteral("en"));
+}
+
+TEST_F(SettingsScreenTest, CsvSummaryWithManyErrorsScrollsToTheWarning)
+{
+    NavigationCsvImportSummaryDialog dialog(*app.state->navigation());
+    CsvImportSummary summary;
+    summary.fileName = QStringLiteral("many.csv");
+    summary.errorCount = 25;
+    for (int row = 2; row < 22; ++row)
+        summary.shownErrors.append({row, QStringLiteral("날짜 값 오류 (MM/DD): \"13/45\" — a message long enough to wrap")});
+    std::optional<bool> answer;
+    startDetached([](NavigationCsvImportSummaryDialog& d, CsvImportSummary s, std::optional<bool>& out) -> QCoro::Task<> {
+        out = co_await d.confirmImport(std::move(s));
+    }(dialog, summary, answer));
+    ASSERT_TRUE(becomes([&] { return app.shown(QStringLiteral("csvSummaryDialog")); }, true));
+    QQuickItem* scroller = app.find(QStringLiteral("csvSummaryScroll"));
+    QQuickItem* warning = app.find(QStringLiteral("csvPlaintextWarning"));
+    ASSERT_TRUE(scroller && warning);
+    const auto warningInView = [&] {
+        const QPointF bottom = warning->mapToItem(scroller, QPointF(0, warning->height()));
+        return bottom.y() <= scroller->height() + 0.5;
+    };
+    EXPECT_FALSE(warningInView()) << "the list is longer than the dialog";
+    // The dialog stays within the window, its buttons on screen.
+    QQuickItem* cancel = app.find(QStringLiteral("csvSummaryCancel"));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_LE(cancel->mapToScene(QPointF(0, cancel->height())).y(), app.window->height());
+
+    // The wheel over the list scrolls it to its end.
+    const QPointF over = scroller->mapToScene(QPointF(scroller->width() / 2, scroller->height() / 2));
+    ASSERT_TRUE(becomes([&] {
+        QWheelEvent wheel(over, app.window->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(app.window, &wheel);
+        return warningInView();
+    }, true));
+    app.click(QStringLiteral("csvSummaryCancel"));
+    ASSERT_TRUE(becomes([&] { return answer.has_value(); }, true));
 }
 
 } // namespace

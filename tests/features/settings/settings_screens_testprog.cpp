@@ -1,6 +1,7 @@
 // Renders one state of the Settings tab to a PNG, for people to look at:
 //   settings_screens_testprog OUT.png --screen NAME [--language en|ko|ja|vi] [--width W] [--height H]
-// NAME: general, security, backup, current-password, new-password, csv-summary, export-progress.
+// NAME: general, security, backup, current-password, new-password, csv-summary, csv-summary-errors,
+// export-progress.
 // Run under a virtual X display (scripts/screenshots), where the Material style renders completely.
 
 #include "application/app_singletons.h"
@@ -130,6 +131,20 @@ int main(int argc, char* argv[])
         startDetached([](NavigationCsvImportSummaryDialog& dialog, CsvImportSummary s) -> QCoro::Task<> {
             (void)co_await dialog.confirmImport(std::move(s));
         }(summaryDialog, summary));
+    } else if (screen == QLatin1String("csv-summary-errors")) {
+        // 25 rejected rows: the first 20 listed, the list scrolled to its end and the warning.
+        CsvImportSummary summary;
+        summary.fileName = QStringLiteral("bad-rows.csv");
+        summary.errorCount = 25;
+        for (int row = 2; row < 22; ++row)
+            summary.shownErrors.append({row, QStringLiteral("날짜 값 오류 (MM/DD): \"13/%1\"").arg(row)});
+        startDetached([](NavigationCsvImportSummaryDialog& dialog, CsvImportSummary s) -> QCoro::Task<> {
+            (void)co_await dialog.confirmImport(std::move(s));
+        }(summaryDialog, summary));
+        QTest::qWait(600);
+        if (auto* scroller = qml.find<QQuickItem>(QStringLiteral("csvSummaryScroll")))
+            scroller->setProperty("contentY", std::max<qreal>(0, scroller->property("contentHeight").toReal()
+                                                                     - scroller->height()));
     } else if (screen == QLatin1String("export-progress")) {
         scrollTo(qml, QStringLiteral("exportBackupTile"));
         state->setExportProgress(true, 3, 12);

@@ -3,6 +3,7 @@
 #include "core/platform/preferences_store.h"
 #include "features/settings/sections/section_texts.h"
 #include "l10n/app_localizations.h"
+#include "l10n/failure_messages.h"
 #include "state/auto_backup_controller.h"
 #include "state/vault_controller.h"
 #include "widgets/passphrase_dialog.h"
@@ -144,7 +145,7 @@ QCoro::Task<> AutoBackupTilesState::toggleFlow(bool value)
         // The switch may be off already; what could not be removed is told.
         if (self)
             //% "Couldn't change the automatic backup: %1"
-            sections::toast(qtTrId("sections.autoBackup.switchFailed").arg(sections::failureText(failure)));
+            sections::toast(qtTrId("sections.autoBackup.switchFailed").arg(FailureMessages::describe(failure)));
     }
 }
 
@@ -201,7 +202,7 @@ QCoro::Task<> AutoBackupTilesState::switchOn()
             co_return;
     } catch (const std::exception& failure) {
         if (self)
-            sections::toast(qtTrId("sections.autoBackup.switchFailed").arg(sections::failureText(failure)));
+            sections::toast(qtTrId("sections.autoBackup.switchFailed").arg(FailureMessages::describe(failure)));
         co_return;
     }
     co_await autoBackup_->runNow();

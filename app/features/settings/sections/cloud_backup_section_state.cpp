@@ -3,6 +3,7 @@
 #include "core/crypto/decryption_exception.h"
 #include "features/settings/sections/section_texts.h"
 #include "l10n/app_localizations.h"
+#include "l10n/failure_messages.h"
 #include "state/cloud_controller.h"
 #include "state/vault_controller.h"
 #include "widgets/dialog_host.h"
@@ -147,7 +148,7 @@ QCoro::Task<> CloudBackupSectionState::toggleFlow(bool value)
     } catch (const std::exception& failure) {
         if (self)
             //% "Couldn't read the backup password: %1"
-            sections::toast(qtTrId("sections.cloud.passphraseReadFailed").arg(sections::failureText(failure)));
+            sections::toast(qtTrId("sections.cloud.passphraseReadFailed").arg(FailureMessages::describe(failure)));
         co_return;
     }
     if (!self)
@@ -180,7 +181,7 @@ QCoro::Task<> CloudBackupSectionState::disconnectFlow()
     } catch (const std::exception& failure) {
         if (self)
             //% "Couldn't disconnect the account: %1"
-            sections::toast(qtTrId("sections.cloud.disconnectFailed").arg(sections::failureText(failure)));
+            sections::toast(qtTrId("sections.cloud.disconnectFailed").arg(FailureMessages::describe(failure)));
     }
 }
 
@@ -201,7 +202,7 @@ QCoro::Task<> CloudBackupSectionState::setPassphraseFlow()
     } catch (const std::exception& failure) {
         if (self)
             //% "Couldn't store the backup password: %1"
-            sections::toast(qtTrId("sections.cloud.passphraseStoreFailed").arg(sections::failureText(failure)));
+            sections::toast(qtTrId("sections.cloud.passphraseStoreFailed").arg(FailureMessages::describe(failure)));
     }
 }
 
@@ -269,7 +270,7 @@ QCoro::Task<> CloudBackupSectionState::restoreFlow()
     } catch (const std::exception& failure) {
         if (self)
             //% "Restore failed: %1"
-            sections::toast(qtTrId("sections.cloud.restoreFailed").arg(sections::failureText(failure)));
+            sections::toast(qtTrId("sections.cloud.restoreFailed").arg(FailureMessages::describe(failure)));
         co_return;
     }
     if (self)

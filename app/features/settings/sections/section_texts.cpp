@@ -1,6 +1,7 @@
 #include "features/settings/sections/section_texts.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/failure_messages.h"
 #include "widgets/snack_bar_service.h"
 
 #include <QCoreApplication>
@@ -61,10 +62,6 @@ QString tileMoment(const QDateTime& moment)
            + l10n->formatDate(moment, QStringLiteral("Hm"));
 }
 
-QString failureText(const std::exception& failure)
-{
-    return QString::fromUtf8(failure.what());
-}
 
 void toast(const QString& text)
 {

@@ -9,7 +9,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <exception>
 
 namespace quorin::sections {
 
@@ -19,8 +18,6 @@ namespace quorin::sections {
 [[nodiscard]] QString cloudStatusLabel(CloudStatus status);
 /// A numeric date and the 24-hour time in the active language ("yMd" and "Hm" joined by a blank).
 [[nodiscard]] QString tileMoment(const QDateTime& moment);
-/// A failure's own text.
-[[nodiscard]] QString failureText(const std::exception& failure);
 /// Shows a snack bar at the bottom of the current page.
 void toast(const QString& text);
 

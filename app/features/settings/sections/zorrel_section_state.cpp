@@ -3,6 +3,7 @@
 #include "features/settings/sections/external_opener.h"
 #include "features/settings/sections/section_texts.h"
 #include "features/zorrel/zorrel_service.h"
+#include "l10n/failure_messages.h"
 #include "state/prefs_controller.h"
 #include "widgets/screen_services.h"
 
@@ -88,7 +89,7 @@ QCoro::Task<> ZorrelSectionState::toggleFlow(bool value)
     try {
         started = co_await zorrel_->start();
     } catch (const std::exception& error) {
-        failure = sections::failureText(error);
+        failure = FailureMessages::describe(error);
     }
     if (!self || started)
         co_return;

@@ -121,7 +121,7 @@ TEST_F(AutoBackupTilesTest, AKeychainThatRefusesThePasswordIsToldAndTheSwitchSta
     app.secrets->setFailure(QStringLiteral("keychain locked"));
     app.dialogs.release();
     ASSERT_TRUE(app.toastBecomes(
-        QStringLiteral("Couldn't change the automatic backup: keychain locked")));
+        QStringLiteral("Couldn't change the automatic backup: The system keychain is not available: keychain locked")));
     app.secrets->setFailure(std::nullopt);
     EXPECT_FALSE(app.autoBackup->enabled());
     EXPECT_FALSE(passwordStored());
@@ -193,7 +193,7 @@ TEST_F(AutoBackupTilesTest, TurningOffForgetsThePasswordAndTellsAKeychainThatRef
     app.secrets->setFailure(QStringLiteral("keychain locked"));
     app.click(QStringLiteral("autoBackupSwitchTileSwitch"));
     ASSERT_TRUE(app.toastBecomes(
-        QStringLiteral("Couldn't change the automatic backup: keychain locked")));
+        QStringLiteral("Couldn't change the automatic backup: The system keychain is not available: keychain locked")));
     EXPECT_FALSE(app.autoBackup->enabled());
     EXPECT_FALSE(app.shown(QStringLiteral("autoBackupFolderTile")));
 

@@ -178,11 +178,11 @@ TEST_F(CloudBackupSectionTest, KeychainAndPreferencesFailuresAreShown)
     app.passphrase.answers = {QStringLiteral("new cloud password")};
     app.secrets->setFailure(QStringLiteral("keychain locked"));
     await(section->setPassphraseFlow());
-    EXPECT_EQ(SectionsHarness::toast(), QStringLiteral("Couldn't store the backup password: keychain locked"));
+    EXPECT_EQ(SectionsHarness::toast(), QStringLiteral("Couldn't store the backup password: The system keychain is not available: keychain locked"));
 
     SnackBarService::instance()->clear();
     app.click(QStringLiteral("cloudAccountButton"));
-    ASSERT_TRUE(app.toastBecomes(QStringLiteral("Couldn't disconnect the account: keychain locked")));
+    ASSERT_TRUE(app.toastBecomes(QStringLiteral("Couldn't disconnect the account: The system keychain is not available: keychain locked")));
 
     // Turning on again reads the password first: an unreadable keychain is told.
     app.secrets->setFailure(std::nullopt);
@@ -191,7 +191,7 @@ TEST_F(CloudBackupSectionTest, KeychainAndPreferencesFailuresAreShown)
     SnackBarService::instance()->clear();
     app.dialogs.willConfirm(true);
     await(section->toggleFlow(true));
-    EXPECT_EQ(SectionsHarness::toast(), QStringLiteral("Couldn't read the backup password: keychain locked"));
+    EXPECT_EQ(SectionsHarness::toast(), QStringLiteral("Couldn't read the backup password: The system keychain is not available: keychain locked"));
     EXPECT_TRUE(app.passphrase.answers.isEmpty());
     app.secrets->setFailure(std::nullopt);
 

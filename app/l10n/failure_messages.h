@@ -1,0 +1,24 @@
+#pragma once
+
+// The words a screen shows for a failure: one sentence in the active language, then the detail
+// behind it (the path, the system's reason, the limit or line), never a type's name. Every flow
+// that reports a failure goes through here, so one failure reads the same wherever it surfaces.
+
+#include <QString>
+
+#include <exception>
+
+namespace quorin {
+
+class FailureMessages
+{
+public:
+    [[nodiscard]] static QString describe(const std::exception& failure);
+    /// The same for a captured failure; one that is no std::exception gets a general text.
+    [[nodiscard]] static QString describe(const std::exception_ptr& failure);
+    /// The words for an errno value: in the active language where known, with the system's own
+    /// text after it ("the disk is full (No space left on device)").
+    [[nodiscard]] static QString osError(int error);
+};
+
+} // namespace quorin
