@@ -51,7 +51,7 @@ QString statusLine(const AutoBackupController& autoBackup)
 void folderNotKept(const std::exception& failure)
 {
     //% "Couldn't keep the chosen folder: %1"
-    sections::toast(qtTrId("background.autoBackup.folderNotKept").arg(sections::failureText(failure)));
+    sections::toast(qtTrId("background.autoBackup.folderNotKept").arg(FailureMessages::describe(failure)));
 }
 
 } // namespace
