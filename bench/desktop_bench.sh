@@ -47,7 +47,8 @@ fi
 # Waits until nothing is drawn for 450 ms (the unlock form is up; its text cursor blinks every
 # 500 ms, and a Qt Quick window draws all of itself for each blink), at most 60 s.
 settle() {
-  "$build/bench/x_frame_watch" none 450 60000 2000 >/dev/null
+  "$build/bench/x_frame_watch" none 450 60000 2000 >/dev/null ||
+    echo "desktop_bench: the screen did not settle within 60 s" >&2
 }
 
 # One start of a program: measure NAME PID; prints its ROUND line. Its window is given the keyboard
@@ -55,7 +56,7 @@ settle() {
 measure() {
   local name=$1 pid=$2 shot=${3:-}
   local window
-  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1) || true
   [ -n "$window" ] || { echo "desktop_bench: $name showed no window" >&2; return 1; }
   sleep 1
   settle
@@ -64,7 +65,10 @@ measure() {
   xdotool type --delay 15 "$password"
   sleep 0.5
   local timing
-  timing=$("$build/bench/x_frame_watch" Return 12000 120000 2000)
+  timing=$("$build/bench/x_frame_watch" Return 12000 120000 2000) || {
+    echo "desktop_bench: $name drew nothing within 120 s of Return" >&2
+    return 1
+  }
   sleep 8
   local figures
   figures=$(awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } /^Private_Dirty:/ { d = $2 }
@@ -83,14 +87,14 @@ for round in $(seq 1 "$rounds"); do
   fi
   "$build/host/quorin" >"$work/quorin.log" 2>&1 &
   pids=($!)
-  measure quorin "${pids[0]}" "${shots[0]:-}" | tee -a "$results"
+  measure quorin "${pids[0]}" "${shots[0]:-}" | tee -a "$results" || echo "desktop_bench: round $round of quorin failed" >&2
   kill "${pids[0]}"; wait "${pids[0]}" 2>/dev/null || true
   # KeePassXC with a configuration of its own each time, opening the file at its start.
   rm -rf "$work/kx-home"; mkdir -p "$work/kx-home"
   HOME="$work/kx-home" XDG_CONFIG_HOME="$work/kx-home/.config" XDG_CACHE_HOME="$work/kx-home/.cache" \
     keepassxc "$anchor" >"$work/keepassxc.log" 2>&1 &
   pids=($!)
-  measure keepassxc "${pids[0]}" "${shots[1]:-}" | tee -a "$results"
+  measure keepassxc "${pids[0]}" "${shots[1]:-}" | tee -a "$results" || echo "desktop_bench: round $round of keepassxc failed" >&2
   kill "${pids[0]}"; wait "${pids[0]}" 2>/dev/null || true
   pids=()
 done
