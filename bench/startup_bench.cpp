@@ -118,11 +118,24 @@ int childPrepare(int argc, char* argv[])
 QString self;
 QTemporaryDir* dataHome = nullptr;
 
-std::optional<double> runChild(const char* mode)
+/// How a child starts: with the caches of the starts before it, or as a new user's first start (a
+/// HOME, cache and configuration folder of its own, made just for it: no QML disk cache, no
+/// fontconfig cache, no shader cache).
+enum class Home { warm, fresh };
+
+std::optional<double> runChild(const char* mode, Home home = Home::warm)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome->path());
+    QTemporaryDir freshHome;
+    if (home == Home::fresh) {
+        if (!freshHome.isValid())
+            return std::nullopt;
+        env.insert(QStringLiteral("HOME"), freshHome.path());
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), freshHome.filePath(QStringLiteral(".cache")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), freshHome.filePath(QStringLiteral(".config")));
+    }
     env.insert(QStringLiteral("QUORIN_BENCH_T0"), QString::number(nowNs()));
     child.setProcessEnvironment(env);
     child.start(self, {QString::fromLatin1(mode)});
@@ -141,40 +154,54 @@ double medianOf(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-std::vector<double> appTimes;
-std::vector<double> bareTimes;
-/// Each app start over the bare window started just before it: the machine's drift over a run
-/// (caches, other load) then weighs on both sides of each ratio alike.
-std::vector<double> pairedRatios;
+struct Figures
+{
+    std::vector<double> appTimes;
+    std::vector<double> bareTimes;
+    /// Each app start over the bare window started just before it: the machine's drift over a run
+    /// (caches, other load) then weighs on both sides of each ratio alike.
+    std::vector<double> pairedRatios;
+};
+Figures warmFigures;
+Figures freshFigures;
 
-void BM_BareMaterialWindowFirstFrame(benchmark::State& state)
+Figures& figuresOf(Home home) { return home == Home::fresh ? freshFigures : warmFigures; }
+
+void BM_BareMaterialWindowFirstFrame(benchmark::State& state, Home home)
 {
     for (auto _ : state) {
-        const std::optional<double> ms = runChild("--bare");
+        const std::optional<double> ms = runChild("--bare", home);
         if (!ms) {
             state.SkipWithError("the child did not report its first frame");
             return;
         }
-        bareTimes.push_back(*ms);
+        figuresOf(home).bareTimes.push_back(*ms);
         state.SetIterationTime(*ms / 1000.0);
     }
 }
-void BM_AppUnlockScreenFirstFrame(benchmark::State& state)
+void BM_AppUnlockScreenFirstFrame(benchmark::State& state, Home home)
 {
     for (auto _ : state) {
-        const std::optional<double> bare = runChild("--bare");
-        const std::optional<double> ms = runChild("--app");
+        const std::optional<double> bare = runChild("--bare", home);
+        const std::optional<double> ms = runChild("--app", home);
         if (!ms || !bare) {
             state.SkipWithError("the child did not report its first frame");
             return;
         }
-        appTimes.push_back(*ms);
-        pairedRatios.push_back(*ms / *bare);
+        figuresOf(home).appTimes.push_back(*ms);
+        figuresOf(home).pairedRatios.push_back(*ms / *bare);
         state.SetIterationTime(*ms / 1000.0);
     }
 }
-BENCHMARK(BM_BareMaterialWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
-BENCHMARK(BM_AppUnlockScreenFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK_CAPTURE(BM_BareMaterialWindowFirstFrame, warm, Home::warm)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK_CAPTURE(BM_AppUnlockScreenFirstFrame, warm, Home::warm)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+// The first start of every new user.
+BENCHMARK_CAPTURE(BM_BareMaterialWindowFirstFrame, freshHome, Home::fresh)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK_CAPTURE(BM_AppUnlockScreenFirstFrame, freshHome, Home::fresh)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 std::optional<int> childModeOrRestart(int argc, char** argv)
 {
@@ -224,12 +251,15 @@ bool prepareVault()
 
 void printRatio()
 {
-    if (!appTimes.empty() && !bareTimes.empty()) {
-        const double app = medianOf(appTimes);
-        const double bare = medianOf(bareTimes);
-        std::printf("median first frame: app unlock screen %.1f ms, bare Material window %.1f ms, ratio %.2f; "
+    for (const auto& [name, figures] : {std::pair<const char*, const Figures&>{"warm", warmFigures},
+                                        std::pair<const char*, const Figures&>{"fresh HOME", freshFigures}}) {
+        if (figures.appTimes.empty() || figures.bareTimes.empty())
+            continue;
+        const double app = medianOf(figures.appTimes);
+        const double bare = medianOf(figures.bareTimes);
+        std::printf("%s: median first frame: app unlock screen %.1f ms, bare Material window %.1f ms, ratio %.2f; "
                     "median of each app start over the bare start just before it %.2f (target at most 1.30)\n",
-                    app, bare, app / bare, medianOf(pairedRatios));
+                    name, app, bare, app / bare, medianOf(figures.pairedRatios));
     }
 }
 

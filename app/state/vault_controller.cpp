@@ -3,6 +3,7 @@
 #include "state/vault_controller.h"
 
 #include "core/notifications/reminder_schedule_store.h"
+#include "core/util/freed_memory.h"
 #include "core/util/start_detached.h"
 #include "core/storage/app_paths.h"
 #include "core/storage/file_ops.h"
@@ -297,6 +298,8 @@ QCoro::Task<> VaultController::openVault()
     const std::optional<BuilderHandOver> handOver =
         BuilderHandOver{.cloud = true, .autoBackup = true, .startUpload = true, .startDailyRun = true};
     co_await syncRemindersAndNotify(vault_.passwords, handOver);
+    // The file's decrypted text and its parse are freed by now; glibc would keep their pages.
+    giveBackFreedMemory();
 }
 
 void VaultController::lock()
