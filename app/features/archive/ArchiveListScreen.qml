@@ -239,7 +239,11 @@ Rectangle {
                         footer: Item { width: 1; height: 96 }
                         QQC2.ScrollBar.vertical: QQC2.ScrollBar { }
                         delegate: ArchiveRow {
+                            id: row
+                            required property int index
                             width: ListView.view.width
+                            Keys.onTabPressed: (event) => CardFocus.tab(event, list, row, row.index)
+                            Keys.onBacktabPressed: (event) => event.accepted = CardFocus.next(list, row, row.index, false)
                             isSelected: root.twoPanes && recordId === screenState.selectedId
                             onClicked: screenState.open(recordId, root.twoPanes)
                             onTagTapped: (tag) => screenState.setTagFilter(tag)
@@ -273,9 +277,14 @@ Rectangle {
                             required property var tags
                             required property int attachmentCount
                             required property string updatedText
+                            required property int index
+                            readonly property alias card: tile
                             width: grid.cellWidth
                             height: grid.cellHeight
                             ArchiveCard {
+                                id: tile
+                                Keys.onTabPressed: (event) => CardFocus.tab(event, grid, tile, cell.index)
+                                Keys.onBacktabPressed: (event) => event.accepted = CardFocus.next(grid, tile, cell.index, false)
                                 width: grid.cardWidth
                                 height: grid.cellHeight - 10
                                 recordId: cell.recordId

@@ -332,6 +332,9 @@ Rectangle {
     Rectangle {
         id: footer
         objectName: "saveFooter"
+        // A snack bar (a failed save, a copy) is lifted above the footer, not drawn over its buttons.
+        Component.onCompleted: SnackBarObstacles.add(footer)
+        Component.onDestruction: SnackBarObstacles.remove(footer)
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -21,41 +21,6 @@ Rectangle {
 
     color: QuorinTheme.background
 
-    /// Tab and Shift+Tab walk the cards in the list's order (a view makes and reuses its cards in
-    /// any order), then leave the view for what comes before or after it. Returns false when
-    /// nothing took the focus.
-    function focusNextCard(view, card, row, forward) {
-        const reason = forward ? Qt.TabFocusReason : Qt.BacktabFocusReason
-        const next = row + (forward ? 1 : -1)
-        if (next >= 0 && next < view.count) {
-            view.positionViewAtIndex(next, ListView.Contain)
-            const item = view.itemAtIndex(next)
-            const target = item && item.card !== undefined ? item.card : item
-            if (target) {
-                target.forceActiveFocus(reason)
-                return true
-            }
-        }
-        const inside = (item) => {
-            for (let p = item; p; p = p.parent) {
-                if (p === view)
-                    return true
-            }
-            return false
-        }
-        let candidate = card
-        for (let i = 0; i < 500; ++i) {
-            candidate = candidate.nextItemInFocusChain(forward)
-            if (!candidate || candidate === card)
-                return false
-            if (!inside(candidate)) {
-                candidate.forceActiveFocus(reason)
-                return true
-            }
-        }
-        return false
-    }
-
     MemoListScreenState {
         id: screenState
         objectName: "memoListState"
@@ -217,8 +182,8 @@ Rectangle {
                             isSelected: root.twoPanes && recordId === screenState.selectedId
                             onClicked: screenState.open(recordId, root.twoPanes)
                             onTagTapped: (tag) => screenState.setTagFilter(tag)
-                            Keys.onTabPressed: (event) => event.accepted = root.focusNextCard(list, card, card.index, !(event.modifiers & Qt.ShiftModifier))
-                            Keys.onBacktabPressed: (event) => event.accepted = root.focusNextCard(list, card, card.index, false)
+                            Keys.onTabPressed: (event) => CardFocus.tab(event, list, card, card.index)
+                            Keys.onBacktabPressed: (event) => event.accepted = CardFocus.next(list, card, card.index, false)
                         }
                     }
 
@@ -253,8 +218,8 @@ Rectangle {
                             MemoGridCard {
                                 id: tile
                                 width: cell.width - 8
-                                Keys.onTabPressed: (event) => event.accepted = root.focusNextCard(grid, tile, cell.index, !(event.modifiers & Qt.ShiftModifier))
-                                Keys.onBacktabPressed: (event) => event.accepted = root.focusNextCard(grid, tile, cell.index, false)
+                                Keys.onTabPressed: (event) => CardFocus.tab(event, grid, tile, cell.index)
+                                Keys.onBacktabPressed: (event) => event.accepted = CardFocus.next(grid, tile, cell.index, false)
                                 height: 112
                                 recordId: cell.recordId
                                 titleMarked: cell.titleMarked

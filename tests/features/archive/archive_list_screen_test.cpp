@@ -321,4 +321,62 @@ TEST_F(ArchiveList, OnePaneOpensTheItemAsAPageWithTheSearch)
     EXPECT_EQ(state->property("selectedId").toString(), QString());
 }
 
+// From the keyboard, as rows and as cards: Tab walks the items in the list's order (whatever order
+// the view made them in), then leaves the list; Shift+Tab walks back; Enter opens the focused one.
+class ArchiveListKeyboard : public ArchiveList, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(ArchiveListKeyboard, TabWalksTheItemsInOrderAndEnterOpensOne)
+{
+    const bool grid = GetParam();
+    await(app.state->prefs()->setArchiveGrid(grid));
+    show(900);
+    add(QStringLiteral("One"));
+    add(QStringLiteral("Two"));
+    add(QStringLiteral("Three"));
+    ASSERT_TRUE(becomes([&] { return titles().size(); }, 3));
+    const QString prefix = grid ? QStringLiteral("archiveCard:") : QStringLiteral("archiveRow:");
+    QList<QQuickItem*> items;
+    QStringList ids;
+    for (int i = 0; i < 3; ++i)
+        ids << model()->itemAt(i).id;
+    ASSERT_TRUE(becomes(
+        [&] {
+            items.clear();
+            for (const QString& id : ids) {
+                if (QQuickItem* item = app.find(prefix + id))
+                    items << item;
+            }
+            return items.size();
+        },
+        3));
+    auto focused = [&] {
+        for (int i = 0; i < items.size(); ++i) {
+            if (items[i]->hasActiveFocus())
+                return i;
+        }
+        return -1;
+    };
+
+    items[0]->forceActiveFocus(Qt::TabFocusReason);
+    app.qml.pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(becomes(focused, 1));
+    app.qml.pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(becomes(focused, 2));
+    app.qml.pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(becomes([&] { return app.window->activeFocusItem() != nullptr && focused() == -1; }, true));
+    items[2]->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(app.window, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(becomes(focused, 1));
+    QTest::keyClick(app.window, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(becomes(focused, 0));
+
+    app.qml.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(becomes([&] { return state->property("selectedId").toString(); }, ids[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ArchiveListKeyboard, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Cards" : "Rows"; });
+
 } // namespace

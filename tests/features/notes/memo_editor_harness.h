@@ -45,11 +45,17 @@ protected:
         singletons->services().set<CategorySource>(categories.get());
         singletons->services().set<OwnerAuthenticator>(authenticator.get());
         singletons->services().set<DialogHost>(&dialogs);
-        window = qml->load(QByteArrayLiteral("import QtQuick\nimport Quorin\n"
-                                             "Window { width: 640; height: 1600\n"
-                                             "  Item { id: layer; anchors.fill: parent\n"
-                                             "         Component.onCompleted: Navigation.setPageLayer(layer) }\n"
-                                             "}\n"));
+        window = qml->load(windowQml());
+    }
+
+    /// The window the screens are pushed into: a tall one whose whole body is the page layer.
+    [[nodiscard]] virtual QByteArray windowQml() const
+    {
+        return QByteArrayLiteral("import QtQuick\nimport Quorin\n"
+                                 "Window { width: 640; height: 1600\n"
+                                 "  Item { id: layer; anchors.fill: parent\n"
+                                 "         Component.onCompleted: Navigation.setPageLayer(layer) }\n"
+                                 "}\n");
     }
 
     void TearDown() override
