@@ -148,6 +148,12 @@ int main(int argc, char* argv[])
         if (QQuickItem* content = qml.find(QStringLiteral("contentField")))
             content->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(window, Qt::Key_Tab);
+    } else if (screen == QLatin1String("snack")) {
+        // Save on an empty form: its snack bar stands above the footer, whose buttons stay in sight.
+        navigation->push(editUrl);
+        settle(400);
+        if (QQuickItem* save = qml.find(QStringLiteral("footerSaveButton")))
+            qml.click(save);
     } else {
         const QString id = screen.startsWith(QLatin1String("event")) ? event.id : memo.id;
         navigation->push(editUrl, {{QStringLiteral("memoId"), screen == QLatin1String("event-solar") ? due.id : id}});
