@@ -35,7 +35,7 @@ using Folder = StaleTemporaries::Folder;
 
 namespace {
 
-QStringList entries(const QString& folder)
+QStringList folderEntries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
@@ -115,7 +115,7 @@ protected:
     [[nodiscard]] pid_t pid() const { return static_cast<pid_t>(writer.processId()); }
     [[nodiscard]] QStringList temporaries() const
     {
-        QStringList found = entries(folder);
+        QStringList found = folderEntries(folder);
         found.removeIf([this](const QString& name) { return !StaleTemporaries::matches(kind(), name); });
         return found;
     }
@@ -328,8 +328,8 @@ TEST(StaleTemporariesTest, TheDataFolderAndItsAttachmentsAreSweptAtStart)
 
     test::await(StaleTemporaries::sweepDataFolder());
 
-    EXPECT_THAT(entries(root), ::testing::ElementsAre(".vault.enc.0123456789abcdef.tmp", "keyfile.json", "notes.txt", "vault.enc"));
-    EXPECT_THAT(entries(attachments), ::testing::ElementsAre(id + ".enc"));
+    EXPECT_THAT(folderEntries(root), ::testing::ElementsAre(".vault.enc.0123456789abcdef.tmp", "keyfile.json", "notes.txt", "vault.enc"));
+    EXPECT_THAT(folderEntries(attachments), ::testing::ElementsAre(id + ".enc"));
     EXPECT_TRUE(QFileInfo::exists(base.filePath("elsewhere")));
     AppPaths::setBaseFolders(std::nullopt, std::nullopt);
 }
