@@ -81,10 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ImportReport report;
     try {
         report = CsvMemoImporter::parse(bytes);
+    } catch (const CsvImportException& refused) {
+        // Bad UTF-8 is refused only where a byte-order mark promised UTF-8.
+        if (refused.reason() == CsvImportException::Reason::badUtf8)
+            FUZZ_CHECK(bytes.startsWith("\xEF\xBB\xBF"));
+        return 0;
     } catch (const FormatException&) {
         FUZZ_CHECK(bytes.startsWith("\xEF\xBB\xBF"));
-        return 0;
-    } catch (const CsvImportException&) {
         return 0;
     }
 
