@@ -72,6 +72,12 @@ HashtagEditingController::HashtagEditingController(QObject* parent) : QObject(pa
 
 HashtagEditingController::~HashtagEditingController()
 {
+    dropHighlighter();
+}
+
+void HashtagEditingController::dropHighlighter()
+{
+    disconnect(restyleOnInsert_);
     delete highlighter_.data();
 }
 
@@ -110,7 +116,7 @@ void HashtagEditingController::setTextDocument(QQuickTextDocument* document)
 {
     if (document == textDocument_)
         return;
-    delete highlighter_.data();
+    dropHighlighter();
     textDocument_ = document;
     if (textDocument_ && textDocument_->textDocument()) {
         highlighter_ = new HashtagHighlighter(textDocument_->textDocument(), this);
@@ -121,7 +127,7 @@ void HashtagEditingController::setTextDocument(QQuickTextDocument* document)
             // Nor text put in at once from outside (recognised text merged in, a paste): typing
             // changes a character at a time and is drawn styled as it comes.
             QPointer<QQuickItem> field(item);
-            connect(textDocument_->textDocument(), &QTextDocument::contentsChange, highlighter_.data(),
+            restyleOnInsert_ = connect(textDocument_->textDocument(), &QTextDocument::contentsChange, highlighter_.data(),
                     [this, field](int, int removed, int added) {
                         if (!restyling_ && field && (added > 1 || removed > 1))
                             restyleAfterFirstFrame(field);

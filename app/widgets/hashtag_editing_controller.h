@@ -64,9 +64,13 @@ Q_SIGNALS:
 
 private:
     void restyleAfterFirstFrame(QQuickItem* item);
+    void dropHighlighter();
 
     QPointer<QQuickTextDocument> textDocument_;
     QPointer<HashtagHighlighter> highlighter_;
+    // Restyles text put in at once; cut before the highlighter goes, whose own clean-up changes
+    // the document while it is half destroyed.
+    QMetaObject::Connection restyleOnInsert_;
     QString highlight_;
     bool restyling_ = false;
 };
