@@ -56,6 +56,9 @@ Rectangle {
 
         onContentYChanged: updateCurrent()
         onHeightChanged: updateCurrent()
+        // Pages take their height once they have a width: until then the centre can fall on a
+        // later page, so the count follows the layout too, not only the scroll.
+        onContentHeightChanged: updateCurrent()
         function updateCurrent() {
             if (!root.preview || count === 0)
                 return
