@@ -11,6 +11,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QtEndian>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,49 @@ using namespace quorin::test;
 namespace {
 
 const QUrl archiveEditUrl(QStringLiteral("qrc:/qt/qml/Quorin/features/archive/ArchiveEditScreen.qml"));
+
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+/// A PNG chunk: length, type, data, and the CRC-32 of type and data.
+QByteArray pngChunk(const char* type, const QByteArray& data)
+{
+    const QByteArray body = QByteArray(type) + data;
+    quint32 crc = 0xffffffffU;
+    for (const char byte : body) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320U & (0U - (crc & 1U)));
+    }
+    return bigEndian(quint32(data.size())) + body + bigEndian(~crc);
+}
+
+/// A photo-sized 16-bit grey PNG with gAMA and cHRM, as ImageMagick writes a grey picture
+/// ("convert -size 1600x1200 gradient: -depth 16 grey.png"): large enough that the thumbnails
+/// are decoded scaled.
+QByteArray greyWithGamma(QSize size)
+{
+    QImage image(size, QImage::Format_Grayscale16);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<quint16*>(image.scanLine(y));
+        std::fill(line, line + size.width(), quint16(65535 - qint64(y) * 65535 / (size.height() - 1)));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    // gamma 1/2.2 and the sRGB primaries and white point, each times 100000
+    QByteArray chromaticities;
+    for (const quint32 value : {31270U, 32900U, 64000U, 33000U, 30000U, 60000U, 15000U, 6000U})
+        chromaticities += bigEndian(value);
+    // after the signature and the header chunk
+    png.insert(8 + 25, pngChunk("gAMA", bigEndian(45455U)) + pngChunk("cHRM", chromaticities));
+    return png;
+}
 
 class ArchiveEditScreenTest : public EditorScreenFixture
 {
@@ -396,12 +442,9 @@ TEST_F(ArchiveEditScreenTest, KeptPhotosAreDecryptedOncePerEditor)
 
 TEST_F(ArchiveEditScreenTest, APictureThatCannotBeShownIsMarkedAndAGreyOneWithGammaIsShown)
 {
-    // 16-bit grey with gAMA and cHRM, as ImageMagick writes "convert -size 64x64 gradient: g.png".
-    QFile grey(QStringLiteral(QUORIN_TEST_DATA_DIR "/images/gray16-gamma.png"));
-    ASSERT_TRUE(grey.open(QIODevice::ReadOnly));
     Attachment missing = storedFile("missing.png", png());
     await(controller->attachmentStore().deleteAttachment(missing.id));
-    const ArchiveEntry item = stored("Pictures", {storedFile("grey.png", grey.readAll()), storedFile("broken.png", "not a picture"),
+    const ArchiveEntry item = stored("Pictures", {storedFile("grey.png", greyWithGamma({1600, 1200})), storedFile("broken.png", "not a picture"),
                                                   missing, storedFile("photo.png", png())});
     open(item.id);
     const auto tile = [this](const QString& name) { return editor()->images().value(int(tileNames().indexOf(name))).toMap(); };
@@ -424,7 +467,7 @@ TEST_F(ArchiveEditScreenTest, APictureThatCannotBeShownIsMarkedAndAGreyOneWithGa
     // Image.Ready
     ASSERT_TRUE(becomes([&] { return find("previewImage") ? find("previewImage")->property("status").toInt() : -1; }, 1));
     EXPECT_FALSE(shown("previewUnavailable"));
-    EXPECT_EQ(find("previewImage")->property("sourceSize").toSize(), QSize(64, 64));
+    EXPECT_EQ(find("previewImage")->property("sourceSize").toSize(), QSize(1600, 1200));
 }
 
 TEST_F(ArchiveEditScreenTest, APhotoOpensInThePreviewAndClosingItOpensNothingElse)
