@@ -247,6 +247,24 @@ TEST(ToolbarChipRow, ManageCategoriesStaysInSightAndAVerticalWheelScrollsTheChip
     EXPECT_EQ(contentX(), 0);
 }
 
+// In the app's kind of window too (Qt leaves the focus elsewhere there): Escape closes the
+// category sheet and the focus is back on its button, with the ring the keyboard gave it.
+TEST(CategorySheetFocus, EscapeGivesTheFocusBackToTheButtonThatOpenedIt)
+{
+    VaultQmlHarness app;
+    app.load("EntryListToolbar { objectName: \"toolbar\"; width: 600 }");
+    QQuickItem* button = app.find(QStringLiteral("manageCategoriesButton"));
+    ASSERT_NE(button, nullptr);
+    button->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(app.window, Qt::Key_Space);
+    ASSERT_TRUE(becomes([&] { return popupOpen(app, QStringLiteral("categoryManageSheet")); }, true));
+    EXPECT_FALSE(button->hasActiveFocus());
+    QTest::keyClick(app.window, Qt::Key_Escape);
+    ASSERT_TRUE(becomes([&] { return app.find<QObject>(QStringLiteral("categoryManageSheet")) == nullptr; }, true));
+    ASSERT_TRUE(becomes([&] { return button->hasActiveFocus(); }, true));
+    EXPECT_TRUE(button->findChild<QQuickItem*>(QStringLiteral("focusRing"))->isVisible());
+}
+
 class CategorySheet : public ::testing::Test
 {
 protected:
