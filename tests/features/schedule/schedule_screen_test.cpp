@@ -224,6 +224,8 @@ TEST_F(ScheduleScreenTest, TheAddButtonsTooltipGoesWhenItIsPressed)
         auto* tip = add->findChild<QObject*>(QStringLiteral("toolTip"));
         return tip && tip->property("visible").toBool();
     };
+    // From elsewhere: Qt drops a move to where the pointer already is (an earlier test's click).
+    QTest::mouseMove(qml->window(), QPoint(4, 4));
     QTest::mouseMove(qml->window(), over);
     ASSERT_TRUE(becomes(tipShown, true));
     qml->click(add);
