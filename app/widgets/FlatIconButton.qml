@@ -10,6 +10,15 @@ QQC2.Button {
 
     flat: true
     font.family: QuorinTheme.fontFamily
+
+    // The ring of our other controls, on the style's flat background.
+    FocusRing {
+        target: root
+        inset: 0
+        anchors.topMargin: root.topInset
+        anchors.bottomMargin: root.bottomInset
+        radius: 4
+    }
     contentItem: Item {
         implicitWidth: row.implicitWidth
         implicitHeight: row.implicitHeight

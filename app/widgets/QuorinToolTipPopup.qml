@@ -6,6 +6,7 @@ import Quorin
 // text: the style's own is a translucent grey at about 3:1, too faint to read.
 QQC2.ToolTip {
     id: root
+    objectName: "toolTip"
 
     property Item control: null
     /// Pressed since the pointer came: the tip goes, as desktop tips do, and does not stay over

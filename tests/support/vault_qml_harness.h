@@ -81,6 +81,20 @@ public:
         QObject* item = find<QObject>(name);
         return item ? item->property("text").toString() : QString();
     }
+    /// Presses Tab, or Shift+Tab when back, on the named item as though Tab had brought the focus there.
+    void tabFrom(const QString& name, bool back = false) const
+    {
+        QQuickItem* item = find(name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        item->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    /// The objectName of the item that has the keyboard focus.
+    [[nodiscard]] QString focusedName() const
+    {
+        QQuickItem* item = window ? window->activeFocusItem() : nullptr;
+        return item ? item->objectName() : QString();
+    }
     void click(const QString& name) const
     {
         QQuickItem* item = find(name);

@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include <cerrno>
 
@@ -204,6 +205,67 @@ TEST_F(Toolbar, GridToggleOffersTheOtherViewAndHidesOnRequest)
     EXPECT_EQ(app.window->property("pickedGrid"), QVariant(false));
     toolbar->setProperty("showGridToggle", false);
     EXPECT_FALSE(toggle->isVisible());
+}
+
+// In a 320 px row more chips than fit scroll sideways, by a vertical mouse wheel too, while the
+// category sheet's button after them stays in sight.
+TEST(ToolbarChipRow, ManageCategoriesStaysInSightAndAVerticalWheelScrollsTheChips)
+{
+    VaultQmlHarness app;
+    QByteArray categories;
+    for (int i = 0; i < 8; ++i)
+        categories += "{ \"id\": \"c" + QByteArray::number(i) + "\", \"name\": \"Category " + QByteArray::number(i) + "\" },";
+    app.load("EntryListToolbar { objectName: \"toolbar\"; width: 320; categories: [" + categories + "] }",
+             QSize(320, 200));
+    QQuickItem* toolbar = app.find(QStringLiteral("toolbar"));
+    QQuickItem* scroller = app.find(QStringLiteral("categoryChipScroller"));
+    QQuickItem* manage = app.find(QStringLiteral("manageCategoriesButton"));
+    ASSERT_TRUE(toolbar && scroller && manage);
+    ASSERT_TRUE(becomes([&] { return scroller->property("contentWidth").toReal() > scroller->width(); }, true));
+    const auto manageInSight = [&] {
+        const QRectF box = manage->mapRectToItem(toolbar, QRectF(0, 0, manage->width(), manage->height()));
+        return manage->isVisible() && box.width() > 0 && box.left() >= 0 && box.right() <= toolbar->width();
+    };
+    const auto contentX = [&] { return scroller->property("contentX").toReal(); };
+    const auto turnWheel = [&](int angle) {
+        const QPointF over = scroller->mapToScene(QPointF(scroller->width() / 2, scroller->height() / 2));
+        QWheelEvent wheel(over, app.window->mapToGlobal(over), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(app.window, &wheel);
+    };
+    EXPECT_EQ(contentX(), 0);
+    EXPECT_TRUE(manageInSight());
+
+    turnWheel(-120);
+    ASSERT_TRUE(becomes([&] { return contentX() > 0; }, true));
+    EXPECT_TRUE(manageInSight());
+    // Down to the last chip and no further; up brings the first back.
+    const qreal end = scroller->property("contentWidth").toReal() - scroller->width();
+    for (int i = 0; i < 40; ++i)
+        turnWheel(-120);
+    EXPECT_EQ(contentX(), end);
+    EXPECT_TRUE(manageInSight());
+    for (int i = 0; i < 40; ++i)
+        turnWheel(120);
+    EXPECT_EQ(contentX(), 0);
+}
+
+// In the app's kind of window too (Qt leaves the focus elsewhere there): Escape closes the
+// category sheet and the focus is back on its button, with the ring the keyboard gave it.
+TEST(CategorySheetFocus, EscapeGivesTheFocusBackToTheButtonThatOpenedIt)
+{
+    VaultQmlHarness app;
+    app.load("EntryListToolbar { objectName: \"toolbar\"; width: 600 }");
+    QQuickItem* button = app.find(QStringLiteral("manageCategoriesButton"));
+    ASSERT_NE(button, nullptr);
+    button->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(app.window, Qt::Key_Space);
+    ASSERT_TRUE(becomes([&] { return popupOpen(app, QStringLiteral("categoryManageSheet")); }, true));
+    EXPECT_FALSE(button->hasActiveFocus());
+    QTest::keyClick(app.window, Qt::Key_Escape);
+    ASSERT_TRUE(becomes([&] { return app.find<QObject>(QStringLiteral("categoryManageSheet")) == nullptr; }, true));
+    ASSERT_TRUE(becomes([&] { return button->hasActiveFocus(); }, true));
+    EXPECT_TRUE(button->findChild<QQuickItem*>(QStringLiteral("focusRing"))->isVisible());
 }
 
 class CategorySheet : public ::testing::Test

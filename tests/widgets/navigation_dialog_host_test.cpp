@@ -9,6 +9,7 @@
 #include "widgets/snack_bar_service.h"
 
 #include "support/dialog_host_fixture.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -334,6 +335,54 @@ TEST_F(NavigationDialogHostTest, DatePickerKeyboardMovesWithinTheBoundsAndEnterP
     harness.pressKey(Qt::Key_Return);
     ASSERT_TRUE(finished(outcome));
     EXPECT_EQ(outcome->value, std::optional<std::optional<QDate>>(QDate(2026, 12, 19)));
+}
+
+// The month and the year lists from the keyboard: Tab from the days reaches them, the arrows and
+// Home/End choose, and the day shown stays within the bounds; OK picks it.
+TEST_F(NavigationDialogHostTest, DatePickerMonthAndYearListsChooseFromTheKeyboardWithinTheBounds)
+{
+    auto outcome = startTask(host.pickDate(dateRequest(QDate(1950, 6, 10), QDate(2026, 3, 15), QDate(2030, 1, 20))));
+    QObject* dialog = opened("datePickerDialog");
+    ASSERT_NE(dialog, nullptr);
+    auto* model = dialog->property("model").value<QObject*>();
+    QQuickItem* monthBox = item("datePickerMonthBox");
+    QQuickItem* yearBox = item("datePickerYearBox");
+    ASSERT_TRUE(monthBox && yearBox);
+    ASSERT_TRUE(test::becomes([&] { return item("datePickerGrid")->hasActiveFocus(); }, true));
+
+    struct Step
+    {
+        QQuickItem* box;
+        Qt::Key key;
+        int presses;
+        const char* expected;
+    };
+    const Step steps[] = {
+        {monthBox, Qt::Key_Down, 2, "2026-05-15"},
+        {monthBox, Qt::Key_Home, 1, "2026-01-15"},
+        {yearBox, Qt::Key_Home, 1, "1950-06-10"}, // January 1950 is before the first day
+        {yearBox, Qt::Key_Down, 10, "1960-06-10"},
+        {monthBox, Qt::Key_Up, 4, "1960-02-10"},
+        {yearBox, Qt::Key_End, 1, "2030-01-20"}, // February 2030 is after the last day
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.expected);
+        if (!step.box->hasActiveFocus()) {
+            // The year list follows the month list, which follows the days.
+            QTest::keyClick(window, Qt::Key_Tab, step.box == yearBox ? Qt::NoModifier : Qt::ShiftModifier);
+            ASSERT_TRUE(test::becomes([&] { return step.box->hasActiveFocus(); }, true));
+        }
+        for (int i = 0; i < step.presses; ++i)
+            harness.pressKey(step.key);
+        const QDate shown = QDate::fromString(QString::fromLatin1(step.expected), Qt::ISODate);
+        EXPECT_EQ(model->property("cursorIso").toString(), QString::fromLatin1(step.expected));
+        EXPECT_EQ(monthBox->property("displayText").toString(),
+                  model->property("monthNames").toStringList().value(shown.month() - 1));
+        EXPECT_EQ(yearBox->property("displayText").toString(), QString::number(shown.year()));
+    }
+    harness.click(item("datePickerAccept"));
+    ASSERT_TRUE(finished(outcome));
+    EXPECT_EQ(outcome->value, std::optional<std::optional<QDate>>(QDate(2030, 1, 20)));
 }
 
 TEST_F(NavigationDialogHostTest, DatePickerTapSelectsOnlySelectableDaysAndOkPicks)

@@ -27,6 +27,15 @@ Rectangle {
     }
     Component.onDestruction: screenState.leave()
 
+    // Tab into the cards lands on the first row, Shift+Tab on the last, in whatever order the view
+    // made them.
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            CardFocus.entered(screenState.grid ? grid : list, root.Window.activeFocusItem)
+        }
+    }
+
     // What scrolls above the results: the information box, the type chips, the toolbar, the tag
     // filter and the count line.
     component ListHeader: ColumnLayout {

@@ -58,9 +58,6 @@ Rectangle {
 
         onContentYChanged: updateCurrent()
         onHeightChanged: updateCurrent()
-        // Pages take their height once they have a width: until then the centre can fall on a
-        // later page, so the count follows the layout too, not only the scroll.
-        onContentHeightChanged: updateCurrent()
         function updateCurrent() {
             if (!root.preview || count === 0)
                 return
@@ -76,9 +73,16 @@ Rectangle {
             readonly property int pixelWidth: Math.round(width * Screen.devicePixelRatio)
             objectName: "pdfPage" + index
             x: 16
-            width: pages.width - 32
+            // Never negative while the view has no width yet: a page of negative height makes
+            // the view place the others above the first, and it opens scrolled to the last.
+            width: Math.max(0, pages.width - 32)
             height: width * aspect
             color: "white"
+            // Pages take their height once they have a width, and the view places them after
+            // that: until then the centre can fall on a later page. Each page placed or resized
+            // counts again, so the last count is made on the final layout.
+            onYChanged: pages.updateCurrent()
+            onHeightChanged: pages.updateCurrent()
             Component.onCompleted: root.preview.requestPage(index, pixelWidth)
             onPixelWidthChanged: if (root.preview) root.preview.requestPage(index, pixelWidth)
             Component.onDestruction: if (root.preview) root.preview.releasePage(index)

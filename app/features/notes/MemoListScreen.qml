@@ -27,6 +27,15 @@ Rectangle {
     }
     Component.onDestruction: screenState.leave()
 
+    // Tab into the cards lands on the first row, Shift+Tab on the last, in whatever order the view
+    // made them.
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            CardFocus.entered(root.gridShown ? grid : list, root.Window.activeFocusItem)
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

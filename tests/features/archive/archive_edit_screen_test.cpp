@@ -336,8 +336,16 @@ TEST_F(ArchiveEditScreenTest, DeleteAsksWithTheTitleAndRemovesTheItemWithItsFile
     EXPECT_TRUE(controller->archiveById(item.id));
     EXPECT_TRUE(find("archiveDeleteButton")->isEnabled());
 
+    // While the question is open nothing is under way: Save neither greys out nor spins.
+    dialogs.holdNext();
     dialogs.willConfirm(true);
     click("archiveDeleteButton");
+    ASSERT_TRUE(becomes([&] { return dialogs.asked.size(); }, std::size_t(2)));
+    EXPECT_TRUE(find("archiveSaveButton")->isEnabled());
+    EXPECT_TRUE(find("archiveFooterSaveButton")->isEnabled());
+    EXPECT_FALSE(find("archiveFooterSaveButton")->property("busy").toBool());
+    EXPECT_FALSE(editor()->busy());
+    dialogs.release();
     ASSERT_TRUE(becomes([&] { return !pageOpen(); }, true));
     EXPECT_FALSE(controller->archiveById(item.id));
     ASSERT_TRUE(becomes([&] { return !QFile::exists(attachmentPath(pdf.id)); }, true));

@@ -366,7 +366,7 @@ TEST_P(ArchiveListKeyboard, TabWalksTheItemsInOrderAndEnterOpensOne)
     ASSERT_TRUE(becomes(focused, 2));
     app.qml.pressKey(Qt::Key_Tab);
     ASSERT_TRUE(becomes([&] { return app.window->activeFocusItem() != nullptr && focused() == -1; }, true));
-    items[2]->forceActiveFocus(Qt::TabFocusReason);
+    items[2]->forceActiveFocus(Qt::OtherFocusReason);
     QTest::keyClick(app.window, Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_TRUE(becomes(focused, 1));
     QTest::keyClick(app.window, Qt::Key_Tab, Qt::ShiftModifier);
@@ -374,6 +374,29 @@ TEST_P(ArchiveListKeyboard, TabWalksTheItemsInOrderAndEnterOpensOne)
 
     app.qml.pressKey(Qt::Key_Return);
     ASSERT_TRUE(becomes([&] { return state->property("selectedId").toString(); }, ids[0]));
+}
+
+// Tab from the toolbar enters the items at the first row and Shift+Tab from the add button at the
+// last, also after an item was inserted at the top: the view makes that one after the others, so it
+// stands last in the focus chain.
+TEST_P(ArchiveListKeyboard, TabEntersAtTheFirstRowAndShiftTabAtTheLastAfterAnInsertAtTheTop)
+{
+    const bool grid = GetParam();
+    await(app.state->prefs()->setArchiveGrid(grid));
+    show(900);
+    const QString prefix = grid ? QStringLiteral("archiveCard:") : QStringLiteral("archiveRow:");
+    const ArchiveEntry oldest = add(QStringLiteral("Oldest"));
+    add(QStringLiteral("Middle"));
+    ASSERT_TRUE(becomes([&] { return titles().size(); }, 2));
+    ASSERT_TRUE(becomes([&] { return app.find(prefix + oldest.id) != nullptr; }, true));
+    const ArchiveEntry newest = add(QStringLiteral("Newest"));
+    ASSERT_TRUE(becomes([&] { return titles(); }, QStringList{"Newest", "Middle", "Oldest"}));
+    ASSERT_TRUE(becomes([&] { return app.find(prefix + newest.id) != nullptr; }, true));
+
+    app.tabFrom(QStringLiteral("gridToggle"));
+    ASSERT_TRUE(becomes([&] { return app.focusedName(); }, prefix + newest.id));
+    app.tabFrom(QStringLiteral("addArchiveButton"), true);
+    ASSERT_TRUE(becomes([&] { return app.focusedName(); }, prefix + oldest.id));
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ArchiveListKeyboard, ::testing::Bool(),

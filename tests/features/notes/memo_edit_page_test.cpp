@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -459,17 +460,36 @@ TEST_F(MemoEditPageTest, HistoryListsNewestFirstAndGuardsPreviousPasswords)
     EXPECT_EQ(authenticator->prompts.size(), 3);
 }
 
-TEST_F(MemoEditPageTest, EscapeClosesTheHistorySheet)
+// Escape closes the history sheet and the focus goes back to "View edit history", with its ring
+// when the keyboard had opened the sheet, without it after a click.
+TEST_F(MemoEditPageTest, EscapeClosesTheHistorySheetAndTheFocusGoesBackToItsButton)
 {
     PasswordEntry memo = stored(PasswordEntry("Bank", "note", "first"));
     memo = stored(memo.copyWith({.note = QString("note 2")}));
     open(memo.id);
-    click("historyButton");
-    ASSERT_TRUE(becomes([&] { return shown("historySheet"); }, true));
-    auto* sheet = find<QObject>("historySheet");
-    ASSERT_TRUE(becomes([&] { return sheet->property("opened").toBool(); }, true));
-    pressKey(Qt::Key_Escape);
-    ASSERT_TRUE(becomes([&] { return sheet->property("visible").toBool(); }, false));
+    QQuickItem* button = find("historyButton");
+    QQuickItem* ring = button->findChild<QQuickItem*>(QStringLiteral("focusRing"));
+    ASSERT_NE(ring, nullptr);
+    for (const bool keyboard : {true, false}) {
+        SCOPED_TRACE(keyboard ? "opened by the keyboard" : "opened by a click");
+        find("titleField")->forceActiveFocus();
+        if (keyboard) {
+            button->forceActiveFocus(Qt::TabFocusReason);
+            pressKey(Qt::Key_Space);
+        } else {
+            click("historyButton");
+        }
+        QPointer<QObject> sheet;
+        ASSERT_TRUE(becomes([&] {
+            sheet = find<QObject>("historySheet");
+            return sheet && sheet->property("opened").toBool();
+        }, true));
+        EXPECT_FALSE(button->hasActiveFocus());
+        pressKey(Qt::Key_Escape);
+        ASSERT_TRUE(becomes([&] { return sheet && sheet->property("visible").toBool(); }, false));
+        ASSERT_TRUE(becomes([&] { return button->hasActiveFocus(); }, true));
+        EXPECT_EQ(ring->isVisible(), keyboard);
+    }
 }
 
 // Tab leaves the content field for the next one, as in every form, and types no tab character;

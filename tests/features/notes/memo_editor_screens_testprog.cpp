@@ -1,6 +1,7 @@
 // Renders one state of the memo editor or the password rule screen to a PNG, for people to look at:
 //   memo_editor_screens_testprog OUT.png --screen NAME [--language en|ko|ja|vi]
-// NAME: new, existing, suggest, event-solar, event-lunar, history, rule.
+// NAME: new, focus-after-content, existing, suggest, event-solar, event-lunar, history, history-closed,
+// snack, rule.
 // A real vault controller over a temporary data folder; run under a virtual X display.
 
 #include "application/app_singletons.h"
@@ -16,6 +17,7 @@
 #include "support/test_support.h"
 #include "support/vault_controller_fakes.h"
 #include "widgets/app_fonts.h"
+#include "widgets/form_focus.h"
 #include "widgets/navigation_service.h"
 #include "widgets/screen_services.h"
 
@@ -165,6 +167,16 @@ int main(int argc, char* argv[])
             state->suggestPassword();
         } else if (screen == QLatin1String("history")) {
             state->showHistory();
+        } else if (screen == QLatin1String("history-closed")) {
+            // The sheet opened from the keyboard and closed by Escape: the focus is back on
+            // "View edit history", scrolled into sight first.
+            if (QQuickItem* button = qml.find(QStringLiteral("historyButton"))) {
+                FormFocus::scrollIntoView(qml.find(QStringLiteral("memoForm")), button, 16);
+                button->forceActiveFocus(Qt::TabFocusReason);
+                QTest::keyClick(window, Qt::Key_Space);
+            }
+            settle(600);
+            QTest::keyClick(window, Qt::Key_Escape);
         } else if (screen.startsWith(QLatin1String("event"))) {
             settle(200);
             scrollTo("eventPanel");

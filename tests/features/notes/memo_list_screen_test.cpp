@@ -499,12 +499,43 @@ TEST_F(MemoList, TabWalksTheCardsInOrderAndEnterOpensOne)
     ASSERT_TRUE(becomes([&] { return second->hasActiveFocus(); }, true));
     app.qml.pressKey(Qt::Key_Tab);
     ASSERT_TRUE(becomes([&] { return !first->hasActiveFocus() && !second->hasActiveFocus(); }, true));
-    second->forceActiveFocus(Qt::TabFocusReason);
+    second->forceActiveFocus(Qt::OtherFocusReason);
     QTest::keyClick(app.window, Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_TRUE(becomes([&] { return first->hasActiveFocus(); }, true));
 
     app.qml.pressKey(Qt::Key_Return);
     ASSERT_TRUE(becomes([&] { return state->property("selectedId").toString(); }, newer.id));
 }
+
+// Tab from the toolbar enters the cards at the first row and Shift+Tab from the add button at the
+// last, also after a memo was inserted at the top: the view makes that card after the others, so
+// it stands last in the focus chain.
+class MemoListTabIn : public MemoList, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(MemoListTabIn, AtTheFirstRowAndShiftTabAtTheLastAfterAnInsertAtTheTop)
+{
+    const bool grid = GetParam();
+    await(app.state->prefs()->setMemoGrid(grid));
+    show(grid ? 600 : 900);
+    const QString prefix = grid ? QStringLiteral("memoTile:") : QStringLiteral("memoCard:");
+    const PasswordEntry oldest = add(QStringLiteral("Oldest"), QString());
+    add(QStringLiteral("Middle"), QString());
+    ASSERT_TRUE(becomes([&] { return titles().size(); }, 2));
+    ASSERT_TRUE(becomes([&] { return app.find(prefix + oldest.id) != nullptr; }, true));
+    // Its tag chips take the focus too: Shift+Tab from the add button comes to the last of them.
+    const PasswordEntry newest = add(QStringLiteral("Newest"), QStringLiteral("#work #home"));
+    ASSERT_TRUE(becomes([&] { return titles(); }, QStringList{"Newest", "Middle", "Oldest"}));
+    ASSERT_TRUE(becomes([&] { return app.find(prefix + newest.id) != nullptr; }, true));
+
+    app.tabFrom(grid ? QStringLiteral("gridToggle") : QStringLiteral("sortButton"));
+    ASSERT_TRUE(becomes([&] { return app.focusedName(); }, prefix + newest.id));
+    app.tabFrom(QStringLiteral("addMemoButton"), true);
+    ASSERT_TRUE(becomes([&] { return app.focusedName(); }, prefix + oldest.id));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, MemoListTabIn, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Grid" : "List"; });
 
 } // namespace

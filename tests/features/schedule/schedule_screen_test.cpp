@@ -209,6 +209,34 @@ TEST_F(ScheduleScreenTest, RowsAreReachedWithTabAndOpenedWithEnter)
     EXPECT_EQ(pages.pushed[0].second, (QVariantMap{{"entryId", id}}));
 }
 
+// The add button's tooltip goes when the button is pressed: the pointer, still over the button,
+// would else keep it floating over the editor the press opens. Leaving and coming back shows it.
+TEST_F(ScheduleScreenTest, TheAddButtonsTooltipGoesWhenItIsPressed)
+{
+    ASSERT_NO_FATAL_FAILURE(show(800));
+    pages.answer = QVariant();
+    QQuickItem* add = qml->find(QStringLiteral("addScheduleButton"));
+    ASSERT_NE(add, nullptr);
+    // The offscreen platform reports no hover effects; a desktop pointer does.
+    add->setProperty("hoverEnabled", true);
+    const QPoint over = add->mapToScene(QPointF(add->width() / 2, add->height() / 2)).toPoint();
+    const auto tipShown = [&] {
+        auto* tip = add->findChild<QObject*>(QStringLiteral("toolTip"));
+        return tip && tip->property("visible").toBool();
+    };
+    // From elsewhere: Qt drops a move to where the pointer already is (an earlier test's click).
+    QTest::mouseMove(qml->window(), QPoint(4, 4));
+    QTest::mouseMove(qml->window(), over);
+    ASSERT_TRUE(becomes(tipShown, true));
+    qml->click(add);
+    ASSERT_TRUE(becomes([&] { return pages.pushed.size(); }, 1));
+    EXPECT_TRUE(becomes(tipShown, false));
+
+    QTest::mouseMove(qml->window(), QPoint(4, 4));
+    QTest::mouseMove(qml->window(), over);
+    EXPECT_TRUE(becomes(tipShown, true));
+}
+
 TEST_F(ScheduleScreenTest, AddingReturnsToAllAndSaysSoCancellingKeepsTheFilter)
 {
     ASSERT_NO_FATAL_FAILURE(show(800));
