@@ -73,8 +73,7 @@ Rectangle {
             readonly property int pixelWidth: Math.round(width * Screen.devicePixelRatio)
             objectName: "pdfPage" + index
             x: 16
-            // Never negative while the view has no width yet: a page of negative height makes
-            // the view place the others above the first, and it opens scrolled to the last.
+            // Never negative, however narrow the list (see the model above).
             width: Math.max(0, pages.width - 32)
             height: width * aspect
             color: "white"
