@@ -500,13 +500,16 @@ Vault readDocument(const Element& root)
     return vault;
 }
 
-// One parser, kept for the next read: a new one would take (and fault in) memory for the whole
-// document every time. The decrypted text and the unescaped strings are wiped after each read.
+// One parser, kept for the next read of a small document: a new one would take (and fault in)
+// memory for the whole document every time. A parser holds about eight times its document (the
+// tape, the string buffer, the padded copy), so one kept for a large vault would hold tens of
+// megabytes for the rest of the run; large documents get a parser of their own, given back at
+// once. The decrypted text and the unescaped strings are wiped after each read.
 class SharedParser
 {
 public:
     /// Documents above this size get a parser of their own that is dropped right after.
-    static constexpr std::size_t keptCapacity = 16 * 1024 * 1024;
+    static constexpr std::size_t keptCapacity = 1024 * 1024;
 
     template <typename Read>
     auto read(std::string_view text, Read read)
