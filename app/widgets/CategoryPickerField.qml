@@ -6,7 +6,7 @@ import QtQuick.Layouts
 // The editors' category drop-down: "Uncategorized", one item per category, and last
 // "＋ New category…", which asks for a name and makes the new category the chosen one. A value
 // whose category no longer exists shows as "Uncategorized".
-QQC2.ComboBox {
+QuorinComboBox {
     id: root
     objectName: "categoryPickerField"
 

@@ -138,11 +138,10 @@ RowLayout {
         QuorinToolTip { text: qsTrId("listWidgets.sort") }
         onClicked: sortMenu.open()
 
-        QQC2.Menu {
+        QuorinMenu {
             id: sortMenu
             objectName: "sortMenu"
             y: sortButton.height
-            font.family: QuorinTheme.fontFamily
             SortMenuItem { position: 0; current: root.sort; text: root.sortLabels[0]; onPicked: (position) => root.sortChosen(position) }
             SortMenuItem { position: 1; current: root.sort; text: root.sortLabels[1]; onPicked: (position) => root.sortChosen(position) }
             SortMenuItem { position: 2; current: root.sort; text: root.sortLabels[2]; onPicked: (position) => root.sortChosen(position) }

@@ -24,7 +24,7 @@ QuorinPasswordField {
         onTapped: contextMenu.popup()
     }
 
-    QQC2.Menu {
+    QuorinMenu {
         id: contextMenu
         objectName: root.objectName + "Menu"
         QQC2.MenuItem {

@@ -129,7 +129,7 @@ Rectangle {
                     font.pixelSize: 14
                     color: QuorinTheme.textColor
                 }
-                QQC2.Switch {
+                QuorinSwitch {
                     objectName: "dontStoreSwitch"
                     checked: rule.dontStoreBase
                     onToggled: rule.dontStoreBase = checked
@@ -297,7 +297,7 @@ Rectangle {
                 font.weight: Font.DemiBold
                 color: QuorinTheme.textColor
             }
-            QQC2.ComboBox {
+            QuorinComboBox {
                 objectName: "digitModeBox"
                 implicitContentWidthPolicy: QQC2.ComboBox.WidestText
                 visible: tile.modelData.type === 1
@@ -312,7 +312,7 @@ Rectangle {
                 }
             }
             // Symbol.
-            QQC2.ComboBox {
+            QuorinComboBox {
                 objectName: "symbolBox"
                 implicitContentWidthPolicy: QQC2.ComboBox.WidestText
                 visible: tile.modelData.type === 2
@@ -324,7 +324,7 @@ Rectangle {
                 }
             }
             // Site tag: how many letters, and their case.
-            QQC2.ComboBox {
+            QuorinComboBox {
                 objectName: "siteLenBox"
                 implicitContentWidthPolicy: QQC2.ComboBox.WidestText
                 visible: tile.modelData.type === 3
@@ -335,7 +335,7 @@ Rectangle {
                     rule.setSiteLen(tile.index, i + 1)
                 }
             }
-            QQC2.ComboBox {
+            QuorinComboBox {
                 objectName: "siteCaseBox"
                 implicitContentWidthPolicy: QQC2.ComboBox.WidestText
                 visible: tile.modelData.type === 3

@@ -20,7 +20,7 @@ SettingsTile {
         toggle.toggled()
     }
 
-    QQC2.Switch {
+    QuorinSwitch {
         id: toggle
         objectName: root.objectName + "Switch"
         checked: root.value

@@ -71,7 +71,7 @@ HostDialog {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
                 Accessible.name: days.monthTitle
-                QQC2.ComboBox {
+                QuorinComboBox {
                     id: monthBox
                     objectName: "datePickerMonthBox"
                     flat: true
@@ -88,7 +88,7 @@ HostDialog {
                         days.showYearMonth(days.year, index + 1)
                     }
                 }
-                QQC2.ComboBox {
+                QuorinComboBox {
                     id: yearBox
                     objectName: "datePickerYearBox"
                     flat: true

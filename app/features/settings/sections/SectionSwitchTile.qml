@@ -13,7 +13,7 @@ SectionTile {
 
     onClicked: root.switched(!root.isOn)
     trailing: Component {
-        QQC2.Switch {
+        QuorinSwitch {
             objectName: root.objectName + "Switch"
             enabled: root.enabled
             checked: root.isOn
