@@ -2,6 +2,7 @@
 #include "main_window.h"
 #include "openmp_thread_limit.h"
 #include "reminder_agent_mode.h"
+#include "scene_renderer.h"
 
 #include "core/notifications/notification_service.h"
 #include "core/notifications/reminder_hand_over.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[])
     // The application ends when its last window closes.
     QGuiApplication::setQuitOnLastWindowClosed(true);
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    quorin::host::chooseSceneRenderer();
 
     quorin::ReminderScheduleStore reminderStore(quorin::SecretStore::platform());
     quorin::ReminderHandOver reminders(QDBusConnection::sessionBus(), quorin::NotificationService::instance().scheduler(),
