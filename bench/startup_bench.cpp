@@ -1,10 +1,13 @@
 // Time from process start to the first frame of the unlock screen, beside a bare Qt Quick window in
 // the Material style on the same machine. Each iteration starts a fresh process (this program in a
 // child mode); the child reports how long after its start it drew that frame. Printed, not asserted.
+// Both children draw with the renderer the app chooses on this machine (the raster one where OpenGL
+// would be software; QSG_RHI_BACKEND=opengl keeps OpenGL for both).
 // Needs a session bus with a keychain: without one, it runs itself again inside scripts/test-env.
 
 #include "app_entry.h"
 #include "bench_main.h"
+#include "scene_renderer.h"
 #include "core/platform/local_zone_pin.h"
 #include "state/vault_controller.h"
 
@@ -62,6 +65,7 @@ int childApp(int argc, char* argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("quorin"));
     QGuiApplication::setApplicationName(QStringLiteral("quorin"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    quorin::host::chooseSceneRenderer();
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, [](QObject* object) {
         auto* window = qobject_cast<QQuickWindow*>(object);
@@ -80,6 +84,7 @@ int childBare(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    quorin::host::chooseSceneRenderer();
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, [](QObject* object) {
         if (auto* window = qobject_cast<QQuickWindow*>(object))
@@ -251,6 +256,9 @@ bool prepareVault()
 
 void printRatio()
 {
+    const bool raster = quorin::host::wantsRasterScene(QProcessEnvironment::systemEnvironment(),
+                                                       quorin::host::openableRenderNodes());
+    std::printf("renderer of both: %s\n", raster ? "Qt Quick's raster renderer" : "the default (OpenGL)");
     for (const auto& [name, figures] : {std::pair<const char*, const Figures&>{"warm", warmFigures},
                                         std::pair<const char*, const Figures&>{"fresh HOME", freshFigures}}) {
         if (figures.appTimes.empty() || figures.bareTimes.empty())
