@@ -3,6 +3,7 @@
 #include "core/backup/invalid_backup_exception.h"
 #include "core/crypto/decryption_exception.h"
 #include "core/importer/csv_import_exception.h"
+#include "core/platform/preferences_store.h"
 #include "core/platform/secret_store.h"
 #include "core/storage/file_system_exception.h"
 
@@ -111,6 +112,13 @@ QString FailureMessages::describe(const std::exception& failure)
     if (const auto* keychain = dynamic_cast<const SecretStoreException*>(&failure))
         //% "The system keychain is not available: %1"
         return qtTrId("failure.keychain").arg(keychain->reason());
+    if (const auto* preferences = dynamic_cast<const PreferencesException*>(&failure)) {
+        if (preferences->operation() == PreferencesException::Operation::read)
+            //% "The app's settings couldn't be read from %1."
+            return qtTrId("failure.preferencesRead").arg(preferences->path());
+        //% "The app's settings couldn't be saved to %1."
+        return qtTrId("failure.preferencesSave").arg(preferences->path());
+    }
     if (dynamic_cast<const std::bad_alloc*>(&failure))
         //% "Not enough memory."
         return qtTrId("failure.memory");

@@ -507,6 +507,14 @@
         <source>The system keychain is not available: %1</source>
         <translation>The system keychain is not available: %1</translation>
     </message>
+    <message id="failure.preferencesRead">
+        <source>The app's settings couldn't be read from %1.</source>
+        <translation>The app's settings couldn't be read from %1.</translation>
+    </message>
+    <message id="failure.preferencesSave">
+        <source>The app's settings couldn't be saved to %1.</source>
+        <translation>The app's settings couldn't be saved to %1.</translation>
+    </message>
     <message id="failure.memory">
         <source>Not enough memory.</source>
         <translation>Not enough memory.</translation>

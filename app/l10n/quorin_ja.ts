@@ -506,6 +506,14 @@
         <source>The system keychain is not available: %1</source>
         <translation>システムのキーチェーンを利用できません: %1</translation>
     </message>
+    <message id="failure.preferencesRead">
+        <source>The app's settings couldn't be read from %1.</source>
+        <translation>アプリの設定を %1 から読み込めませんでした。</translation>
+    </message>
+    <message id="failure.preferencesSave">
+        <source>The app's settings couldn't be saved to %1.</source>
+        <translation>アプリの設定を %1 に保存できませんでした。</translation>
+    </message>
     <message id="failure.memory">
         <source>Not enough memory.</source>
         <translation>メモリが不足しています。</translation>

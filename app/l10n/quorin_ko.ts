@@ -506,6 +506,14 @@
         <source>The system keychain is not available: %1</source>
         <translation>시스템 키체인을 사용할 수 없습니다: %1</translation>
     </message>
+    <message id="failure.preferencesRead">
+        <source>The app's settings couldn't be read from %1.</source>
+        <translation>앱 설정을 %1에서 읽을 수 없습니다.</translation>
+    </message>
+    <message id="failure.preferencesSave">
+        <source>The app's settings couldn't be saved to %1.</source>
+        <translation>앱 설정을 %1에 저장할 수 없습니다.</translation>
+    </message>
     <message id="failure.memory">
         <source>Not enough memory.</source>
         <translation>메모리가 부족합니다.</translation>

@@ -506,6 +506,14 @@
         <source>The system keychain is not available: %1</source>
         <translation>Không dùng được chuỗi khóa của hệ thống: %1</translation>
     </message>
+    <message id="failure.preferencesRead">
+        <source>The app's settings couldn't be read from %1.</source>
+        <translation>Không thể đọc cài đặt của ứng dụng từ %1.</translation>
+    </message>
+    <message id="failure.preferencesSave">
+        <source>The app's settings couldn't be saved to %1.</source>
+        <translation>Không thể lưu cài đặt của ứng dụng vào %1.</translation>
+    </message>
     <message id="failure.memory">
         <source>Not enough memory.</source>
         <translation>Không đủ bộ nhớ.</translation>

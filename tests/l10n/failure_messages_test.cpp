@@ -4,6 +4,7 @@
 #include "core/backup/invalid_backup_exception.h"
 #include "core/crypto/decryption_exception.h"
 #include "core/importer/csv_import_exception.h"
+#include "core/platform/preferences_store.h"
 #include "core/platform/secret_store.h"
 #include "core/storage/file_system_exception.h"
 #include "l10n/app_localizations.h"
@@ -75,6 +76,12 @@ TEST_F(FailureMessagesTest, EachFailureInWordsWithItsDetail)
          "The system keychain is not available: " + secretsMissing},
         {"csv line", [] { throw CsvImportException(CsvImportException::Reason::unterminatedQuote, {.line = 7}); },
          "Line 7: a quoted cell is never closed."},
+        {"preferences not saved",
+         [] { throw PreferencesException(PreferencesException::Operation::save, QStringLiteral("/home/a/.config/quorin/quorin.conf")); },
+         "The app's settings couldn't be saved to /home/a/.config/quorin/quorin.conf."},
+        {"preferences not read",
+         [] { throw PreferencesException(PreferencesException::Operation::read, QStringLiteral("/home/a/.config/quorin/quorin.conf")); },
+         "The app's settings couldn't be read from /home/a/.config/quorin/quorin.conf."},
         {"plain", [] { throw std::runtime_error("Argon2id failed: Memory allocation error"); },
          "Argon2id failed: Memory allocation error"},
         {"no std::exception", [] { throw 42; }, "Something went wrong."},

@@ -5,7 +5,7 @@ namespace quorin {
 std::optional<QVariant> MemoryPreferencesStore::value(const QString& key) const
 {
     if (failReads_)
-        throw PreferencesException("Preferences could not be read: memory");
+        throw PreferencesException(PreferencesException::Operation::read, QStringLiteral("memory"));
     const auto found = values_.constFind(key);
     if (found == values_.constEnd())
         return std::nullopt;
@@ -33,7 +33,7 @@ void MemoryPreferencesStore::clear()
 void MemoryPreferencesStore::checkWritable() const
 {
     if (failWrites_)
-        throw PreferencesException("Preferences could not be saved: memory");
+        throw PreferencesException(PreferencesException::Operation::save, QStringLiteral("memory"));
 }
 
 } // namespace quorin

@@ -11,11 +11,27 @@
 
 namespace quorin {
 
-/// The preferences could not be read or written.
+/// The preferences could not be read or written. what() is the log's English text; the screens
+/// word the operation and the file in the interface's language.
 class PreferencesException : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Operation { read, save };
+
+    PreferencesException(Operation operation, QString path)
+        : std::runtime_error(std::string("Preferences could not be ") + (operation == Operation::read ? "read" : "saved")
+                             + ": " + path.toStdString()),
+          operation_(operation), path_(std::move(path))
+    {
+    }
+
+    [[nodiscard]] Operation operation() const { return operation_; }
+    /// The preferences file, or "memory" for the in-memory store.
+    [[nodiscard]] const QString& path() const { return path_; }
+
+private:
+    Operation operation_;
+    QString path_;
 };
 
 class PreferencesStore

@@ -16,11 +16,6 @@ QString defaultFilePath()
            + QStringLiteral("/quorin/quorin.conf");
 }
 
-std::string failureText(const char* what, const QString& path)
-{
-    return std::string("Preferences could not be ") + what + ": " + path.toStdString();
-}
-
 // QSettings keeps its first error for the object's life, so each operation opens its own; the
 // file itself is cached and shared by Qt. Keys at the top level are written in [General].
 void modify(const QString& path, const std::function<void(QSettings&)>& change)
@@ -29,7 +24,7 @@ void modify(const QString& path, const std::function<void(QSettings&)>& change)
     change(settings);
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        throw PreferencesException(failureText("saved", path));
+        throw PreferencesException(PreferencesException::Operation::save, path);
 }
 
 } // namespace
@@ -42,7 +37,7 @@ std::optional<QVariant> SettingsPreferencesStore::value(const QString& key) cons
 {
     const QSettings settings(filePath_, QSettings::IniFormat);
     if (settings.status() == QSettings::AccessError)
-        throw PreferencesException(failureText("read", filePath_));
+        throw PreferencesException(PreferencesException::Operation::read, filePath_);
     const QVariant stored = settings.value(key);
     if (!stored.isValid())
         return std::nullopt;

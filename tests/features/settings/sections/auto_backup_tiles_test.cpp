@@ -191,14 +191,14 @@ TEST_F(AutoBackupTilesTest, AFailureSaysWhatWentWrongAndAFolderNotStoredIsNotUse
     app.dialogs.willPickFolder(other.path());
     await(tiles->chooseFolderFlow());
     EXPECT_EQ(SectionsHarness::toast(),
-              QStringLiteral("Couldn't keep the chosen folder: Preferences could not be saved: memory"));
+              QStringLiteral("Couldn't keep the chosen folder: The app's settings couldn't be saved to memory."));
     EXPECT_EQ(app.text(QStringLiteral("autoBackupFolderTileSubtitle")), folder.path());
 
     // A backup whose time cannot be stored says the next start backs up again.
     await(tiles->backUpNowFlow());
     EXPECT_TRUE(app.text(QStringLiteral("autoBackupNowTileSubtitle"))
-                    .startsWith(QStringLiteral("Backed up, but its time couldn't be saved (Preferences could not be "
-                                               "saved: memory): the next start backs up again · Last auto backup: ")));
+                    .startsWith(QStringLiteral("Backed up, but its time couldn't be saved (The app's settings couldn't be "
+                                               "saved to memory.): the next start backs up again · Last auto backup: ")));
     EXPECT_TRUE(QDir(other.path()).isEmpty());
     app.preferences->setFailWrites(false);
 }
