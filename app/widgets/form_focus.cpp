@@ -1,5 +1,6 @@
 #include "widgets/form_focus.h"
 
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -38,6 +39,34 @@ void FormFocus::setFollowFocus(bool follow)
     followFocus_ = follow;
     Q_EMIT followFocusChanged();
     watchWindow();
+}
+
+void FormFocus::setTabMovesFocus(bool moves)
+{
+    if (tabMovesFocus_ == moves)
+        return;
+    tabMovesFocus_ = moves;
+    Q_EMIT tabMovesFocusChanged();
+    if (!item_)
+        return;
+    if (moves)
+        item_->installEventFilter(this);
+    else
+        item_->removeEventFilter(this);
+}
+
+bool FormFocus::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != item_ || event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+        || (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return false;
+    const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+    if (QQuickItem* next = item_->nextItemInFocusChain(forward))
+        next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void FormFocus::setMargin(qreal margin)

@@ -2,13 +2,16 @@
 
 // Keyboard focus rules every form shares, as attached properties:
 //
-//     QuorinTextField { FormFocus.first: true }      // takes the focus when the form appears
-//     Flickable { FormFocus.followFocus: true }      // scrolls the focused field into view
+//     QuorinTextField { FormFocus.first: true }        // takes the focus when the form appears
+//     Flickable { FormFocus.followFocus: true }        // scrolls the focused field into view
+//     QQC2.TextArea { FormFocus.tabMovesFocus: true }  // Tab goes on to the next field
 //
 // `first` gives the item the active focus once, as soon as it is visible in a window: a screen made
 // afresh (the unlock form after a lock, a pushed page, an opened dialog) has its first field ready
 // for typing, whichever item held the focus before. `followFocus` on a Flickable keeps the window's
 // focused item inside the visible part whenever the focus moves to an item of its content (Tab).
+// `tabMovesFocus` lets Tab and Shift+Tab go on through the form from a text area, which would
+// otherwise type a tab character and keep the focus.
 
 #include <QObject>
 #include <QPointer>
@@ -30,6 +33,8 @@ class FormFocus : public QObject
     Q_PROPERTY(bool first READ first WRITE setFirst NOTIFY firstChanged)
     /// On a Flickable: the focused item of its content is scrolled into view.
     Q_PROPERTY(bool followFocus READ followFocus WRITE setFollowFocus NOTIFY followFocusChanged)
+    /// Tab and Shift+Tab move the focus on from the item instead of reaching it as keys.
+    Q_PROPERTY(bool tabMovesFocus READ tabMovesFocus WRITE setTabMovesFocus NOTIFY tabMovesFocusChanged)
     /// Space kept above and below a field scrolled into view.
     Q_PROPERTY(qreal margin READ margin WRITE setMargin NOTIFY marginChanged)
 
@@ -42,6 +47,8 @@ public:
     void setFirst(bool first);
     [[nodiscard]] bool followFocus() const { return followFocus_; }
     void setFollowFocus(bool follow);
+    [[nodiscard]] bool tabMovesFocus() const { return tabMovesFocus_; }
+    void setTabMovesFocus(bool moves);
     [[nodiscard]] qreal margin() const { return margin_; }
     void setMargin(qreal margin);
 
@@ -52,7 +59,11 @@ public:
 Q_SIGNALS:
     void firstChanged();
     void followFocusChanged();
+    void tabMovesFocusChanged();
     void marginChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void watchWindow();
@@ -66,6 +77,7 @@ private:
     bool focusTaken_ = false;
     bool focusPending_ = false;
     bool followFocus_ = false;
+    bool tabMovesFocus_ = false;
     qreal margin_ = 16;
 };
 

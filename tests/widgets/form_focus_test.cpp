@@ -1,5 +1,6 @@
 // The shared focus rules of forms: the first field takes the focus when its form appears (even
-// when another control held it), and a Flickable keeps the field that Tab focuses in view.
+// when another control held it), a Flickable keeps the field that Tab focuses in view, and a text
+// area can let Tab go on.
 
 #include "support/qml_harness.h"
 #include "widgets/form_focus.h"
@@ -105,6 +106,33 @@ TEST(FormFocus, tabScrollsEachFieldIntoViewBothWays)
         EXPECT_TRUE(inView(field)) << i;
     }
     EXPECT_GE(scroller->property("contentY").toReal(), -0.5);
+}
+
+// Tab and Shift+Tab go on through the form from a text area that would take them as typing.
+TEST(FormFocus, tabMovesOnFromATextAreaTypingNothing)
+{
+    QmlHarness harness;
+    ASSERT_NE(harness.load(R"(
+        import QtQuick
+        import QtQuick.Controls as QQC2
+        import Quorin
+        QQC2.ApplicationWindow {
+            width: 360; height: 360
+            Column {
+                QuorinTextField { objectName: "before"; width: 300 }
+                QQC2.TextArea { objectName: "notes"; width: 300; text: "line"; FormFocus.tabMovesFocus: true }
+                QuorinTextField { objectName: "after"; width: 300 }
+            }
+        })"), nullptr);
+    QQuickItem* notes = harness.find(QStringLiteral("notes"));
+    notes->forceActiveFocus(Qt::TabFocusReason);
+    harness.pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(harness.find(QStringLiteral("after"))->hasActiveFocus());
+    QTest::keyClick(harness.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(notes->hasActiveFocus());
+    QTest::keyClick(harness.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(harness.find(QStringLiteral("before"))->hasActiveFocus());
+    EXPECT_EQ(notes->property("text").toString(), QStringLiteral("line"));
 }
 
 } // namespace

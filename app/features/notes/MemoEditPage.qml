@@ -191,16 +191,7 @@ Rectangle {
                     rightPadding: 14
                     onTextChanged: if (text !== editor.content) editor.content = text
                     // Tab moves on, as in every form: a tab character is not what a memo needs.
-                    Keys.onTabPressed: (event) => {
-                        const forward = !(event.modifiers & Qt.ShiftModifier)
-                        contentField.nextItemInFocusChain(forward)
-                            .forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
-                        event.accepted = true
-                    }
-                    Keys.onBacktabPressed: (event) => {
-                        contentField.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-                        event.accepted = true
-                    }
+                    FormFocus.tabMovesFocus: true
                     background: Rectangle {
                         radius: QuorinTheme.inputRadius
                         color: QuorinTheme.fieldFill
