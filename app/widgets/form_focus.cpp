@@ -115,14 +115,36 @@ void FormFocus::onActiveFocusItemChanged()
         scrollIntoView(item_, focused, margin_);
 }
 
-bool FormFocus::scrollIntoView(QQuickItem* flickable, QQuickItem* item, qreal margin)
+namespace {
+
+// A ScrollView scrolls through the Flickable that is its content item.
+QQuickItem* scrollingFlickable(QQuickItem* view)
 {
+    if (!view || view->inherits("QQuickFlickable"))
+        return view;
+    auto* inner = view->property("contentItem").value<QQuickItem*>();
+    return inner && inner->inherits("QQuickFlickable") ? inner : nullptr;
+}
+
+} // namespace
+
+bool FormFocus::scrollIntoView(QQuickItem* view, QQuickItem* item, qreal margin)
+{
+    QQuickItem* flickable = scrollingFlickable(view);
     if (!flickable || !item)
         return false;
     auto* content = flickable->property("contentItem").value<QQuickItem*>();
     if (!content || !content->isAncestorOf(item))
         return false;
-    const QRectF area = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+    QRectF area = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+    // Inside a scroller of its own (a long text field) an item shows no more than that scroller's
+    // frame: what it keeps scrolled away cannot be brought into view from here.
+    for (QQuickItem* p = item->parentItem(); p != content; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable"))
+            continue;
+        const QRectF frame = p->mapRectToItem(content, QRectF(0, 0, p->width(), p->height()));
+        area = area.intersects(frame) ? area.intersected(frame) : frame;
+    }
     const qreal viewHeight = flickable->height();
     const qreal contentY = flickable->property("contentY").toReal();
     const qreal lowest = flickable->property("originY").toReal() - flickable->property("topMargin").toReal();
