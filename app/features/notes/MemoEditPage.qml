@@ -134,6 +134,7 @@ Rectangle {
         contentHeight: column.implicitHeight + 32
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        FormFocus.followFocus: true
         QQC2.ScrollBar.vertical: QQC2.ScrollBar { }
 
         NumberAnimation {
