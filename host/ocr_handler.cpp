@@ -1,5 +1,7 @@
 #include "ocr_handler.h"
 
+#include "core/util/picture_decode_limit.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
@@ -122,8 +124,9 @@ std::optional<QImage> decodeImage(const QByteArray& bytes)
     // The size from the header first: a small file that claims a huge picture is never decoded.
     if (!withinLimits(reader.size()) || (reader.format() == "gif" && !withinLimits(gifScreenSize(bytes))))
         return std::nullopt;
-    // The decoder's own cap as well, for a format whose header tells less than the picture holds.
-    reader.setAllocationLimit(int(maxPixels * 4 / (1024 * 1024)) + 1);
+    // The decoder's own cap as well, for a format whose header tells less than the picture holds;
+    // the same for every reader of pictures, as Qt keeps one for the process.
+    PictureDecodeLimit::apply();
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return std::nullopt;

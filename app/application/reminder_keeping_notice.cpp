@@ -1,5 +1,6 @@
 #include "application/reminder_keeping_notice.h"
 
+#include "l10n/failure_messages.h"
 #include "widgets/snack_bar_service.h"
 
 namespace quorin {
@@ -22,9 +23,9 @@ QString ReminderKeepingNotice::text(const ReminderScheduleKeeper::Failure& failu
 {
     if (failure.keychain)
         //% "Reminders can't be kept for when Quorin is closed: the keychain can't be used (%1). They appear only while Quorin is open."
-        return qtTrId("background.reminders.keychainFailed").arg(failure.reason);
+        return qtTrId("background.reminders.keychainFailed").arg(FailureMessages::detail(failure.error));
     //% "Reminders can't be kept for when Quorin is closed (%1). They appear only while Quorin is open."
-    return qtTrId("background.reminders.saveFailed").arg(failure.reason);
+    return qtTrId("background.reminders.saveFailed").arg(FailureMessages::describe(failure.error));
 }
 
 void ReminderKeepingNotice::failureChanged()

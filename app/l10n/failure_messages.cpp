@@ -130,4 +130,16 @@ QString FailureMessages::describe(const std::exception_ptr& failure)
     return qtTrId("failure.unknown");
 }
 
+QString FailureMessages::detail(const std::exception_ptr& failure)
+{
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+    } catch (const SecretStoreException& keychain) {
+        return keychain.reason();
+    } catch (...) {
+    }
+    return describe(failure);
+}
+
 } // namespace quorin

@@ -16,6 +16,9 @@ public:
     [[nodiscard]] static QString describe(const std::exception& failure);
     /// The same for a captured failure; one that is no std::exception gets a general text.
     [[nodiscard]] static QString describe(const std::exception_ptr& failure);
+    /// The detail alone, for a sentence that already says what failed: what the keychain said for
+    /// a keychain failure, describe() for any other.
+    [[nodiscard]] static QString detail(const std::exception_ptr& failure);
     /// The words for an errno value: in the active language where known, with the system's own
     /// text after it ("the disk is full (No space left on device)").
     [[nodiscard]] static QString osError(int error);

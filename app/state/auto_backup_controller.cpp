@@ -162,11 +162,11 @@ void AutoBackupController::finishRun()
     emit changed();
 }
 
-void AutoBackupController::fail(Failure failure, QString reason)
+void AutoBackupController::fail(Failure failure, std::exception_ptr error)
 {
     status_ = Status::failed;
     failure_ = failure;
-    failureReason_ = std::move(reason);
+    failureError_ = std::move(error);
 }
 
 QCoro::Task<> AutoBackupController::performRun(std::optional<QDateTime> now)
@@ -207,7 +207,7 @@ QCoro::Task<> AutoBackupController::performRun(std::optional<QDateTime> now)
 
         status_ = Status::running;
         failure_ = Failure::none;
-        failureReason_.clear();
+        failureError_ = nullptr;
         emit changed();
 
         const std::unique_ptr<UserFolderTarget> target = co_await services_.folders->resolve(bookmark);
@@ -247,22 +247,22 @@ QCoro::Task<> AutoBackupController::performRun(std::optional<QDateTime> now)
         status_ = Status::ok;
         try {
             services_.preferences->setValue(lastRunKey, moment.toMSecsSinceEpoch());
-        } catch (const std::exception& failure) {
+        } catch (const std::exception&) {
             // The file is written, but without the day's marker the next start backs up again.
-            fail(Failure::lastRunNotStored, QString::fromUtf8(failure.what()));
+            fail(Failure::lastRunNotStored, std::current_exception());
         }
         finishRun();
-    } catch (const SecretStoreException& failure) {
+    } catch (const SecretStoreException&) {
         if (!abandoned())
-            fail(Failure::keychainUnavailable, QString::fromUtf8(failure.what()));
+            fail(Failure::keychainUnavailable, std::current_exception());
         finishRun();
-    } catch (const std::exception& failure) {
+    } catch (const std::exception&) {
         if (!abandoned())
-            fail(Failure::other, QString::fromUtf8(failure.what()));
+            fail(Failure::other, std::current_exception());
         finishRun();
     } catch (...) {
         if (!abandoned())
-            fail(Failure::other, QString());
+            fail(Failure::other, {});
         finishRun();
     }
 }
@@ -288,7 +288,7 @@ void AutoBackupController::reset()
     lastRun_.reset();
     status_ = Status::idle;
     failure_ = Failure::none;
-    failureReason_.clear();
+    failureError_ = nullptr;
     emit changed();
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtQmlIntegration>
 
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -42,8 +43,6 @@ class AutoBackupController : public QObject, public AutoBackupTarget
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     /// What went wrong in the last run whose status is failed; none otherwise.
     Q_PROPERTY(Failure failure READ failure NOTIFY changed)
-    /// The failure's own text (the system's message); empty without a failure.
-    Q_PROPERTY(QString failureReason READ failureReason NOTIFY changed)
 
 public:
     enum class Status { idle, running, ok, failed, noFolder, needsPassphrase };
@@ -87,7 +86,12 @@ public:
     [[nodiscard]] Status status() const { return status_; }
     [[nodiscard]] bool busy() const { return busy_; }
     [[nodiscard]] Failure failure() const { return status_ == Status::failed ? failure_ : Failure::none; }
-    [[nodiscard]] QString failureReason() const { return status_ == Status::failed ? failureReason_ : QString(); }
+    /// What was thrown, for the screen to word in its language; null without a failure (or when
+    /// what was thrown is no std::exception).
+    [[nodiscard]] std::exception_ptr failureError() const
+    {
+        return status_ == Status::failed ? failureError_ : std::exception_ptr();
+    }
     [[nodiscard]] bool hasBackupBuilder() const { return static_cast<bool>(backupBuilder_); }
 
     /// Restores the switch, folder and last run; with the switch off, removes a stored password
@@ -120,7 +124,7 @@ signals:
 private:
     QCoro::Task<> performRun(std::optional<QDateTime> now);
     void finishRun();
-    void fail(Failure failure, QString reason);
+    void fail(Failure failure, std::exception_ptr error);
 
     Services services_;
     bool enabled_ = false;
@@ -129,7 +133,7 @@ private:
     std::optional<QDateTime> lastRun_;
     Status status_ = Status::idle;
     Failure failure_ = Failure::none;
-    QString failureReason_;
+    std::exception_ptr failureError_;
     BackupBuilder backupBuilder_;
     bool busy_ = false;
     quint64 generation_ = 0;

@@ -1,5 +1,6 @@
 #include "widgets/category_manager.h"
 
+#include "l10n/failure_messages.h"
 #include "widgets/category_source.h"
 #include "widgets/screen_services.h"
 #include "widgets/snack_bar_service.h"
@@ -88,11 +89,11 @@ void CategoryManager::setBusy(int delta)
         Q_EMIT busyChanged();
 }
 
-void CategoryManager::report(const char* what)
+void CategoryManager::report(const std::exception& failure)
 {
     // The change may have reached the controller's memory before the store failed: show what it holds.
     refresh();
-    SnackBarService::instance()->show(qtTrId("listWidgets.category.storeFailed").arg(QString::fromUtf8(what)));
+    SnackBarService::instance()->show(qtTrId("listWidgets.category.storeFailed").arg(FailureMessages::describe(failure)));
     Q_EMIT failed();
 }
 
@@ -130,7 +131,7 @@ QCoro::Task<> CategoryManager::addFlow(QString text)
         if (!self)
             co_return;
         self->setBusy(-1);
-        self->report(failure.what());
+        self->report(failure);
         co_return;
     }
     if (!self)
@@ -158,7 +159,7 @@ QCoro::Task<> CategoryManager::renameFlow(QString id, QString text)
         if (!self)
             co_return;
         self->setBusy(-1);
-        self->report(failure.what());
+        self->report(failure);
         co_return;
     }
     if (!self)
@@ -183,7 +184,7 @@ QCoro::Task<> CategoryManager::removeFlow(QString id)
         if (!self)
             co_return;
         self->setBusy(-1);
-        self->report(failure.what());
+        self->report(failure);
         co_return;
     }
     if (!self)

@@ -12,6 +12,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <exception>
+
 namespace quorin {
 
 class CategorySource;
@@ -79,7 +81,7 @@ private:
     void refresh();
     void setError(const QString& error);
     void setBusy(int delta);
-    void report(const char* what);
+    void report(const std::exception& failure);
 
     QPointer<CategorySource> source_;
     QVariantList categories_;

@@ -50,8 +50,9 @@ TEST(LicenseRegistry, ListsEveryLinkedLibraryWithItsLicenceAndTheCommonLicencesT
     QHash<QString, QString> texts;
     for (const LicenseEntry& entry : LicenseRegistry::collect())
         texts.insert(entry.package, entry.text);
-    const QStringList libraries{"Qt 6 (Core, GUI, Network, D-Bus, Concurrent)", "Qt QML and Qt Quick", "Qt PDF",
-                                "QCoro", "QtKeychain", "OpenSSL", "libargon2", "simdjson", "ICU", "Tesseract",
+    const QStringList libraries{"Qt 6 (Core, GUI, Widgets, Network, D-Bus, Concurrent)", "Qt QML and Qt Quick",
+                                "Qt PDF", "QCoro", "QtKeychain", "OpenSSL", "libargon2", "simdjson", "ICU",
+                                "Tesseract", "Tesseract language data (Korean)", "Tesseract language data (English)",
                                 "Leptonica", "http-parser", "JSON for Modern C++ (nlohmann/json)"};
     for (const QString& library : libraries) {
         SCOPED_TRACE(library.toStdString());

@@ -9,12 +9,14 @@
 #include "core/platform/wall_clock.h"
 #include "core/storage/app_paths.h"
 #include "l10n/app_localizations.h"
+#include "support/failing_file_ops.h"
 #include "support/wait_until.h"
 #include "widgets/snack_bar_service.h"
 
-#include <QDir>
-#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -82,17 +84,23 @@ TEST_F(ReminderKeepingNoticeTest, AScheduleThatCannotBeKeptIsToldOncePerRunOfFai
     change();
     ASSERT_TRUE(test::becomes([&] { return keeper.failure().has_value(); }, false));
     EXPECT_FALSE(snackBars.showing());
-    ASSERT_TRUE(QFile::remove(dir.filePath("support/quorin/reminders.enc")));
-    ASSERT_TRUE(QDir().mkpath(dir.filePath("support/quorin/reminders.enc/blocked")));
-    change();
-    ASSERT_TRUE(test::becomes([&] { return snackBars.showing(); }, true));
-    EXPECT_TRUE(snackBars.current().startsWith(QStringLiteral("Reminders can't be kept for when Quorin is closed (")))
-        << snackBars.current().toStdString();
+    {
+        // A full disk: the file and the system's reason in words, not the exception's text.
+        test::FailingFileOps full(test::FailingFileOps::Op::write, 1, ENOSPC);
+        ScopedFileOps installed(full);
+        change();
+        ASSERT_TRUE(test::becomes([&] { return snackBars.showing(); }, true));
+    }
+    const QRegularExpression diskFull(
+        QStringLiteral("^Reminders can't be kept for when Quorin is closed \\(Couldn't write ")
+        + QRegularExpression::escape(dir.filePath("support/quorin/"))
+        + QStringLiteral(R"(\.reminders\.enc\.[0-9a-f]+\.tmp: the disk is full \(No space left on device\)\)\. )"
+                         R"(They appear only while Quorin is open\.$)"));
+    EXPECT_TRUE(diskFull.match(snackBars.current()).hasMatch()) << snackBars.current().toStdString();
     EXPECT_FALSE(keeper.failure()->keychain);
 
     // Nothing scheduled: a keychain that cannot take the schedule's key away loses no reminder.
     snackBars.dismiss();
-    ASSERT_TRUE(QDir(dir.filePath("support/quorin/reminders.enc")).removeRecursively());
     secrets->setFailure(QStringLiteral("No keychain service available"));
     scheduler.cancelAll();
     ASSERT_TRUE(test::becomes([&] { return keeper.failure().has_value(); }, false));

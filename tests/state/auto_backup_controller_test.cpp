@@ -24,6 +24,18 @@ using Failure = AutoBackupController::Failure;
 
 namespace {
 
+/// The text of what the failed run threw, which the screen words; empty when nothing was kept.
+std::string thrownText(const AutoBackupController& controller)
+{
+    try {
+        if (const std::exception_ptr error = controller.failureError())
+            std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+    return {};
+}
+
 /// Opens after the test lets it, so that a run can be overtaken at one of its steps.
 struct Gate
 {
@@ -291,7 +303,7 @@ TEST_F(AutoBackupControllerTest, FailuresBecomeTheStatus)
     test::await(controller.runNow());
     EXPECT_EQ(controller.status(), Status::failed);
     EXPECT_EQ(controller.failure(), Failure::keychainUnavailable);
-    EXPECT_EQ(controller.failureReason(), QStringLiteral("keychain locked"));
+    EXPECT_EQ(thrownText(controller), R"(Keychain read of "auto_backup_passphrase" failed: keychain locked)");
     EXPECT_THROW(test::await(controller.setPassphrase(QStringLiteral("x"))), SecretStoreException);
     EXPECT_THROW(test::await(controller.setEnabled(false)), SecretStoreException);
     EXPECT_FALSE(controller.enabled());
@@ -305,7 +317,7 @@ TEST_F(AutoBackupControllerTest, FailuresBecomeTheStatus)
     test::await(controller.runNow());
     EXPECT_EQ(controller.status(), Status::failed);
     EXPECT_EQ(controller.failure(), Failure::other);
-    EXPECT_EQ(controller.failureReason(), QStringLiteral("vault locked"));
+    EXPECT_EQ(thrownText(controller), "vault locked");
     EXPECT_FALSE(controller.lastRun());
     // Whatever is thrown ends the run: the next one is not dropped as if one were still running.
     controller.attachBackupBuilder([](QString) -> QCoro::Task<QByteArray> {
@@ -322,7 +334,7 @@ TEST_F(AutoBackupControllerTest, FailuresBecomeTheStatus)
     test::await(controller.runNow());
     EXPECT_EQ(controller.status(), Status::noFolder);
     EXPECT_EQ(controller.failure(), Failure::none);
-    EXPECT_EQ(controller.failureReason(), QString());
+    EXPECT_EQ(controller.failureError(), nullptr);
 
     // No builder (vault locked): nothing happens, nothing is reported.
     controller.detachBackupBuilder();
@@ -350,7 +362,7 @@ TEST_F(AutoBackupControllerTest, WhatCannotBeStoredIsNeitherUsedNorReportedAsDon
     EXPECT_TRUE(filesIn(other.path()).isEmpty());
     EXPECT_EQ(controller.status(), Status::failed);
     EXPECT_EQ(controller.failure(), Failure::lastRunNotStored);
-    EXPECT_EQ(controller.failureReason(), QStringLiteral("Preferences could not be saved: memory"));
+    EXPECT_EQ(thrownText(controller), "Preferences could not be saved: memory");
     EXPECT_FALSE(preferences->values().contains(AutoBackupController::lastRunKey));
 
     preferences->setFailWrites(false);

@@ -8,8 +8,11 @@
 
 #include "core/storage/file_ops.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QWheelEvent>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -409,11 +412,14 @@ TEST_F(CategorySheet, AStoreFailureIsToldAndTheSheetStaysAsItWas)
 {
     SnackBarService::instance()->clear();
     {
-        FailingFileOps ops(FailingFileOps::Op::rename, 1);
-        ScopedFileOps installed(ops);
+        FailingFileOps full(FailingFileOps::Op::write, 1, ENOSPC);
+        ScopedFileOps installed(full);
         add(QStringLiteral("Work"));
     }
-    EXPECT_TRUE(SnackBarService::instance()->current().startsWith(QStringLiteral("Couldn't save the categories")))
+    // The file and the system's reason in words, not the exception's text.
+    const QRegularExpression diskFull(QStringLiteral(
+        R"(^Couldn't save the categories: Couldn't write /\S+: the disk is full \(No space left on device\)$)"));
+    EXPECT_TRUE(diskFull.match(SnackBarService::instance()->current()).hasMatch())
         << SnackBarService::instance()->current().toStdString();
     EXPECT_TRUE(popupOpen(app, QStringLiteral("categoryManageSheet")));
     EXPECT_EQ(fieldText(), QStringLiteral("Work"));

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 namespace quorin {
 
@@ -64,17 +65,20 @@ QCoro::Task<> ReminderScheduleKeeper::writeWhileDirty()
         std::optional<Failure> failure;
         QList<SavedReminder> reminders = scheduler_.saved();
         const bool nothingToKeep = reminders.isEmpty();
+        std::string logged;
         try {
             co_await store_.save(std::move(reminders), clock_.now());
         } catch (const SecretStoreException& error) {
-            failure = Failure{.keychain = true, .reason = QString::fromUtf8(error.what())};
+            failure = Failure{.keychain = true, .error = std::current_exception()};
+            logged = error.what();
         } catch (const std::exception& error) {
-            failure = Failure{.keychain = false, .reason = QString::fromUtf8(error.what())};
+            failure = Failure{.keychain = false, .error = std::current_exception()};
+            logged = error.what();
         } catch (...) {
             failure = Failure{};
         }
         if (failure)
-            std::fprintf(stderr, "quorin: the reminder schedule was not saved: %s\n", qPrintable(failure->reason));
+            std::fprintf(stderr, "quorin: the reminder schedule was not saved: %s\n", logged.c_str());
         // Without a keychain an empty schedule's key cannot be removed, but no reminder is lost.
         if (failure && failure->keychain && nothingToKeep)
             failure.reset();

@@ -11,6 +11,7 @@
 #include <QCoroTask>
 
 #include <chrono>
+#include <exception>
 #include <optional>
 
 namespace quorin {
@@ -42,8 +43,8 @@ public:
     {
         /// The keychain, which holds the schedule's key, could not be used.
         bool keychain = false;
-        /// The failure's own text.
-        QString reason;
+        /// What was thrown, for the screen to word; null when it was no std::exception.
+        std::exception_ptr error;
     };
     /// The last write's failure; none once a write has succeeded (or before the first).
     [[nodiscard]] const std::optional<Failure>& failure() const { return failure_; }

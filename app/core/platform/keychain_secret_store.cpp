@@ -90,9 +90,7 @@ QFuture<JobResult> runJob(std::function<QKeychain::Job*()> make)
 
 [[noreturn]] void fail(const char* operation, const QString& key, const JobResult& result)
 {
-    throw SecretStoreException(std::string("Keychain ") + operation + " of \"" + key.toStdString()
-                               + "\" failed: " + result.errorString.toStdString(),
-                               result.errorString);
+    throw SecretStoreException::failed(operation, key, result.errorString);
 }
 
 } // namespace

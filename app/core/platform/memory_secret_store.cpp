@@ -10,15 +10,15 @@ MemorySecretStore::~MemorySecretStore()
         wipeBytes(value);
 }
 
-void MemorySecretStore::throwIfFailing() const
+void MemorySecretStore::throwIfFailing(const char* operation, const QString& key) const
 {
     if (failure_)
-        throw SecretStoreException(failure_->toStdString());
+        throw SecretStoreException::failed(operation, key, *failure_);
 }
 
 QCoro::Task<std::optional<QByteArray>> MemorySecretStore::read(QString key)
 {
-    throwIfFailing();
+    throwIfFailing("read", key);
     const auto it = items_.constFind(key);
     if (it == items_.constEnd())
         co_return std::nullopt;
@@ -28,7 +28,7 @@ QCoro::Task<std::optional<QByteArray>> MemorySecretStore::read(QString key)
 
 QCoro::Task<> MemorySecretStore::write(QString key, QByteArray value)
 {
-    throwIfFailing();
+    throwIfFailing("write", key);
     auto it = items_.find(key);
     if (it != items_.end())
         wipeBytes(*it);
@@ -39,7 +39,7 @@ QCoro::Task<> MemorySecretStore::write(QString key, QByteArray value)
 
 QCoro::Task<> MemorySecretStore::remove(QString key)
 {
-    throwIfFailing();
+    throwIfFailing("delete", key);
     auto it = items_.find(key);
     if (it != items_.end()) {
         wipeBytes(*it);

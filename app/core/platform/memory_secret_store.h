@@ -17,12 +17,13 @@ public:
     QCoro::Task<> write(QString key, QByteArray value) override;
     QCoro::Task<> remove(QString key) override;
 
-    /// From now on every operation throws SecretStoreException with this message (none: works again).
+    /// From now on every operation fails as the keychain does, with this as the keychain's reason
+    /// (none: works again).
     void setFailure(std::optional<QString> message) { failure_ = std::move(message); }
     [[nodiscard]] const QHash<QString, QByteArray>& items() const { return items_; }
 
 private:
-    void throwIfFailing() const;
+    void throwIfFailing(const char* operation, const QString& key) const;
 
     QHash<QString, QByteArray> items_;
     std::optional<QString> failure_;

@@ -20,6 +20,14 @@ public:
     {
     }
 
+    /// The keychain's own form: Keychain read of "key" failed: reason.
+    [[nodiscard]] static SecretStoreException failed(const char* operation, const QString& key, const QString& reason)
+    {
+        return SecretStoreException(std::string("Keychain ") + operation + " of \"" + key.toStdString()
+                                        + "\" failed: " + reason.toStdString(),
+                                    reason);
+    }
+
     [[nodiscard]] const QString& reason() const noexcept { return reason_; }
 
 private:

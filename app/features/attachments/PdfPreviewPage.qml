@@ -47,7 +47,9 @@ Rectangle {
         topMargin: 12
         bottomMargin: 12
         visible: root.preview && root.preview.hasContent
-        model: root.preview && root.preview.loaded ? root.preview.pageCount : 0
+        // Pages only once the list has its size: laid out at none, their heights come out negative
+        // and the list settles scrolled to a later page when they grow.
+        model: root.preview && root.preview.loaded && width > 0 && height > 0 ? root.preview.pageCount : 0
         boundsBehavior: Flickable.StopAtBounds
         QQC2.ScrollBar.vertical: QQC2.ScrollBar { }
         activeFocusOnTab: true
@@ -71,8 +73,7 @@ Rectangle {
             readonly property int pixelWidth: Math.round(width * Screen.devicePixelRatio)
             objectName: "pdfPage" + index
             x: 16
-            // Never negative while the view has no width yet: a page of negative height makes
-            // the view place the others above the first, and it opens scrolled to the last.
+            // Never negative, however narrow the list (see the model above).
             width: Math.max(0, pages.width - 32)
             height: width * aspect
             color: "white"

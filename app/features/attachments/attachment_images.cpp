@@ -1,5 +1,7 @@
 #include "features/attachments/attachment_images.h"
 
+#include "core/util/picture_decode_limit.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -13,6 +15,7 @@ QImage decode(const QByteArray& bytes, Fit fit)
 {
     if (bytes.isEmpty())
         return {};
+    PictureDecodeLimit::apply();
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

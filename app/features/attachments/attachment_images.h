@@ -1,8 +1,8 @@
 #pragma once
 
 // Decoding attachment pictures from memory for the screens, within limits: a picture whose header
-// names more pixels than maxPixels (a decompression bomb) is not decoded at all. Safe on a worker
-// thread.
+// names more pixels than maxPixels (a decompression bomb) is not decoded at all, nor one whose
+// pixels would take more than PictureDecodeLimit's memory. Safe on a worker thread.
 
 #include <QByteArray>
 #include <QImage>

@@ -12,6 +12,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QtEndian>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,53 @@ using namespace quorin::test;
 namespace {
 
 const QUrl archiveEditUrl(QStringLiteral("qrc:/qt/qml/Quorin/features/archive/ArchiveEditScreen.qml"));
+
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+/// A PNG chunk: length, type, data, and the CRC-32 of type and data.
+QByteArray pngChunk(const char* type, const QByteArray& data)
+{
+    const QByteArray body = QByteArray(type) + data;
+    quint32 crc = 0xffffffffU;
+    for (const char byte : body) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320U & (0U - (crc & 1U)));
+    }
+    return bigEndian(quint32(data.size())) + body + bigEndian(~crc);
+}
+
+/// A photo-sized 16-bit grey PNG with gAMA and cHRM, as ImageMagick writes a grey picture
+/// ("convert -size 1600x1200 gradient: -depth 16 grey.png"): large enough that the thumbnails
+/// are decoded scaled. With a transparent grey (tRNS) it decodes to 8 bytes a pixel, as one with
+/// an alpha channel does.
+QByteArray greyWithGamma(QSize size, bool transparentBlack = false)
+{
+    QImage image(size, QImage::Format_Grayscale16);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<quint16*>(image.scanLine(y));
+        std::fill(line, line + size.width(), quint16(65535 - qint64(y) * 65535 / (size.height() - 1)));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    // gamma 1/2.2 and the sRGB primaries and white point, each times 100000
+    QByteArray chromaticities;
+    for (const quint32 value : {31270U, 32900U, 64000U, 33000U, 30000U, 60000U, 15000U, 6000U})
+        chromaticities += bigEndian(value);
+    // after the signature and the header chunk
+    QByteArray chunks = pngChunk("gAMA", bigEndian(45455U)) + pngChunk("cHRM", chromaticities);
+    if (transparentBlack)
+        chunks += pngChunk("tRNS", QByteArray(2, '\0'));
+    png.insert(8 + 25, chunks);
+    return png;
+}
 
 class ArchiveEditScreenTest : public EditorScreenFixture
 {
@@ -403,15 +453,15 @@ TEST_F(ArchiveEditScreenTest, KeptPhotosAreDecryptedOncePerEditor)
     EXPECT_EQ(editor()->loadsOf(photo.id), 1);
 }
 
-TEST_F(ArchiveEditScreenTest, APictureThatCannotBeShownIsMarkedAndAGreyOneWithGammaIsShown)
+TEST_F(ArchiveEditScreenTest, APictureThatCannotBeShownIsMarkedAndGreyOnesWithGammaAreShown)
 {
-    // 16-bit grey with gAMA and cHRM, as ImageMagick writes "convert -size 64x64 gradient: g.png".
-    QFile grey(QStringLiteral(QUORIN_TEST_DATA_DIR "/images/gray16-gamma.png"));
-    ASSERT_TRUE(grey.open(QIODevice::ReadOnly));
     Attachment missing = storedFile("missing.png", png());
     await(controller->attachmentStore().deleteAttachment(missing.id));
-    const ArchiveEntry item = stored("Pictures", {storedFile("grey.png", grey.readAll()), storedFile("broken.png", "not a picture"),
-                                                  missing, storedFile("photo.png", png())});
+    // 4800x3600 at 8 bytes a pixel is more than Qt's default decode limit of 128 MB.
+    const ArchiveEntry item = stored("Pictures", {storedFile("grey.png", greyWithGamma({1600, 1200})),
+                                                  storedFile("grey-clear.png", greyWithGamma({4800, 3600}, true)),
+                                                  storedFile("broken.png", "not a picture"), missing,
+                                                  storedFile("photo.png", png())});
     open(item.id);
     const auto tile = [this](const QString& name) { return editor()->images().value(int(tileNames().indexOf(name))).toMap(); };
     const auto marked = [this](const QString& name) {
@@ -424,16 +474,25 @@ TEST_F(ArchiveEditScreenTest, APictureThatCannotBeShownIsMarkedAndAGreyOneWithGa
         ASSERT_TRUE(becomes([&] { return tile(name).value("unreadable").toBool(); }, true));
         ASSERT_TRUE(becomes([&] { return marked(name); }, true));
     }
-    ASSERT_TRUE(becomes([&] { return tile("grey.png").value("source").toString().isEmpty(); }, false));
-    EXPECT_FALSE(tile("grey.png").value("unreadable").toBool());
-    EXPECT_FALSE(marked(QStringLiteral("grey.png")));
     EXPECT_FALSE(marked(QStringLiteral("photo.png")));
 
-    click("imageTile:grey.png");
-    // Image.Ready
-    ASSERT_TRUE(becomes([&] { return find("previewImage") ? find("previewImage")->property("status").toInt() : -1; }, 1));
-    EXPECT_FALSE(shown("previewUnavailable"));
-    EXPECT_EQ(find("previewImage")->property("sourceSize").toSize(), QSize(64, 64));
+    const std::pair<QString, QSize> greys[] = {{QStringLiteral("grey.png"), QSize(1600, 1200)},
+                                               {QStringLiteral("grey-clear.png"), QSize(4096, 3072)}};
+    for (const auto& [name, previewSize] : greys) {
+        SCOPED_TRACE(name.toStdString());
+        // Decoded, or given up on.
+        ASSERT_TRUE(becomes([&] { return !tile(name).value("source").toString().isEmpty() || tile(name).value("unreadable").toBool(); }, true));
+        EXPECT_FALSE(tile(name).value("unreadable").toBool());
+        EXPECT_FALSE(marked(name));
+
+        click("imageTile:" + name);
+        // Image.Ready
+        ASSERT_TRUE(becomes([&] { return find("previewImage") ? find("previewImage")->property("status").toInt() : -1; }, 1));
+        EXPECT_FALSE(shown("previewUnavailable"));
+        EXPECT_EQ(find("previewImage")->property("sourceSize").toSize(), previewSize);
+        click("previewCloseButton");
+        ASSERT_TRUE(becomes([&] { return find("imagePreviewPage") == nullptr; }, true));
+    }
 }
 
 TEST_F(ArchiveEditScreenTest, APhotoOpensInThePreviewAndClosingItOpensNothingElse)

@@ -125,6 +125,24 @@ TEST_F(AttachmentPreviewTest, PdfShowsItsPagesAndItsFirstPageIsRecognisedThrough
     EXPECT_EQ(result, QStringLiteral("Total 4200"));
 }
 
+TEST_F(AttachmentPreviewTest, APdfReadBeforeThePageHasItsSizeOpensAtItsFirstPage)
+{
+    // A busy machine can read the PDF before the page is laid out; its pages then come before
+    // the list has a size.
+    window->resize(0, 0);
+    ASSERT_NO_FATAL_FAILURE(show(true, {.fileName = "three.pdf", .title = "three.pdf", .load = {},
+                                        .bytes = pdfOf({{QStringLiteral("one")}, {QStringLiteral("two")}, {QStringLiteral("three")}})},
+                                 "pdfPreviewPage"));
+    ASSERT_TRUE(becomes([&] { return page("pdfPreviewPage")->property("preview").value<QObject*>()->property("loaded").toBool(); }, true));
+    nextFrame();
+    window->resize(640, 1600);
+    // Three A4 pages 608 wide stand about 2600 high.
+    ASSERT_TRUE(becomes([&] { return find("pdfPages")->property("contentHeight").toReal() > 2500; }, true));
+    nextFrame();
+    EXPECT_EQ(pill(), QStringLiteral("1 / 3"));
+    EXPECT_EQ(find("pdfPages")->property("contentY").toReal(), -12.0); // the top margin above the first page
+}
+
 TEST_F(AttachmentPreviewTest, UnreadableContentsSayTheyCannotBeShownAndOfferNothing)
 {
     const QByteArray pdf = pdfOf({{QStringLiteral("page")}});

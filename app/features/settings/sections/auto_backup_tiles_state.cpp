@@ -28,7 +28,8 @@ QString chooseAFolder()
 QString statusLine(const AutoBackupController& autoBackup)
 {
     using Failure = AutoBackupController::Failure;
-    const QString reason = autoBackup.failureReason();
+    const std::exception_ptr error = autoBackup.failureError();
+    const QString reason = error ? FailureMessages::detail(error) : QString();
     switch (autoBackup.failure()) {
     case Failure::none:
         break;

@@ -7,8 +7,12 @@
 #include "features/settings/sections/auto_backup_tiles_state.h"
 #include "l10n/app_localizations.h"
 #include "secure_bookmark_handler.h"
+#include "support/failing_file_ops.h"
 
 #include <QDir>
+#include <QRegularExpression>
+
+#include <cerrno>
 
 using namespace quorin;
 using namespace quorin::test;
@@ -164,8 +168,21 @@ TEST_F(AutoBackupTilesTest, AFailureSaysWhatWentWrongAndAFolderNotStoredIsNotUse
     await(tiles->backUpNowFlow());
     EXPECT_TRUE(app.text(QStringLiteral("autoBackupNowTileSubtitle"))
                     .startsWith(QStringLiteral("Failed: the keychain can't be used, so the backup password can't be "
-                                               "read (No keychain service available) · Last auto backup: ")));
+                                               "read (No keychain service available) · Last auto backup: ")))
+        << app.text(QStringLiteral("autoBackupNowTileSubtitle")).toStdString();
     app.secrets->setFailure(std::nullopt);
+
+    // A full disk: the file and the system's reason in words, not the exception's text.
+    {
+        FailingFileOps full(FailingFileOps::Op::write, 1, ENOSPC);
+        ScopedFileOps installed(full);
+        await(tiles->backUpNowFlow());
+    }
+    const QRegularExpression diskFull(
+        QStringLiteral("^Failed: Couldn't write ") + QRegularExpression::escape(folder.path())
+        + QStringLiteral(R"(/quorin-auto-\d{8}-\d{6}\.quorin: the disk is full \(No space left on device\) · Last auto backup: )"));
+    EXPECT_TRUE(diskFull.match(app.text(QStringLiteral("autoBackupNowTileSubtitle"))).hasMatch())
+        << app.text(QStringLiteral("autoBackupNowTileSubtitle")).toStdString();
 
     // Preferences that cannot be written: the new folder is refused and told, the old one stays.
     SnackBarService::instance()->clear();
