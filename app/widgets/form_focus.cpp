@@ -1,5 +1,6 @@
 #include "widgets/form_focus.h"
 
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -38,6 +39,34 @@ void FormFocus::setFollowFocus(bool follow)
     followFocus_ = follow;
     Q_EMIT followFocusChanged();
     watchWindow();
+}
+
+void FormFocus::setTabMovesFocus(bool moves)
+{
+    if (tabMovesFocus_ == moves)
+        return;
+    tabMovesFocus_ = moves;
+    Q_EMIT tabMovesFocusChanged();
+    if (!item_)
+        return;
+    if (moves)
+        item_->installEventFilter(this);
+    else
+        item_->removeEventFilter(this);
+}
+
+bool FormFocus::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != item_ || event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+        || (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return false;
+    const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+    if (QQuickItem* next = item_->nextItemInFocusChain(forward))
+        next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void FormFocus::setMargin(qreal margin)
@@ -86,14 +115,36 @@ void FormFocus::onActiveFocusItemChanged()
         scrollIntoView(item_, focused, margin_);
 }
 
-bool FormFocus::scrollIntoView(QQuickItem* flickable, QQuickItem* item, qreal margin)
+namespace {
+
+// A ScrollView scrolls through the Flickable that is its content item.
+QQuickItem* scrollingFlickable(QQuickItem* view)
 {
+    if (!view || view->inherits("QQuickFlickable"))
+        return view;
+    auto* inner = view->property("contentItem").value<QQuickItem*>();
+    return inner && inner->inherits("QQuickFlickable") ? inner : nullptr;
+}
+
+} // namespace
+
+bool FormFocus::scrollIntoView(QQuickItem* view, QQuickItem* item, qreal margin)
+{
+    QQuickItem* flickable = scrollingFlickable(view);
     if (!flickable || !item)
         return false;
     auto* content = flickable->property("contentItem").value<QQuickItem*>();
     if (!content || !content->isAncestorOf(item))
         return false;
-    const QRectF area = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+    QRectF area = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+    // Inside a scroller of its own (a long text field) an item shows no more than that scroller's
+    // frame: what it keeps scrolled away cannot be brought into view from here.
+    for (QQuickItem* p = item->parentItem(); p != content; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable"))
+            continue;
+        const QRectF frame = p->mapRectToItem(content, QRectF(0, 0, p->width(), p->height()));
+        area = area.intersects(frame) ? area.intersected(frame) : frame;
+    }
     const qreal viewHeight = flickable->height();
     const qreal contentY = flickable->property("contentY").toReal();
     const qreal lowest = flickable->property("originY").toReal() - flickable->property("topMargin").toReal();

@@ -1,6 +1,8 @@
 // The shared focus rules of forms: the first field takes the focus when its form appears (even
-// when another control held it), and a Flickable keeps the field that Tab focuses in view.
+// when another control held it), a Flickable or a ScrollView keeps the field that Tab focuses in
+// view, and a text area can let Tab go on.
 
+#include "support/focus_in_view.h"
 #include "support/qml_harness.h"
 #include "widgets/form_focus.h"
 
@@ -53,16 +55,17 @@ TEST(FormFocus, firstFieldTakesTheFocusFromTheControlThatHadItOnceShown)
     EXPECT_EQ(field->property("text").toString(), QStringLiteral("abc"));
 }
 
-TEST(FormFocus, tabScrollsEachFieldIntoViewBothWays)
+// Twelve fields in a window that shows about six, in a Flickable or a ScrollView that follows the
+// focus; the sixth field is fifthField (a field with a scroller of its own, in one case).
+QByteArray scrollingForm(const char* view, const char* fifthField)
 {
-    QmlHarness harness;
-    ASSERT_NE(harness.load(R"(
+    return QByteArray(R"(
         import QtQuick
         import QtQuick.Controls as QQC2
         import Quorin
         QQC2.ApplicationWindow {
             width: 360; height: 360
-            Flickable {
+            )") + view + R"( {
                 objectName: "scroller"
                 anchors.fill: parent
                 contentWidth: width
@@ -73,38 +76,110 @@ TEST(FormFocus, tabScrollsEachFieldIntoViewBothWays)
                     id: column
                     spacing: 40
                     Repeater {
-                        model: 12
+                        model: 5
                         QuorinTextField { required property int index; objectName: "field" + index; width: 300 }
+                    }
+                    )" + fifthField + R"(
+                    Repeater {
+                        model: 6
+                        QuorinTextField { required property int index; objectName: "field" + (index + 6); width: 300 }
                     }
                 }
             }
-        })"), nullptr);
+        })";
+}
+
+constexpr char plainField[] = R"(QuorinTextField { objectName: "field5"; width: 300 })";
+
+// A long text scrolled to its end inside its own scroller: what shows of it is that scroller.
+constexpr char scrolledTextField[] = R"(
+    Flickable {
+        objectName: "inner"
+        width: 300; height: 100
+        contentWidth: width
+        contentHeight: longText.implicitHeight
+        clip: true
+        QQC2.TextArea.flickable: QQC2.TextArea {
+            id: longText
+            objectName: "field5"
+            FormFocus.tabMovesFocus: true
+            text: Array.from({ length: 30 }, (_, i) => "line " + i).join("\n")
+        }
+    })";
+
+struct ScrollingFormCase
+{
+    const char* name;
+    const char* view;
+    const char* fifthField;
+};
+
+class TabInAScrollingForm : public ::testing::TestWithParam<ScrollingFormCase>
+{
+};
+
+TEST_P(TabInAScrollingForm, bringsEachFieldIntoViewBothWays)
+{
+    QmlHarness harness;
+    ASSERT_NE(harness.load(scrollingForm(GetParam().view, GetParam().fifthField)), nullptr);
     QQuickItem* scroller = harness.find(QStringLiteral("scroller"));
     ASSERT_NE(scroller, nullptr);
-    auto inView = [&](QQuickItem* item) {
-        const QRectF area = item->mapRectToItem(scroller, QRectF(0, 0, item->width(), item->height()));
-        return area.top() >= 0 && area.bottom() <= scroller->height();
-    };
+    if (QQuickItem* inner = harness.find(QStringLiteral("inner")))
+        inner->setProperty("contentY", inner->property("contentHeight").toReal() - inner->height());
+    // The ScrollView's position is that of its Flickable.
+    QObject* flickable = scroller->inherits("QQuickFlickable") ? scroller : scroller->property("contentItem").value<QObject*>();
+    ASSERT_NE(flickable, nullptr);
 
-    QQuickItem* first = harness.find(QStringLiteral("field0"));
-    first->forceActiveFocus(Qt::TabFocusReason);
-    QQuickItem* last = harness.find(QStringLiteral("field11"));
-    ASSERT_FALSE(inView(last));
+    harness.find(QStringLiteral("field0"))->forceActiveFocus(Qt::TabFocusReason);
     for (int i = 1; i < 12; ++i) {
         harness.pressKey(Qt::Key_Tab);
         QQuickItem* field = harness.find(QStringLiteral("field") + QString::number(i));
         ASSERT_TRUE(field->hasActiveFocus()) << i;
-        EXPECT_TRUE(inView(field)) << i;
+        EXPECT_TRUE(test::focusInView(scroller)) << i;
     }
-    EXPECT_LE(scroller->property("contentY").toReal(),
-              scroller->property("contentHeight").toReal() - scroller->height() + 0.5);
+    EXPECT_GT(flickable->property("contentY").toReal(), 0);
+    EXPECT_LE(flickable->property("contentY").toReal(),
+              flickable->property("contentHeight").toReal() - scroller->height() + 0.5);
     for (int i = 10; i >= 0; --i) {
         QTest::keyClick(harness.window(), Qt::Key_Backtab, Qt::ShiftModifier);
         QQuickItem* field = harness.find(QStringLiteral("field") + QString::number(i));
         ASSERT_TRUE(field->hasActiveFocus()) << i;
-        EXPECT_TRUE(inView(field)) << i;
+        EXPECT_TRUE(test::focusInView(scroller)) << i;
     }
-    EXPECT_GE(scroller->property("contentY").toReal(), -0.5);
+    EXPECT_GE(flickable->property("contentY").toReal(), -0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, TabInAScrollingForm,
+                         ::testing::Values(ScrollingFormCase{"Flickable", "Flickable", plainField},
+                                           ScrollingFormCase{"ScrollView", "QQC2.ScrollView", plainField},
+                                           ScrollingFormCase{"FieldWithItsOwnScroller", "Flickable", scrolledTextField}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Tab and Shift+Tab go on through the form from a text area that would take them as typing.
+TEST(FormFocus, tabMovesOnFromATextAreaTypingNothing)
+{
+    QmlHarness harness;
+    ASSERT_NE(harness.load(R"(
+        import QtQuick
+        import QtQuick.Controls as QQC2
+        import Quorin
+        QQC2.ApplicationWindow {
+            width: 360; height: 360
+            Column {
+                QuorinTextField { objectName: "before"; width: 300 }
+                QQC2.TextArea { objectName: "notes"; width: 300; text: "line"; FormFocus.tabMovesFocus: true }
+                QuorinTextField { objectName: "after"; width: 300 }
+            }
+        })"), nullptr);
+    QQuickItem* notes = harness.find(QStringLiteral("notes"));
+    notes->forceActiveFocus(Qt::TabFocusReason);
+    harness.pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(harness.find(QStringLiteral("after"))->hasActiveFocus());
+    QTest::keyClick(harness.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(notes->hasActiveFocus());
+    QTest::keyClick(harness.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(harness.find(QStringLiteral("before"))->hasActiveFocus());
+    EXPECT_EQ(notes->property("text").toString(), QStringLiteral("line"));
 }
 
 } // namespace

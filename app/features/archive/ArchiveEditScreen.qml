@@ -113,6 +113,7 @@ Rectangle {
         contentHeight: column.implicitHeight + 32
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        FormFocus.followFocus: true
         QQC2.ScrollBar.vertical: QQC2.ScrollBar { }
 
         ColumnLayout {
@@ -158,6 +159,8 @@ Rectangle {
                     leftPadding: 14
                     rightPadding: 14
                     onTextChanged: if (text !== editor.description) editor.description = text
+                    // Tab moves on through the form rather than typing a tab character.
+                    FormFocus.tabMovesFocus: true
                     background: Rectangle {
                         radius: QuorinTheme.inputRadius
                         color: QuorinTheme.fieldFill

@@ -134,6 +134,7 @@ Rectangle {
         contentHeight: column.implicitHeight + 32
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        FormFocus.followFocus: true
         QQC2.ScrollBar.vertical: QQC2.ScrollBar { }
 
         NumberAnimation {
@@ -191,16 +192,7 @@ Rectangle {
                     rightPadding: 14
                     onTextChanged: if (text !== editor.content) editor.content = text
                     // Tab moves on, as in every form: a tab character is not what a memo needs.
-                    Keys.onTabPressed: (event) => {
-                        const forward = !(event.modifiers & Qt.ShiftModifier)
-                        contentField.nextItemInFocusChain(forward)
-                            .forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
-                        event.accepted = true
-                    }
-                    Keys.onBacktabPressed: (event) => {
-                        contentField.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-                        event.accepted = true
-                    }
+                    FormFocus.tabMovesFocus: true
                     background: Rectangle {
                         radius: QuorinTheme.inputRadius
                         color: QuorinTheme.fieldFill

@@ -65,6 +65,7 @@ Rectangle {
 
     Flickable {
         id: scroller
+        objectName: "ruleScroller"
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -74,6 +75,7 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         interactive: !tiles.dragging
+        FormFocus.followFocus: true
         QQC2.ScrollBar.vertical: QQC2.ScrollBar { }
 
         ColumnLayout {

@@ -82,6 +82,7 @@ Rectangle {
 
     Flickable {
         id: scroller
+        objectName: "scheduleEditScroller"
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -90,6 +91,7 @@ Rectangle {
         contentHeight: column.implicitHeight + 32
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        FormFocus.followFocus: true
         QQC2.ScrollBar.vertical: QQC2.ScrollBar { }
 
         ColumnLayout {
@@ -128,6 +130,8 @@ Rectangle {
                     Accessible.name: qsTrId("schedule.field.notes")
                     text: form.notes
                     onTextChanged: form.notes = text
+                    // Tab moves on through the form rather than typing a tab character.
+                    FormFocus.tabMovesFocus: true
                     wrapMode: TextEdit.Wrap
                     leftPadding: 14
                     rightPadding: 14

@@ -55,6 +55,7 @@ Rectangle {
             Layout.fillHeight: true
             contentWidth: availableWidth
             clip: true
+            FormFocus.followFocus: true
 
             ColumnLayout {
                 id: list

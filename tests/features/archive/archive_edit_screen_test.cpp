@@ -6,6 +6,7 @@
 #include "core/validation/file_rules.h"
 #include "features/archive/archive_edit_screen_state.h"
 #include "support/failing_file_ops.h"
+#include "support/focus_in_view.h"
 #include "support/wait_until.h"
 
 #include <QBuffer>
@@ -525,6 +526,34 @@ TEST_F(ArchiveEditScreenTest, ExportWritesThePickedBytesWhereTheUserChose)
     click("file:doc.pdf:Export");
     ASSERT_TRUE(becomes([&] { return snackShown("File saved."); }, true));
     EXPECT_EQ(fileBytes(target), pdf);
+}
+
+// In a window too low for the whole form, each control Tab reaches shows, down the form and back
+// up; Tab leaves the description field, typing nothing into it.
+TEST_F(ArchiveEditScreenTest, TabKeepsTheFocusedControlInViewInALowWindow)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+    const ArchiveEntry item = stored(
+        "Docs", {storedFile("c.png", png), storedFile("a.pdf", "%PDF-1.4"), storedFile("b.txt", "b")});
+    window->resize(480, 520);
+    ASSERT_NE(open(item.id), nullptr);
+    QQuickItem* form = find("archiveForm");
+    ASSERT_NE(form, nullptr);
+    const QStringList order{"archiveTitleField", "imageTile:c.png",   "addPhotoTile",      "descriptionField",
+                            "archiveCategoryPicker", "file:a.pdf:Export", "file:a.pdf:Remove", "file:b.txt:Export",
+                            "file:b.txt:Remove", "chooseFilesButton"};
+    // The tiles are made anew when the picture has been decrypted: the walk starts after that.
+    ASSERT_TRUE(becomes([&] {
+        QQuickItem* tile = find("imageTile:c.png");
+        return tile && !tile->property("source").toUrl().isEmpty();
+    }, true));
+    find(order.first())->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_NO_FATAL_FAILURE(tabThrough(window, form, order));
+    EXPECT_EQ(text("descriptionField"), "about it");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "features/notes/memo_edit_state.h"
 #include "l10n/app_localizations.h"
 #include "support/failing_file_ops.h"
+#include "support/focus_in_view.h"
 #include "support/wait_until.h"
 
 #include <QClipboard>
@@ -506,6 +507,45 @@ TEST_F(MemoEditPageTest, TabMovesOnFromTheContentField)
     pressKey(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_TRUE(becomes([&] { return content->hasActiveFocus(); }, true));
     EXPECT_EQ(content->property("text").toString(), "line");
+}
+
+// In a window too low for the whole form, each control Tab reaches shows, down the form and back
+// up, on a pushed page and in the memo list's side pane.
+TEST_F(MemoEditPageTest, TabKeepsTheFocusedControlInViewInALowWindow)
+{
+    const PasswordEntry memo =
+        stored(PasswordEntry("Bank", "note", "pw", {.userId = "me", .eventDate = EventDate(5, 20, 2000)}));
+    const QStringList order{"titleField",        "contentField",       "passwordEditButton", "passwordCopyButton",
+                            "storedPasswordField", "suggestButton",    "categoryPicker",     "siteSectionButton",
+                            "photoSectionButton", "eventSectionButton", "fileSectionButton", "siteField",
+                            "userIdField",       "segment0",           "segment1",           "segment2",
+                            "eventDateButton",   "solarChip",          "lunarChip"};
+    const auto walk = [&](QQuickItem* form) {
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(becomes([&] { return focusedName(window); }, order.first()));
+        tabThrough(window, form, order);
+    };
+
+    window->resize(640, 480);
+    ASSERT_NE(open(memo.id), nullptr);
+    {
+        SCOPED_TRACE("page");
+        ASSERT_NO_FATAL_FAILURE(walk(find("memoForm")));
+    }
+    navigation()->closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QQmlComponent component(qml->engine());
+    component.setData("import QtQuick\nimport Quorin\nItem { width: 500; height: 480\n"
+                      "  Loader { anchors.fill: parent; source: \"qrc:/qt/qml/Quorin/features/notes/MemoEditPage.qml\"\n"
+                      "           onLoaded: item.memoId = \"" + memo.id.toUtf8() + "\" }\n"
+                      "}\n",
+                      QUrl("qrc:/harness/LowPane.qml"));
+    std::unique_ptr<QObject> pane(component.create());
+    ASSERT_TRUE(pane) << component.errorString().toStdString();
+    qobject_cast<QQuickItem*>(pane.get())->setParentItem(window->contentItem());
+    SCOPED_TRACE("side pane");
+    ASSERT_NO_FATAL_FAILURE(walk(pane->findChild<QQuickItem*>("memoForm")));
 }
 
 TEST_F(MemoEditPageTest, SuggestWithoutRuleAsksToCreateOne)

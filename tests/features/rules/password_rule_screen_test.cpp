@@ -2,6 +2,7 @@
 
 #include "features/rules/password_rule_state.h"
 #include "support/failing_file_ops.h"
+#include "support/focus_in_view.h"
 #include "support/wait_until.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +219,20 @@ TEST_F(PasswordRuleScreenTest, AFailedSaveIsToldAndTheScreenStays)
     EXPECT_NE(find("passwordRuleScreen"), nullptr);
     EXPECT_EQ(text("baseWordField"), "tiger");
     EXPECT_TRUE(find("ruleSaveButton")->isEnabled());
+}
+
+// In a window too low for the whole form, each control Tab reaches shows, down the form and back up.
+TEST_F(PasswordRuleScreenTest, TabKeepsTheFocusedControlInViewInALowWindow)
+{
+    window->resize(640, 420);
+    ASSERT_NE(open(), nullptr);
+    QQuickItem* form = find("ruleScroller");
+    ASSERT_NE(form, nullptr);
+    const QStringList order{"baseWordField", "dontStoreSwitch", "upperChip0",   "upperChip1",    "upperChip2",
+                            "upperChip3",    "segmentTile0",    "segmentTile1", "digitModeBox",  "segmentTile2",
+                            "symbolBox",     "segmentTile3",    "siteLenBox",   "siteCaseBox"};
+    find(order.first())->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_NO_FATAL_FAILURE(tabThrough(window, form, order));
 }
 
 } // namespace

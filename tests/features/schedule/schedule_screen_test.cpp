@@ -3,8 +3,10 @@
 #include "features/schedule/page_opener.h"
 #include "features/schedule/schedule_calendar_model.h"
 #include "features/schedule/schedule_clock.h"
+#include "features/schedule/schedule_edit_screen_state.h"
 #include "features/schedule/schedule_item_model.h"
 #include "features/schedule/schedule_screen_state.h"
+#include "support/focus_in_view.h"
 #include "support/qml_harness.h"
 #include "support/wait_until.h"
 #include "support/vault_controller_fixture.h"
@@ -375,6 +377,27 @@ TEST_F(ScheduleEditPageTest, ShowsOnlyTheSectionsOfTheKind)
     ASSERT_TRUE(becomes([&] { return shown("repeatSwitch"); }, true));
     EXPECT_FALSE(shown("calendarSwitch")); // a one-time due date is solar
     EXPECT_TRUE(shown("alarm2"));
+}
+
+// In a window too low for the whole form, each control Tab reaches shows, down the form and back
+// up; Tab leaves the notes field, typing nothing into it.
+TEST_F(ScheduleEditPageTest, TabKeepsTheFocusedControlInViewInALowWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(openEditor({}));
+    QQuickWindow* window = qml->window();
+    window->resize(900, 420);
+    auto* form = qml->find<ScheduleEditScreenState>(QStringLiteral("scheduleEditState"));
+    ASSERT_NE(form, nullptr);
+    form->setKind(ScheduleEditScreenState::Kind::Expiry);
+    form->setRepeatYearly(true);
+    QQuickItem* scroller = qml->find(QStringLiteral("scheduleEditScroller"));
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_TRUE(becomes([&] { return focusedName(window); }, QStringLiteral("titleField")));
+    // The kind, the repeat and the calendar: three controls of segments.
+    const QStringList order{"titleField", "notesField", "dateButton", "segment0", "segment1", "segment2", "segment0",
+                            "segment1",   "segment0",   "segment1",   "alarm0",   "alarm1",   "alarm2"};
+    ASSERT_NO_FATAL_FAILURE(tabThrough(window, scroller, order));
+    EXPECT_EQ(form->notes(), QString());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "features/settings/settings_screen_state.h"
 #include "l10n/app_localizations.h"
 #include "l10n/language_choice.h"
+#include "support/focus_in_view.h"
 #include "support/vault_qml_harness.h"
 #include "support/wait_until.h"
 #include "widgets/navigation_service.h"
@@ -58,6 +59,20 @@ TEST_F(SettingsScreenTest, TilesInOrderShowTheState)
 
     app.click(QStringLiteral("lockTile"));
     EXPECT_EQ(app.vault->status(), AppStatus::locked);
+}
+
+// In a window too low for the whole list, each control Tab reaches shows, down the list and back up.
+TEST_F(SettingsScreenTest, TabKeepsTheFocusedControlInViewInALowWindow)
+{
+    app.window->resize(900, 400);
+    QQuickItem* scroller = app.find(QStringLiteral("settingsScroll"));
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_TRUE(becomes([&] { return app.find(QStringLiteral("biometricTileSwitch"))->isEnabled(); }, true));
+    const QStringList order{"hideGuideTileSwitch",       "lunarTileSwitch",    "biometricTileSwitch",
+                            "autoBackupSwitchTileSwitch", "downloadSampleButton", "zorrelSwitchTileSwitch",
+                            "zorrelAutoStartTileSwitch", "aboutWebsiteBanner", "aboutGuideBanner"};
+    app.find(order.first())->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_NO_FATAL_FAILURE(tabThrough(app.window, scroller, order));
 }
 
 TEST_F(SettingsScreenTest, BiometricSwitchIsOffAndDisabledWithoutBiometrics)
