@@ -478,7 +478,10 @@ TEST_F(ArchiveEditScreenTest, APictureThatCannotBeShownIsMarkedAndGreyOnesWithGa
 
     const std::pair<QString, QSize> greys[] = {{QStringLiteral("grey.png"), QSize(1600, 1200)},
                                                {QStringLiteral("grey-clear.png"), QSize(4096, 3072)}};
-    for (const auto& [name, previewSize] : greys) {
+    for (const auto& grey : greys) {
+        // Plain names: the lambdas below cannot capture a structured binding under clang 14.
+        const QString& name = grey.first;
+        const QSize& previewSize = grey.second;
         SCOPED_TRACE(name.toStdString());
         // Decoded, or given up on.
         ASSERT_TRUE(becomes([&] { return !tile(name).value("source").toString().isEmpty() || tile(name).value("unreadable").toBool(); }, true));
