@@ -453,6 +453,22 @@ TEST_F(ArchiveEditScreenTest, KeptPhotosAreDecryptedOncePerEditor)
     EXPECT_EQ(editor()->loadsOf(photo.id), 1);
 }
 
+// The tiles are made anew when a picture is added and again when its picture has been decoded: the
+// tile that had the keyboard focus has it after both.
+TEST_F(ArchiveEditScreenTest, AFocusedPictureTileKeepsTheFocusWhileAnAddedPictureArrives)
+{
+    open(stored("Photo", {storedFile("photo.png", png())}).id);
+    ASSERT_TRUE(becomes([&] { return !editor()->images().value(0).toMap().value("source").toString().isEmpty(); },
+                        true));
+    find("imageTile:photo.png")->forceActiveFocus(Qt::TabFocusReason);
+
+    editor()->addPending({.bytes = png(), .name = "more.png", .ext = "png", .size = png().size()});
+    EXPECT_EQ(focusedName(window).toStdString(), "imageTile:photo.png");
+    ASSERT_TRUE(becomes([&] { return !editor()->images().value(1).toMap().value("source").toString().isEmpty(); },
+                        true));
+    EXPECT_EQ(focusedName(window).toStdString(), "imageTile:photo.png");
+}
+
 TEST_F(ArchiveEditScreenTest, APictureThatCannotBeShownIsMarkedAndGreyOnesWithGammaAreShown)
 {
     Attachment missing = storedFile("missing.png", png());
