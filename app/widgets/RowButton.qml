@@ -12,6 +12,12 @@ QQC2.ItemDelegate {
     Keys.onReturnPressed: if (root.enabled) root.clicked()
     Keys.onEnterPressed: if (root.enabled) root.clicked()
 
-    // Inside the row: its neighbours and a clipping list leave no room outside.
-    FocusRing { target: root; inset: 2; radius: 8 }
+    // A tint of our own for hover and press: the raster renderer (used where there is no GPU)
+    // draws the style's ripple as a large circle away from the row.
+    background: Rectangle {
+        color: root.down ? Qt.rgba(0.31, 0.275, 0.898, 0.10)
+                         : (root.hovered ? Qt.rgba(0.31, 0.275, 0.898, 0.05) : "transparent")
+        // Inside the row: its neighbours and a clipping list leave no room outside.
+        FocusRing { target: root; inset: 2; radius: 8 }
+    }
 }
