@@ -47,7 +47,8 @@ TEST_F(LicensePage, ListsTheFontLicenceAndOpensItsTextUnderTheAppNameAndVersion)
 }
 
 // In a window too low for the list, Tab reaches every package in view, down and back up, with the
-// focus ring on it; Return, Enter and Space open and close its licence text as a click does.
+// focus ring on it, and no further than the page; Return, Enter and Space open and close its
+// licence text as a click does.
 TEST_F(LicensePage, KeyboardReachesEveryPackageAndOpensItsText)
 {
     LicenseRegistry::addIndex(LicenseRegistry::libraryIndex);
@@ -62,7 +63,12 @@ TEST_F(LicensePage, KeyboardReachesEveryPackageAndOpensItsText)
     app.find(order.first())->forceActiveFocus(Qt::TabFocusReason);
     ASSERT_NO_FATAL_FAILURE(tabThrough(app.window, app.find(QStringLiteral("licenseScroll")), order));
 
+    // Past the last package Tab stays on the page, never reaching the screen under it.
     QQuickItem* last = app.find(order.last());
+    last->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(app.window, Qt::Key_Tab);
+    EXPECT_EQ(focusedName(app.window).toStdString(), "licenseBackButton");
+
     last->forceActiveFocus(Qt::TabFocusReason);
     EXPECT_TRUE(last->findChild<QQuickItem*>(QStringLiteral("focusRing"))->isVisible());
     const QString text = QStringLiteral("licenseText_%1").arg(order.size() - 1);
