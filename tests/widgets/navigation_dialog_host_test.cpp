@@ -385,6 +385,64 @@ TEST_F(NavigationDialogHostTest, DatePickerMonthAndYearListsChooseFromTheKeyboar
     EXPECT_EQ(outcome->value, std::optional<std::optional<QDate>>(QDate(2030, 1, 20)));
 }
 
+// Tab and Shift+Tab go round the whole dialog, the days included, also after the month or the
+// year was changed from its list; the digits of a year typed quickly reach that year.
+TEST_F(NavigationDialogHostTest, DatePickerTabReachesTheDaysAfterAListChoiceAndTypedDigitsFindTheYear)
+{
+    auto outcome = startTask(host.pickDate(dateRequest(QDate(1900, 1, 1), QDate(2026, 3, 15), QDate(2200, 1, 1))));
+    QObject* dialog = opened("datePickerDialog");
+    ASSERT_NE(dialog, nullptr);
+    auto* model = dialog->property("model").value<QObject*>();
+    QQuickItem* grid = item("datePickerGrid");
+    QQuickItem* monthBox = item("datePickerMonthBox");
+    QQuickItem* yearBox = item("datePickerYearBox");
+    ASSERT_TRUE(test::becomes([&] { return grid->hasActiveFocus(); }, true));
+    const QStringList round = {"datePickerMonthBox", "datePickerYearBox", "datePickerPrevious",
+                               "datePickerNext",     "datePickerCancel",  "datePickerAccept",
+                               "datePickerGrid"};
+    const auto goRound = [&](Qt::Key key) {
+        QStringList seen;
+        for (qsizetype i = 0; i < round.size(); ++i) {
+            QTest::keyClick(window, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            seen.append(window->activeFocusItem() ? window->activeFocusItem()->objectName() : QString());
+        }
+        return seen;
+    };
+
+    monthBox->forceActiveFocus(Qt::TabFocusReason);
+    harness.pressKey(Qt::Key_Down);
+    EXPECT_EQ(model->property("cursorIso").toString(), QStringLiteral("2026-04-15"));
+    QStringList fromMonth = round;
+    fromMonth.move(0, round.size() - 1); // the round starts after the month list
+    EXPECT_EQ(goRound(Qt::Key_Tab), fromMonth);
+
+    yearBox->forceActiveFocus(Qt::TabFocusReason);
+    for (const char digit : QByteArrayLiteral("1985"))
+        QTest::keyClick(window, digit);
+    EXPECT_EQ(model->property("cursorIso").toString(), QStringLiteral("1985-04-15"));
+    EXPECT_EQ(yearBox->property("displayText").toString(), QStringLiteral("1985"));
+    const QStringList backFromYear = {"datePickerMonthBox", "datePickerGrid",     "datePickerAccept",
+                                      "datePickerCancel",   "datePickerNext",     "datePickerPrevious",
+                                      "datePickerYearBox"};
+    EXPECT_EQ(goRound(Qt::Key_Backtab), backFromYear);
+
+    // Back on the days the arrows move the day again; a pause starts a new search.
+    ASSERT_TRUE(yearBox->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(grid->hasActiveFocus());
+    harness.pressKey(Qt::Key_Right);
+    EXPECT_EQ(model->property("cursorIso").toString(), QStringLiteral("1985-04-16"));
+    yearBox->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, '2');
+    QTest::qWait(1100);
+    QTest::keyClick(window, '1');
+    EXPECT_EQ(model->property("cursorIso").toString(), QStringLiteral("1900-04-16"));
+    harness.click(item("datePickerAccept"));
+    ASSERT_TRUE(finished(outcome));
+    EXPECT_EQ(outcome->value, std::optional<std::optional<QDate>>(QDate(1900, 4, 16)));
+}
+
 TEST_F(NavigationDialogHostTest, DatePickerTapSelectsOnlySelectableDaysAndOkPicks)
 {
     auto outcome = startTask(host.pickDate(dateRequest(QDate(2026, 12, 10), QDate(2026, 12, 12), QDate(2026, 12, 20))));

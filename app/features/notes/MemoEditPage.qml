@@ -92,6 +92,9 @@ Rectangle {
             Accessible.name: qsTrId("common.back")
             QuorinToolTip { text: qsTrId("common.back") }
             contentItem: QuorinIcon { name: "arrowBack"; color: QuorinTheme.textColor }
+            // Enter leaves as Space does, as on the footer's Back.
+            Keys.onReturnPressed: root.close()
+            Keys.onEnterPressed: root.close()
             onClicked: root.close()
         }
         QQC2.Label {

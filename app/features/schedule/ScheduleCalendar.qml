@@ -5,7 +5,8 @@ import Quorin
 
 // The month or week calendar: the month's name between the page arrows, the day names from
 // Sunday, and the cells of the C++ calendar model. A horizontal swipe turns the page; the arrow
-// keys move the selected day.
+// keys move the selected day while the day grid has the focus (it is a Tab stop of its own, after
+// the page arrows, and shows a ring while the keyboard is on it).
 FocusScope {
     id: root
 
@@ -15,12 +16,6 @@ FocusScope {
     readonly property int rows: Math.ceil(grid.count / 7)
 
     implicitHeight: header.height + names.height + rows * rowHeight + 8
-    activeFocusOnTab: true
-
-    Keys.onLeftPressed: root.calendar.moveSelection(-1)
-    Keys.onRightPressed: root.calendar.moveSelection(1)
-    Keys.onUpPressed: root.calendar.moveSelection(-7)
-    Keys.onDownPressed: root.calendar.moveSelection(7)
 
     RowLayout {
         id: header
@@ -75,22 +70,50 @@ FocusScope {
     }
 
     Grid {
-        id: gridArea
+        id: days
+        objectName: "calendarDays"
         anchors.top: names.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         columns: 7
+        // The item the scope hands the focus to, so a tap on a cell focuses the grid, not the
+        // arrow last focused.
+        focus: true
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Table
+        Accessible.name: root.calendar.title
+
+        // The ring is for the keyboard: a tap on a cell focuses the grid without it.
+        property bool pointerFocus: false
+        readonly property bool visualFocus: activeFocus && !pointerFocus
+        onActiveFocusChanged: if (!activeFocus) pointerFocus = false
+
+        Keys.onPressed: (event) => {
+            let step = 0
+            switch (event.key) {
+            case Qt.Key_Left: step = -1; break
+            case Qt.Key_Right: step = 1; break
+            case Qt.Key_Up: step = -7; break
+            case Qt.Key_Down: step = 7; break
+            default: return
+            }
+            days.pointerFocus = false
+            root.calendar.moveSelection(step)
+            event.accepted = true
+        }
+
         Repeater {
             id: grid
             objectName: "calendarCells"
             model: root.calendar
             ScheduleDayCell {
-                width: gridArea.width / 7
+                width: days.width / 7
                 height: root.rowHeight
                 showLunar: root.showLunar
                 objectName: "cell_" + iso
                 onTapped: {
-                    root.forceActiveFocus()
+                    days.pointerFocus = true
+                    days.forceActiveFocus(Qt.MouseFocusReason)
                     root.calendar.selectCell(index)
                 }
             }
@@ -110,4 +133,6 @@ FocusScope {
             }
         }
     }
+    // Beside the grid, not in it: the grid would place the ring as one of its cells.
+    FocusRing { target: days; anchors.fill: days; inset: -2; radius: 12 }
 }

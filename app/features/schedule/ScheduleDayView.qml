@@ -3,7 +3,8 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import Quorin
 
-// One day: its full date between arrows that step a calendar day back or on, then its rows.
+// One day: its full date between arrows that step a calendar day back or on, then its rows. The
+// date is a Tab stop of its own, where Left and Right step the day as the arrows do.
 ColumnLayout {
     id: root
     objectName: "dayView"
@@ -21,8 +22,15 @@ ColumnLayout {
             onClicked: root.screenState.stepDay(-1)
         }
         QQC2.Label {
+            id: dayTitle
             objectName: "dayTitle"
             Layout.fillWidth: true
+            activeFocusOnTab: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Keys.onLeftPressed: root.screenState.stepDay(-1)
+            Keys.onRightPressed: root.screenState.stepDay(1)
+            FocusRing { target: dayTitle; radius: 8 }
             horizontalAlignment: Text.AlignHCenter
             text: root.screenState.selectedDayTitle
             elide: Text.ElideRight

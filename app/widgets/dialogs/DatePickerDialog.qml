@@ -99,9 +99,32 @@ HostDialog {
                     model: days.years
                     currentIndex: days.years.indexOf(days.year)
                     Accessible.name: qsTrId("dialogs.date.year")
-                    onActivated: (index) => {
+                    onActivated: (index) => showYear(index)
+
+                    function showYear(index) {
                         yearBox.currentIndex = Qt.binding(() => days.years.indexOf(days.year))
                         days.showYearMonth(days.years[index], days.month)
+                    }
+
+                    // Digits typed within a second of each other make one search, so "1985" reaches
+                    // 1985; the box's own search would start again at every digit.
+                    property string typed: ""
+                    Timer {
+                        id: typeAhead
+                        interval: 1000
+                        onTriggered: yearBox.typed = ""
+                    }
+                    Keys.onPressed: (event) => {
+                        if (event.text.length !== 1 || event.text < "0" || event.text > "9")
+                            return
+                        event.accepted = true
+                        yearBox.typed = (typeAhead.running ? yearBox.typed : "") + event.text
+                        typeAhead.restart()
+                        const index = days.years.findIndex((year) => String(year).startsWith(yearBox.typed))
+                        if (index < 0)
+                            return
+                        yearBox.popup.close()
+                        showYear(index)
                     }
                 }
             }
@@ -160,7 +183,10 @@ HostDialog {
             activeFocusOnTab: true
             model: days
             currentIndex: -1
+            // One round through the dialog for Tab and Shift+Tab alike: this also sends Tab from OK
+            // back to the days, which the window's own order would skip.
             KeyNavigation.tab: monthBox
+            KeyNavigation.backtab: buttons.acceptButton
             Accessible.role: Accessible.Table
             Accessible.name: days.cursorTitle
 

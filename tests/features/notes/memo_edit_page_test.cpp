@@ -777,4 +777,42 @@ TEST_F(MemoEditPageTest, TheTitleFieldTakesTheFocusWhenTheEditorOpens)
     }
 }
 
+
+// Leaving an unchanged memo by either Back, with the pointer or the keys, closes the editor and
+// writes nothing: the record keeps its time and history and the vault file its bytes.
+TEST_F(MemoEditPageTest, LeavingByBackRewritesNothing)
+{
+    const PasswordEntry memo = stored(PasswordEntry("Bank", "note", "pw", {.userId = "me", .url = "https://a.example"}));
+    const QByteArray before = fileBytes(vaultPath());
+    struct Way
+    {
+        const char* button;
+        std::optional<Qt::Key> key; // none: a click
+    };
+    const Way ways[] = {{"memoBackButton", std::nullopt},   {"memoBackButton", Qt::Key_Return},
+                        {"memoBackButton", Qt::Key_Space},  {"footerBackButton", std::nullopt},
+                        {"footerBackButton", Qt::Key_Return}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(std::string(way.button) + (way.key ? " key " + std::to_string(*way.key) : " click"));
+        open(memo.id);
+        QQuickItem* back = find(QString::fromLatin1(way.button));
+        ASSERT_NE(back, nullptr);
+        if (way.key) {
+            // The title field takes the focus as the editor opens; the keys go to Back after that.
+            ASSERT_TRUE(becomes([&] { return find("titleField")->hasActiveFocus(); }, true));
+            back->forceActiveFocus(Qt::TabFocusReason);
+            pressKey(*way.key);
+        } else {
+            click(back->objectName());
+        }
+        const ::testing::AssertionResult closed = becomes([&] { return find("memoEditPage") == nullptr; }, true);
+        EXPECT_TRUE(closed);
+        if (!closed)
+            navigation()->closeAll();
+        EXPECT_EQ(current(memo.id).updatedAt, memo.updatedAt);
+        EXPECT_TRUE(current(memo.id).history.isEmpty());
+        EXPECT_EQ(fileBytes(vaultPath()), before);
+    }
+}
+
 } // namespace

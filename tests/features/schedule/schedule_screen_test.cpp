@@ -194,6 +194,56 @@ TEST_F(ScheduleScreenTest, DayViewStepsByCalendarDaysAcrossDaylightSavingChanges
     EXPECT_EQ(qml->find(QStringLiteral("dayTitle"))->property("text").toString(), "Sunday, March 29, 2026");
 }
 
+// The arrow keys move the selected day only while the day grid has the focus, which it shows; on
+// a page arrow they leave the day alone. In the day view Left and Right on the date step a day.
+TEST_F(ScheduleScreenTest, ArrowKeysMoveTheDayOnlyWhereTheFocusIs)
+{
+    ASSERT_NO_FATAL_FAILURE(show(800));
+    addMemo(QStringLiteral("Mum"), EventDate(5, 25, 1960, {.kind = EventKind::birthday}));
+    state()->setView(ScheduleScreenState::View::Month);
+    ASSERT_TRUE(becomes([&] { return shown("calendarView"); }, true));
+    state()->calendar()->selectDate(QDate(2020, 5, 20));
+
+    QQuickItem* previous = qml->find(QStringLiteral("previousPage"));
+    previous->forceActiveFocus(Qt::TabFocusReason);
+    qml->pressKey(Qt::Key_Left);
+    EXPECT_EQ(state()->selectedDate(), QDate(2020, 5, 20));
+
+    QQuickItem* days = qml->find(QStringLiteral("calendarDays"));
+    ASSERT_NE(days, nullptr);
+    const auto ringShown = [&] { return days->parentItem()->findChild<QQuickItem*>(QStringLiteral("focusRing"))->isVisible(); };
+    for (int i = 0; i < 3 && !days->hasActiveFocus(); ++i)
+        qml->pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(days->hasActiveFocus());
+    EXPECT_TRUE(ringShown());
+    for (const auto& [key, expected] : {std::pair{Qt::Key_Left, QDate(2020, 5, 19)}, std::pair{Qt::Key_Down, QDate(2020, 5, 26)},
+                                        std::pair{Qt::Key_Right, QDate(2020, 5, 27)}, std::pair{Qt::Key_Up, QDate(2020, 5, 20)}}) {
+        qml->pressKey(key);
+        EXPECT_EQ(state()->selectedDate(), expected) << "after key " << key;
+    }
+    // A tap focuses the grid without the ring; the next arrow brings it back.
+    qml->click(qml->find(QStringLiteral("cell_2020-05-23")));
+    ASSERT_TRUE(becomes([&] { return state()->selectedDate(); }, QDate(2020, 5, 23)));
+    EXPECT_TRUE(days->hasActiveFocus());
+    EXPECT_FALSE(ringShown());
+    qml->pressKey(Qt::Key_Right);
+    EXPECT_EQ(state()->selectedDate(), QDate(2020, 5, 24));
+    EXPECT_TRUE(ringShown());
+
+    state()->setView(ScheduleScreenState::View::Day);
+    ASSERT_TRUE(becomes([&] { return shown("dayView"); }, true));
+    QQuickItem* title = qml->find(QStringLiteral("dayTitle"));
+    qml->find(QStringLiteral("previousDay"))->forceActiveFocus(Qt::TabFocusReason);
+    qml->pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(title->hasActiveFocus());
+    EXPECT_TRUE(title->findChild<QQuickItem*>(QStringLiteral("focusRing"))->isVisible());
+    qml->pressKey(Qt::Key_Left);
+    EXPECT_EQ(state()->selectedDate(), QDate(2020, 5, 23));
+    qml->pressKey(Qt::Key_Right);
+    qml->pressKey(Qt::Key_Right);
+    EXPECT_EQ(state()->selectedDate(), QDate(2020, 5, 25));
+}
+
 // Tab goes from the add button's neighbours on to the rows; Enter opens the focused row.
 TEST_F(ScheduleScreenTest, RowsAreReachedWithTabAndOpenedWithEnter)
 {
