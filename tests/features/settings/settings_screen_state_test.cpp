@@ -655,21 +655,26 @@ TEST_F(SettingsFlowTest, SampleIsSavedWhereChosen)
 
 // ---- erase
 
-TEST_F(SettingsFlowTest, SampleOnAFullDiskNamesThePathAndTheReasonInWords)
+TEST_F(SettingsFlowTest, SampleThatCannotBeWrittenNamesTheChosenFileAndTheReasonOnce)
 {
     const QString path = dir.filePath("sample.csv");
-    dialogs.willPickSavePath(path);
-    {
-        FailingFileOps ops(FailingFileOps::Op::write, 1, ENOSPC);
-        ScopedFileOps installed(ops);
-        await(screen->downloadSampleFlow());
+    const ToldFault faults[] = {
+        {FailingFileOps::Op::write, ENOSPC, "the disk is full"},
+        // A folder that takes no new file refuses the temporary file beside the chosen one.
+        {FailingFileOps::Op::open, EACCES, "permission denied"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.reason);
+        toasts->clear();
+        dialogs.willPickSavePath(path);
+        {
+            FailingFileOps ops(fault.op, 1, fault.error);
+            ScopedFileOps installed(ops);
+            await(screen->downloadSampleFlow());
+        }
+        EXPECT_EQ(shownToasts(), QStringList{"Couldn't save the sample: Couldn't write " + path + ": " + fault.reason});
+        EXPECT_FALSE(QFile::exists(path));
     }
-    const QStringList shown = shownToasts();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith("Couldn't save the sample: Couldn't write " + dir.path())) << shown[0].toStdString();
-    EXPECT_TRUE(shown[0].endsWith(": the disk is full (No space left on device)")) << shown[0].toStdString();
-    EXPECT_FALSE(shown[0].contains("Exception"));
-    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(SettingsFlowTest, EraseEverythingNeedsTheSecondConfirmation)
