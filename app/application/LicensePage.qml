@@ -52,6 +52,8 @@ Rectangle {
 
     Flickable {
         id: scroller
+        objectName: "licenseScroll"
+        FormFocus.followFocus: true
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -118,7 +120,7 @@ Rectangle {
                         anchors.margins: 12
                         spacing: 8
 
-                        QQC2.ItemDelegate {
+                        RowButton {
                             objectName: "licensePackage_" + card.index
                             Layout.fillWidth: true
                             Accessible.name: card.modelData.package

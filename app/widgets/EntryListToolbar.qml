@@ -73,6 +73,7 @@ RowLayout {
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        FormFocus.followFocus: true
 
         Row {
             id: chipRow

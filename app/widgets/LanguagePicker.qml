@@ -3,8 +3,8 @@ import Quorin
 import QtQuick.Controls as QQC2
 
 // The interface-language sheet: "System default" and the four languages, a check mark at the
-// current choice (none at all for a stored code outside the four). A tap sets the choice and closes
-// the sheet at once.
+// current choice (none at all for a stored code outside the four). A tap, or Return or Space on the
+// row Tab reached, sets the choice and closes the sheet at once.
 BottomSheet {
     id: root
 
@@ -18,7 +18,7 @@ BottomSheet {
     Repeater {
         model: root.rows
 
-        QQC2.ItemDelegate {
+        RowButton {
             id: row
             required property var modelData
             required property int index

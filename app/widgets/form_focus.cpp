@@ -126,6 +126,37 @@ QQuickItem* scrollingFlickable(QQuickItem* view)
     return inner && inner->inherits("QQuickFlickable") ? inner : nullptr;
 }
 
+/// The Flickable's properties along one axis.
+struct Axis
+{
+    const char* position;
+    const char* origin;
+    const char* length;
+    const char* before;
+    const char* after;
+};
+
+/// Moves flickable along axis so that the span from start to end shows inside its view of viewLength,
+/// with margin to spare where there is room; a span longer than the view shows its start.
+void followAxis(QQuickItem* flickable, const Axis& axis, qreal start, qreal end, qreal viewLength, qreal margin)
+{
+    const qreal position = flickable->property(axis.position).toReal();
+    const qreal origin = flickable->property(axis.origin).toReal();
+    const qreal lowest = origin - flickable->property(axis.before).toReal();
+    const qreal highest = std::max(lowest, origin + flickable->property(axis.length).toReal()
+                                               + flickable->property(axis.after).toReal() - viewLength);
+    const qreal length = end - start;
+    const qreal room = std::max<qreal>(0, std::min(margin, (viewLength - length) / 2));
+    qreal target = position;
+    if (start - room < position || length + 2 * room > viewLength)
+        target = start - room;
+    else if (end + room > position + viewLength)
+        target = end + room - viewLength;
+    target = std::clamp(target, lowest, highest);
+    if (!qFuzzyCompare(target + 1, position + 1))
+        flickable->setProperty(axis.position, target);
+}
+
 } // namespace
 
 bool FormFocus::scrollIntoView(QQuickItem* view, QQuickItem* item, qreal margin)
@@ -145,22 +176,15 @@ bool FormFocus::scrollIntoView(QQuickItem* view, QQuickItem* item, qreal margin)
         const QRectF frame = p->mapRectToItem(content, QRectF(0, 0, p->width(), p->height()));
         area = area.intersects(frame) ? area.intersected(frame) : frame;
     }
-    const qreal viewHeight = flickable->height();
-    const qreal contentY = flickable->property("contentY").toReal();
-    const qreal lowest = flickable->property("originY").toReal() - flickable->property("topMargin").toReal();
-    const qreal highest = std::max(lowest, flickable->property("originY").toReal()
-                                               + flickable->property("contentHeight").toReal()
-                                               + flickable->property("bottomMargin").toReal() - viewHeight);
-    // A field taller than the view shows its top.
-    const qreal room = std::max<qreal>(0, std::min(margin, (viewHeight - area.height()) / 2));
-    qreal target = contentY;
-    if (area.top() - room < contentY || area.height() + 2 * room > viewHeight)
-        target = area.top() - room;
-    else if (area.bottom() + room > contentY + viewHeight)
-        target = area.bottom() + room - viewHeight;
-    target = std::clamp(target, lowest, highest);
-    if (!qFuzzyCompare(target + 1, contentY + 1))
-        flickable->setProperty("contentY", target);
+    followAxis(flickable,
+               {.position = "contentY", .origin = "originY", .length = "contentHeight", .before = "topMargin",
+                .after = "bottomMargin"},
+               area.top(), area.bottom(), flickable->height(), margin);
+    // A row of chips scrolls sideways; a form whose content is no wider than its view stays put.
+    followAxis(flickable,
+               {.position = "contentX", .origin = "originX", .length = "contentWidth", .before = "leftMargin",
+                .after = "rightMargin"},
+               area.left(), area.right(), flickable->width(), margin);
     return true;
 }
 

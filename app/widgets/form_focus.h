@@ -9,9 +9,10 @@
 // `first` gives the item the active focus once, as soon as it is visible in a window: a screen made
 // afresh (the unlock form after a lock, a pushed page, an opened dialog) has its first field ready
 // for typing, whichever item held the focus before. `followFocus` on a Flickable keeps the window's
-// focused item inside the visible part whenever the focus moves to an item of its content (Tab);
-// on a ScrollView it scrolls the view's Flickable. `tabMovesFocus` lets Tab and Shift+Tab go on
-// through the form from a text area, which would otherwise type a tab character and keep the focus.
+// focused item inside the visible part, down and across (a row of chips), whenever the focus moves
+// to an item of its content (Tab); on a ScrollView it scrolls the view's Flickable. `tabMovesFocus`
+// lets Tab and Shift+Tab go on through the form from a text area, which would otherwise type a tab
+// character and keep the focus.
 
 #include <QObject>
 #include <QPointer>
@@ -53,8 +54,8 @@ public:
     void setMargin(qreal margin);
 
     /// Scrolls view (a Flickable or a ScrollView) so that item (a descendant of its content) lies
-    /// inside its visible part with margin to spare where there is room; false when item is not in
-    /// its content.
+    /// inside its visible part, down and across, with margin to spare where there is room; false
+    /// when item is not in its content.
     static bool scrollIntoView(QQuickItem* view, QQuickItem* item, qreal margin);
 
 Q_SIGNALS:

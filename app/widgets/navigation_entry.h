@@ -2,8 +2,10 @@
 
 // One page, sheet or dialog shown by the NavigationService, and the result its caller awaits.
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QVariant>
 
 namespace quorin {
@@ -15,6 +17,11 @@ class NavigationEntry : public QObject
 public:
     QPointer<QObject> shown;
     bool popup = false;
+    /// A page: what it took out of the focus chain (the page or the screens under it), and the
+    /// control that had the keyboard focus before it, with how the focus came there.
+    QList<QPointer<QQuickItem>> covered;
+    QPointer<QQuickItem> focusBefore;
+    Qt::FocusReason focusReasonBefore = Qt::OtherFocusReason;
 
     [[nodiscard]] bool completed() const { return completed_; }
     [[nodiscard]] const QVariant& result() const { return result_; }

@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <algorithm>
 
@@ -40,6 +41,14 @@ std::shared_ptr<NavigationEntry> NavigationService::create(const QUrl& url, cons
         entry->complete({});
         return entry;
     }
+    // The focus as it is before the page (and its first field) can take it.
+    if (!popup) {
+        QQuickWindow* window = layer_->window();
+        entry->focusBefore = window ? window->activeFocusItem() : nullptr;
+        const QVariant reason = entry->focusBefore ? entry->focusBefore->property("focusReason") : QVariant();
+        if (reason.isValid())
+            entry->focusReasonBefore = static_cast<Qt::FocusReason>(reason.toInt());
+    }
     QQmlComponent component(engine, url);
     QVariantMap initial = properties;
     initial.insert(QStringLiteral("parent"), QVariant::fromValue<QObject*>(layer_.data()));
@@ -68,6 +77,8 @@ std::shared_ptr<NavigationEntry> NavigationService::create(const QUrl& url, cons
                 remove(alive, {});
         }, Qt::QueuedConnection);
     }
+    if (!popup)
+        cover(*entry);
     entries_.push_back(entry);
     Q_EMIT depthChanged();
     if (popup)
@@ -82,8 +93,12 @@ void NavigationService::remove(std::shared_ptr<NavigationEntry> entry, const QVa
     const auto found = std::find(entries_.begin(), entries_.end(), entry);
     if (found == entries_.end())
         return;
+    NavigationEntry* above = nullptr;
+    for (auto it = std::next(found); it != entries_.end() && !above; ++it)
+        above = (*it)->popup ? nullptr : it->get();
     entries_.erase(found);
-    if (QObject* object = entry->shown.data()) {
+    QObject* const object = entry->shown.data();
+    if (object) {
         entry->shown = nullptr;
         object->disconnect(this);
         object->disconnect(entry.get());
@@ -93,7 +108,57 @@ void NavigationService::remove(std::shared_ptr<NavigationEntry> entry, const QVa
             object->setProperty("visible", false);
         object->deleteLater();
     }
+    if (!entry->popup)
+        uncover(*entry, qobject_cast<QQuickItem*>(object), above);
     Q_EMIT depthChanged();
+}
+
+void NavigationService::cover(NavigationEntry& page)
+{
+    // Under the page: the page shown so far or, for the first, the screens stacked under the layer.
+    QList<QQuickItem*> under;
+    for (auto it = entries_.rbegin(); it != entries_.rend() && under.isEmpty(); ++it) {
+        if (auto* item = (*it)->popup ? nullptr : qobject_cast<QQuickItem*>((*it)->shown.data()))
+            under.append(item);
+    }
+    if (under.isEmpty() && layer_ && layer_->parentItem()) {
+        for (QQuickItem* sibling : layer_->parentItem()->childItems()) {
+            if (sibling == layer_)
+                break;
+            under.append(sibling);
+        }
+    }
+    for (QQuickItem* item : under) {
+        if (!item->isEnabled())
+            continue;
+        item->setEnabled(false);
+        page.covered.append(item);
+    }
+}
+
+void NavigationService::uncover(const NavigationEntry& page, const QQuickItem* item, NavigationEntry* above)
+{
+    if (above) {
+        above->covered.append(page.covered);
+        return;
+    }
+    for (const QPointer<QQuickItem>& covered : page.covered) {
+        if (covered)
+            covered->setEnabled(true);
+    }
+    // Only from the page that went, or from where Qt left the focus (around that control): a page
+    // or a dialog that opened meanwhile keeps the focus it took.
+    QQuickItem* before = page.focusBefore;
+    QQuickWindow* window = before ? before->window() : nullptr;
+    if (!window || !before->isVisible() || !before->isEnabled())
+        return;
+    QQuickItem* focused = window->activeFocusItem();
+    bool fromHere = !focused || (item && (focused == item || item->isAncestorOf(focused)));
+    for (QQuickItem* around = before; around && !fromHere; around = around->parentItem())
+        fromHere = around == focused;
+    if (!fromHere)
+        return;
+    before->forceActiveFocus(page.focusReasonBefore);
 }
 
 namespace {

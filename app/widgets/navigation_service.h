@@ -2,7 +2,8 @@
 
 // Opens every page, sheet and dialog above the root screen, and hands each caller an awaitable
 // result. When the vault's status changes, everything above the root is removed at once and every
-// pending result completes with none, so the flows that waited on them end silently.
+// pending result completes with none, so the flows that waited on them end silently. A page keeps
+// Tab to itself while it is shown, and the focus goes back where it was when the page closes.
 
 #include <QCoroTask>
 #include <QObject>
@@ -64,6 +65,11 @@ private:
     [[nodiscard]] std::shared_ptr<NavigationEntry> create(const QUrl& url, const QVariantMap& properties,
                                                           bool popup);
     void remove(std::shared_ptr<NavigationEntry> entry, const QVariant& result);
+    /// A page shown over the rest keeps Tab to itself: what lies under it leaves the focus chain.
+    void cover(NavigationEntry& page);
+    /// The page (item) has gone: what it covered comes back (to the page above it, if there is
+    /// one, to cover), and the focus goes back to where it was when the page came.
+    void uncover(const NavigationEntry& page, const QQuickItem* item, NavigationEntry* above);
 
 private Q_SLOTS:
     void onStatusNotified();

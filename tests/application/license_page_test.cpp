@@ -1,8 +1,10 @@
 // The licence page: under the application's name and version, each registered package opens to its
-// licence text with the text's own line breaks; a package whose text cannot be read is left out.
+// licence text with the text's own line breaks, by the mouse or the keyboard; a package whose text
+// cannot be read is left out.
 
 #include "application/license_registry.h"
 #include "support/app_harness.h"
+#include "support/focus_in_view.h"
 
 #include <QHash>
 
@@ -42,6 +44,39 @@ TEST_F(LicensePage, ListsTheFontLicenceAndOpensItsTextUnderTheAppNameAndVersion)
     app.click(QStringLiteral("licenseBackButton"));
     app.settle(50);
     EXPECT_EQ(app.find(QStringLiteral("licensePage")), nullptr);
+}
+
+// In a window too low for the list, Tab reaches every package in view, down and back up, with the
+// focus ring on it, and no further than the page; Return, Enter and Space open and close its
+// licence text as a click does.
+TEST_F(LicensePage, KeyboardReachesEveryPackageAndOpensItsText)
+{
+    LicenseRegistry::addIndex(LicenseRegistry::libraryIndex);
+    AppHarness& app = show(AppStatus::unlocked);
+    app.window->resize(480, 420);
+    app.state->navigation()->push(QUrl(QStringLiteral("qrc:/qt/qml/Quorin/application/LicensePage.qml")));
+    app.settle(50);
+    QStringList order;
+    for (int i = 0; app.find(QStringLiteral("licensePackage_%1").arg(i)); ++i)
+        order << QStringLiteral("licensePackage_%1").arg(i);
+    ASSERT_GT(order.size(), 10);
+    app.find(order.first())->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_NO_FATAL_FAILURE(tabThrough(app.window, app.find(QStringLiteral("licenseScroll")), order));
+
+    // Past the last package Tab stays on the page, never reaching the screen under it.
+    QQuickItem* last = app.find(order.last());
+    last->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(app.window, Qt::Key_Tab);
+    EXPECT_EQ(focusedName(app.window).toStdString(), "licenseBackButton");
+
+    last->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(last->findChild<QQuickItem*>(QStringLiteral("focusRing"))->isVisible());
+    const QString text = QStringLiteral("licenseText_%1").arg(order.size() - 1);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        const bool wasShown = app.shown(text);
+        QTest::keyClick(app.window, key);
+        EXPECT_NE(app.shown(text), wasShown) << key;
+    }
 }
 
 TEST(LicenseRegistry, ListsEveryLinkedLibraryWithItsLicenceAndTheCommonLicencesTheyName)

@@ -18,7 +18,8 @@ namespace quorin::test {
     return item ? item->objectName() : QString();
 }
 
-/// The window's focused item lies inside the visible part of view (a Flickable or a ScrollView).
+/// The window's focused item lies inside the visible part of view (a Flickable or a ScrollView),
+/// across and down.
 /// A field inside a scroller of its own counts by what that scroller shows of it.
 [[nodiscard]] inline ::testing::AssertionResult focusInView(QQuickItem* view)
 {
@@ -32,11 +33,13 @@ namespace quorin::test {
         if (p->inherits("QQuickFlickable") && p->parentItem() != view) // not a ScrollView's own
             shown &= p->mapRectToItem(view, QRectF(0, 0, p->width(), p->height()));
     }
-    if (!shown.isEmpty() && shown.top() >= -0.5 && shown.bottom() <= view->height() + 0.5)
+    if (!shown.isEmpty() && shown.top() >= -0.5 && shown.bottom() <= view->height() + 0.5 && shown.left() >= -0.5
+        && shown.right() <= view->width() + 0.5)
         return ::testing::AssertionSuccess();
     ::testing::AssertionResult failure = ::testing::AssertionFailure();
-    failure << focused->objectName().toStdString() << " lies from y " << placed.top() << " to " << placed.bottom()
-            << " in a view " << view->height() << " high";
+    failure << focused->objectName().toStdString() << " lies from (" << placed.left() << ", " << placed.top()
+            << ") to (" << placed.right() << ", " << placed.bottom() << ") in a view " << view->width() << " by "
+            << view->height();
     if (shown != placed)
         failure << ", its own scroller showing y " << shown.top() << " to " << shown.bottom() << " of it";
     return failure;

@@ -30,6 +30,8 @@ TEST(ControlKeyboard, tabShowsTheRingAndEnterActivates)
                 IconButton { objectName: "icon"; iconName: "close"; Accessible.name: "Close"; onClicked: w.count(objectName) }
                 QuorinChip { objectName: "chip"; text: "Work"; checkable: true; onClicked: w.count(objectName) }
                 RailItem { objectName: "rail"; entry: ({ "label": "Notes", "icon": "lock" }); onClicked: w.count(objectName) }
+                RowButton { objectName: "row"; width: 240; text: "Language"; onClicked: w.count(objectName) }
+                RowButton { objectName: "disabledRow"; width: 240; text: "Restore"; enabled: false }
                 SegmentedControl { objectName: "segments"; width: 240; segments: ["One", "Two"]; onActivated: (i) => w.count("segment" + i) }
             }
         })"), nullptr);
@@ -42,7 +44,8 @@ TEST(ControlKeyboard, tabShowsTheRingAndEnterActivates)
         const char* counted;
     };
     const Stop stops[] = {{"filled", "filled"}, {"outlined", "outlined"}, {"link", "link"}, {"icon", "icon"},
-                          {"chip", "chip"},     {"rail", "rail"},         {"segment0", "segment0"},
+                          {"chip", "chip"},     {"rail", "rail"},         {"row", "row"},
+                          {"segment0", "segment0"},
                           {"segment1", "segment1"}};
     for (const Stop& stop : stops) {
         SCOPED_TRACE(stop.item);

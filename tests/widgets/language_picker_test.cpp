@@ -98,6 +98,24 @@ TEST_F(LanguagePickerTest, tappingALanguageSetsItAndClosesTheSheet)
     EXPECT_EQ(AppLocalizations::instance()->language(), QStringLiteral("en"));
 }
 
+// Tab goes down the rows with the focus ring on the one it reached; Return or Space chooses it.
+TEST_F(LanguagePickerTest, keysReachAndChooseARow)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        openPicker();
+        for (const char* code : {"system", "en", "ko"}) {
+            harness.pressKey(Qt::Key_Tab);
+            ASSERT_TRUE(row(code)->hasActiveFocus()) << code;
+            EXPECT_TRUE(row(code)->findChild<QQuickItem*>(QStringLiteral("focusRing"))->isVisible()) << code;
+        }
+        harness.pressKey(key);
+        EXPECT_EQ(choice.chosenLanguage(), std::optional<QString>(QStringLiteral("ko")));
+        EXPECT_TRUE(harness.waitFor([&] { return !picker->property("visible").toBool(); }));
+        choice.choose(QStringLiteral("en"));
+    }
+}
+
 TEST_F(LanguagePickerTest, aStoredCodeOutsideTheFourChecksNothing)
 {
     choice.choose(QStringLiteral("fr"));

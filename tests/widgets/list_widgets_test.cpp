@@ -2,6 +2,7 @@
 // toggle, the category sheet and the editors' category picker.
 
 #include "support/failing_file_ops.h"
+#include "support/focus_in_view.h"
 #include "support/vault_qml_harness.h"
 #include "support/wait_until.h"
 #include "widgets/snack_bar_service.h"
@@ -248,6 +249,25 @@ TEST(ToolbarChipRow, ManageCategoriesStaysInSightAndAVerticalWheelScrollsTheChip
     for (int i = 0; i < 40; ++i)
         turnWheel(120);
     EXPECT_EQ(contentX(), 0);
+}
+
+// Tab and Shift+Tab through more chips than the row shows bring each one into sight.
+TEST(ToolbarChipRow, TabScrollsTheFocusedChipIntoView)
+{
+    VaultQmlHarness app;
+    QByteArray categories;
+    QStringList order{QStringLiteral("categoryChipAll"), QStringLiteral("categoryChipNone")};
+    for (int i = 0; i < 8; ++i) {
+        categories += "{ \"id\": \"c" + QByteArray::number(i) + "\", \"name\": \"Category " + QByteArray::number(i) + "\" },";
+        order << QStringLiteral("categoryChip:c%1").arg(i);
+    }
+    app.load("EntryListToolbar { objectName: \"toolbar\"; width: 320; categories: [" + categories + "] }",
+             QSize(320, 200));
+    QQuickItem* scroller = app.find(QStringLiteral("categoryChipScroller"));
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_TRUE(becomes([&] { return scroller->property("contentWidth").toReal() > scroller->width(); }, true));
+    app.find(order.first())->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_NO_FATAL_FAILURE(tabThrough(app.window, scroller, order));
 }
 
 // In the app's kind of window too (Qt leaves the focus elsewhere there): Escape closes the

@@ -148,6 +148,47 @@ TEST_F(NavigationServiceTest, StatusChangeClosesEverythingAndEveryCallerSeesNone
     EXPECT_EQ(shown("page"), nullptr);
 }
 
+// A page keeps Tab to itself: the screen under it, and a page under it, leave the focus chain
+// while it is shown, and when it closes the control that had the focus before has it again.
+TEST_F(NavigationServiceTest, APageKeepsTabToItselfAndGivesTheFocusBackWhenItCloses)
+{
+    write("Form.qml", "import QtQuick\nRectangle { property string name; objectName: name; anchors.fill: parent\n"
+                      "  Column { Item { objectName: name + \"First\"; width: 9; height: 9; activeFocusOnTab: true }\n"
+                      "           Item { objectName: name + \"Last\"; width: 9; height: 9; activeFocusOnTab: true } } }\n");
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nWindow { width: 400; height: 300; visible: true\n"
+                      "  Column { Item { objectName: \"below\"; width: 9; height: 9; activeFocusOnTab: true }\n"
+                      "           Item { objectName: \"belowToo\"; width: 9; height: 9; activeFocusOnTab: true } }\n"
+                      "  Item { objectName: \"screenLayer\"; anchors.fill: parent } }\n",
+                      QUrl());
+    std::unique_ptr<QQuickWindow> screen(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_TRUE(screen) << qPrintable(component.errorString());
+    nav.setPageLayer(screen->findChild<QQuickItem*>(QStringLiteral("screenLayer")));
+    const auto focused = [&] {
+        QQuickItem* item = screen->activeFocusItem();
+        return item ? item->objectName().toStdString() : std::string();
+    };
+    const auto tabsReach = [&](std::initializer_list<const char*> stops) {
+        for (const char* stop : stops) {
+            QTest::keyClick(screen.get(), Qt::Key_Tab);
+            EXPECT_EQ(focused(), stop);
+        }
+    };
+    screen->findChild<QQuickItem*>(QStringLiteral("below"))->forceActiveFocus(Qt::TabFocusReason);
+
+    nav.push(url("Form.qml"), {{QStringLiteral("name"), QStringLiteral("first")}});
+    tabsReach({"firstFirst", "firstLast", "firstFirst"});
+    nav.push(url("Form.qml"), {{QStringLiteral("name"), QStringLiteral("second")}});
+    tabsReach({"secondFirst", "secondLast", "secondFirst"});
+
+    nav.finish(shown("second"));
+    EXPECT_EQ(focused(), "firstFirst");
+    tabsReach({"firstLast"});
+    nav.finish(shown("first"));
+    EXPECT_EQ(focused(), "below");
+    tabsReach({"belowToo"});
+}
+
 TEST_F(NavigationServiceTest, BrokenComponentCompletesWithNone)
 {
     write("Broken.qml", "import QtQuick\nItem { unknownProperty: 1 }\n");

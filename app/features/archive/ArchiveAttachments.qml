@@ -18,7 +18,7 @@ Item {
         columns: 2
         spacing: 8
 
-        Repeater {
+        KeyedRepeater {
             model: root.editor.images
             delegate: AttachmentThumb {
                 required property var modelData

@@ -2,7 +2,7 @@ import QtQuick
 import Quorin
 
 // A square picture cropped to fill it, with rounded corners and a small round close badge (a white
-// cross on a dark, translucent circle) on its top-right corner. An empty square while the picture
+// cross on a dark, translucent circle) on its top-right corner, a Tab stop after the picture. An empty square while the picture
 // loads; a broken-picture mark when it cannot be shown.
 Item {
     id: root
@@ -64,6 +64,7 @@ Item {
         onClicked: root.tapped()
     }
     Rectangle {
+        id: removeButton
         objectName: root.removeName
         anchors.top: parent.top
         anchors.right: parent.right
@@ -74,6 +75,11 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.55)
         Accessible.role: Accessible.Button
         Accessible.name: qsTrId("common.close")
+        activeFocusOnTab: true
+        Keys.onReturnPressed: root.removeRequested()
+        Keys.onEnterPressed: root.removeRequested()
+        Keys.onSpacePressed: root.removeRequested()
+        FocusRing { target: removeButton; inset: -2 }
         QuorinIcon {
             anchors.centerIn: parent
             width: 14

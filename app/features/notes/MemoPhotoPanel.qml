@@ -15,7 +15,7 @@ EditorPanel {
         Layout.fillWidth: true
         spacing: 8
 
-        Repeater {
+        KeyedRepeater {
             model: root.editor.photos
             delegate: AttachmentThumb {
                 required property var modelData

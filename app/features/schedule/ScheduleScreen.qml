@@ -60,6 +60,7 @@ Rectangle {
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            FormFocus.followFocus: true
             Row {
                 id: chips
                 x: 16

@@ -13,6 +13,9 @@ SettingsTile {
     /// The user asks for this value.
     signal toggledTo(bool value)
 
+    // Tab stops at the switch.
+    focusPolicy: Qt.NoFocus
+
     onClicked: {
         if (!toggle.enabled)
             return

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 
 // One row of the settings list: a leading icon, a title, an optional subtitle and, at the end,
 // whatever the row declares inside it (a switch, a button).
-QQC2.ItemDelegate {
+RowButton {
     id: root
 
     property string iconName: ""

@@ -453,6 +453,30 @@ TEST_F(ArchiveEditScreenTest, KeptPhotosAreDecryptedOncePerEditor)
     EXPECT_EQ(editor()->loadsOf(photo.id), 1);
 }
 
+// The tiles are made anew when a picture is added and again when its picture has been decoded: the
+// tile, or its remove button, that had the keyboard focus has it after both. The remove button
+// takes Space as a click.
+TEST_F(ArchiveEditScreenTest, TheFocusStaysOnAPictureTileOrItsRemoveButtonWhileAddedPicturesArrive)
+{
+    open(stored("Photo", {storedFile("photo.png", png())}).id);
+    const auto drawn = [&](int row) { return !editor()->images().value(row).toMap().value("source").toString().isEmpty(); };
+    ASSERT_TRUE(becomes([&] { return drawn(0); }, true));
+    const std::pair<const char*, const char*> cases[] = {{"imageTile:photo.png", "more.png"},
+                                                         {"removeImage:photo.png", "last.png"}};
+    int row = 0;
+    for (const auto& [focused, added] : cases) {
+        SCOPED_TRACE(focused);
+        find(focused)->forceActiveFocus(Qt::TabFocusReason);
+        editor()->addPending({.bytes = png(), .name = added, .ext = "png", .size = png().size()});
+        EXPECT_EQ(focusedName(window).toStdString(), focused);
+        ++row;
+        ASSERT_TRUE(becomes([&] { return drawn(row); }, true));
+        EXPECT_EQ(focusedName(window).toStdString(), focused);
+    }
+    pressKey(Qt::Key_Space);
+    ASSERT_TRUE(becomes([&] { return tileNames(); }, (QStringList{"more.png", "last.png"})));
+}
+
 TEST_F(ArchiveEditScreenTest, APictureThatCannotBeShownIsMarkedAndGreyOnesWithGammaAreShown)
 {
     Attachment missing = storedFile("missing.png", png());
@@ -546,9 +570,9 @@ TEST_F(ArchiveEditScreenTest, TabKeepsTheFocusedControlInViewInALowWindow)
     ASSERT_NE(open(item.id), nullptr);
     QQuickItem* form = find("archiveForm");
     ASSERT_NE(form, nullptr);
-    const QStringList order{"archiveTitleField", "imageTile:c.png",   "addPhotoTile",      "descriptionField",
-                            "archiveCategoryPicker", "file:a.pdf:Export", "file:a.pdf:Remove", "file:b.txt:Export",
-                            "file:b.txt:Remove", "chooseFilesButton"};
+    const QStringList order{"archiveTitleField",   "imageTile:c.png",       "removeImage:c.png", "addPhotoTile",
+                            "descriptionField",    "archiveCategoryPicker", "file:a.pdf:Export", "file:a.pdf:Remove",
+                            "file:b.txt:Export",   "file:b.txt:Remove",     "chooseFilesButton"};
     // The tiles are made anew when the picture has been decrypted: the walk starts after that.
     ASSERT_TRUE(becomes([&] {
         QQuickItem* tile = find("imageTile:c.png");

@@ -9,6 +9,7 @@
 #include "features/notes/memo_edit_state.h"
 #include "support/failing_file_ops.h"
 #include "support/fake_desktop_opener.h"
+#include "support/focus_in_view.h"
 #include "support/wait_until.h"
 
 #include <QBuffer>
@@ -210,6 +211,22 @@ TEST_F(MemoAttachmentsTest, KeptPhotosAreDecryptedOnceAndRemovingOneAndSavingDel
     ASSERT_TRUE(becomes([&] { return find("memoEditPage") == nullptr; }, true));
     EXPECT_FALSE(QFile::exists(attachmentPath(second.id)));
     EXPECT_EQ(attachmentIdsOf(controller->passwordById(memo.id)->attachments), QStringList{first.id});
+}
+
+// The tiles are made anew when a photo is picked and again when its picture has been decoded: the
+// tile that had the keyboard focus has it after both.
+TEST_F(MemoAttachmentsTest, AFocusedPhotoTileKeepsTheFocusWhileAPickedPhotoArrives)
+{
+    open(storedMemo({kept(png(), "one.png", AttachmentKind::image)}).id);
+    ASSERT_TRUE(shown("photoPanel"));
+    ASSERT_TRUE(becomes([&] { return photoUrls().size() == 1 && !photoUrls().contains(QString()); }, true));
+    find("photoTile0")->forceActiveFocus(Qt::TabFocusReason);
+
+    dialogs.willChoosePhotoSource(PhotoSource::library);
+    dialogs.willPickPhoto(file("beach.png", png()));
+    click("addPhotoTile");
+    ASSERT_TRUE(becomes([&] { return photoUrls().size() == 2 && !photoUrls().contains(QString()); }, true));
+    EXPECT_EQ(focusedName(window).toStdString(), "photoTile0");
 }
 
 TEST_F(MemoAttachmentsTest, RemovingAKeptPhotoAndGoingBackKeepsIt)

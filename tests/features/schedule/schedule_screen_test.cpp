@@ -211,6 +211,17 @@ TEST_F(ScheduleScreenTest, RowsAreReachedWithTabAndOpenedWithEnter)
     EXPECT_EQ(pages.pushed[0].second, (QVariantMap{{"entryId", id}}));
 }
 
+// In a window too narrow for the kind chips, Tab and Shift+Tab bring each one into sight.
+TEST_F(ScheduleScreenTest, TabScrollsTheFocusedKindChipIntoViewInANarrowWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(show(200));
+    QQuickItem* row = qml->find(QStringLiteral("filterRow"));
+    ASSERT_NE(row, nullptr);
+    ASSERT_GT(row->property("contentWidth").toReal(), row->width());
+    qml->find(QStringLiteral("filterChip0"))->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_NO_FATAL_FAILURE(tabThrough(qml->window(), row, {"filterChip0", "filterChip1", "filterChip2"}));
+}
+
 // The add button's tooltip goes when the button is pressed: the pointer, still over the button,
 // would else keep it floating over the editor the press opens. Leaving and coming back shows it.
 TEST_F(ScheduleScreenTest, TheAddButtonsTooltipGoesWhenItIsPressed)

@@ -61,18 +61,55 @@ TEST_F(SettingsScreenTest, TilesInOrderShowTheState)
     EXPECT_EQ(app.vault->status(), AppStatus::locked);
 }
 
-// In a window too low for the whole list, each control Tab reaches shows, down the list and back up.
-TEST_F(SettingsScreenTest, TabKeepsTheFocusedControlInViewInALowWindow)
+// In a window too low for the whole list, Tab reaches every tile that acts (a switch tile by its
+// switch), in screen order and in view, down the list and back up; the disabled cloud tile and the
+// tiles that only inform are passed over.
+TEST_F(SettingsScreenTest, TabReachesEveryActionableTileInViewInALowWindow)
 {
     app.window->resize(900, 400);
     QQuickItem* scroller = app.find(QStringLiteral("settingsScroll"));
     ASSERT_NE(scroller, nullptr);
     ASSERT_TRUE(becomes([&] { return app.find(QStringLiteral("biometricTileSwitch"))->isEnabled(); }, true));
-    const QStringList order{"hideGuideTileSwitch",       "lunarTileSwitch",    "biometricTileSwitch",
-                            "autoBackupSwitchTileSwitch", "downloadSampleButton", "zorrelSwitchTileSwitch",
-                            "zorrelAutoStartTileSwitch", "aboutWebsiteBanner", "aboutGuideBanner"};
+    ASSERT_TRUE(app.shown(QStringLiteral("cloudNotSetUpTile")));
+    const QStringList order{
+        "languageTile",       "hideGuideTileSwitch",        "lunarTileSwitch",        "biometricTileSwitch",
+        "changePasswordTile", "hintTile",                   "passwordRuleTile",       "autoLockTile",
+        "lockTile",           "exportBackupTile",           "restoreTile",            "autoBackupSwitchTileSwitch",
+        "exportAttachmentsTile", "importCsvTile",           "downloadSampleButton",   "eraseTile",
+        "zorrelSwitchTileSwitch", "zorrelAutoStartTileSwitch", "aboutMailTile",       "aboutLicensesTile",
+        "aboutWebsiteBanner", "aboutGuideBanner",           "exitTile"};
     app.find(order.first())->forceActiveFocus(Qt::TabFocusReason);
     ASSERT_NO_FATAL_FAILURE(tabThrough(app.window, scroller, order));
+}
+
+// A tile that Tab reached shows the focus ring, and Return, Enter or Space acts as a click on it.
+TEST_F(SettingsScreenTest, KeysActivateTheFocusedTileAsAClickDoes)
+{
+    struct Case
+    {
+        const char* tabFrom;
+        const char* tile;
+        Qt::Key key;
+        const char* opens;
+    };
+    const Case cases[] = {{"hideGuideTileSwitch", "languageTile", Qt::Key_Return, "languagePicker"},
+                          {"hintTile", "passwordRuleTile", Qt::Key_Space, "passwordRuleScreen"},
+                          {"aboutMailTile", "aboutLicensesTile", Qt::Key_Enter, "licensePage"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tile);
+        const bool back = top(c.tabFrom) > top(c.tile);
+        ASSERT_NO_FATAL_FAILURE(app.tabFrom(c.tabFrom, back));
+        ASSERT_EQ(app.focusedName().toStdString(), c.tile);
+        EXPECT_TRUE(app.find(c.tile)->findChild<QQuickItem*>(QStringLiteral("focusRing"))->isVisible());
+        QTest::keyClick(app.window, c.key);
+        ASSERT_TRUE(becomes([&] { return app.shown(c.opens); }, true));
+        app.state->navigation()->closeAll();
+        ASSERT_TRUE(becomes([&] { return app.find(c.opens) == nullptr; }, true));
+    }
+    ASSERT_NO_FATAL_FAILURE(app.tabFrom(QStringLiteral("autoLockTile")));
+    ASSERT_EQ(app.focusedName().toStdString(), "lockTile");
+    QTest::keyClick(app.window, Qt::Key_Space);
+    EXPECT_EQ(app.vault->status(), AppStatus::locked);
 }
 
 TEST_F(SettingsScreenTest, BiometricSwitchIsOffAndDisabledWithoutBiometrics)

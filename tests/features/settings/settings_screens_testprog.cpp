@@ -1,7 +1,7 @@
 // Renders one state of the Settings tab to a PNG, for people to look at:
 //   settings_screens_testprog OUT.png --screen NAME [--language en|ko|ja|vi] [--width W] [--height H]
 // NAME: general, security, backup, current-password, new-password, csv-summary, csv-summary-errors,
-// export-progress.
+// export-progress, focused-tile.
 // Run under a virtual X display (scripts/screenshots), where the Material style renders completely.
 
 #include "application/app_singletons.h"
@@ -145,6 +145,11 @@ int main(int argc, char* argv[])
         if (auto* scroller = qml.find<QQuickItem>(QStringLiteral("csvSummaryScroll")))
             scroller->setProperty("contentY", std::max<qreal>(0, scroller->property("contentHeight").toReal()
                                                                      - scroller->height()));
+    } else if (screen == QLatin1String("focused-tile")) {
+        // A tile that Tab reached, with its focus ring.
+        scrollTo(qml, QStringLiteral("biometricTile"));
+        if (auto* tile = qml.find<QQuickItem>(QStringLiteral("passwordRuleTile")))
+            tile->forceActiveFocus(Qt::TabFocusReason);
     } else if (screen == QLatin1String("export-progress")) {
         scrollTo(qml, QStringLiteral("exportBackupTile"));
         state->setExportProgress(true, 3, 12);

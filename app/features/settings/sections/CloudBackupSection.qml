@@ -42,6 +42,10 @@ Column {
     SectionTile {
         objectName: "cloudAccountTile"
         visible: cloud.providerConfigured && cloud.enabled
+        // Only its button acts.
+        hoverEnabled: false
+        focusPolicy: Qt.NoFocus
+        down: false
         iconName: "person"
         title: qsTrId("common.googleDrive")
         subtitle: cloud.accountSubtitle

@@ -11,6 +11,9 @@ SectionTile {
     property bool isOn: false
     signal switched(bool value)
 
+    // Tab stops at the switch.
+    focusPolicy: Qt.NoFocus
+
     onClicked: root.switched(!root.isOn)
     trailing: Component {
         QuorinSwitch {

@@ -5,7 +5,7 @@ import Quorin
 
 // One row of a settings section: a leading icon, the title with an optional subtitle under it, and
 // an optional control at its end. Tapping the row emits clicked.
-QQC2.ItemDelegate {
+RowButton {
     id: root
 
     property string iconName
