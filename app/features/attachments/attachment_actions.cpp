@@ -104,13 +104,21 @@ QCoro::Task<OpenOutcome> openWithDefaultApplication(QByteArray bytes, QString fi
             file.close();
             return true;
         };
-        if (!co_await runInBackground(std::move(write)))
+        if (!co_await runInBackground(std::move(write))) {
+            QFile::remove(path);
             co_return OpenOutcome::failed;
+        }
     } catch (const std::exception&) {
+        if (!path.isEmpty())
+            QFile::remove(path);
         co_return OpenOutcome::failed;
     }
-    const bool opened = co_await openWithDesktop(QUrl::fromLocalFile(path));
-    co_return opened ? OpenOutcome::opened : OpenOutcome::noApplication;
+    // A plaintext copy that nothing opened is deleted at once, not kept until the next lock.
+    if (!co_await openWithDesktop(QUrl::fromLocalFile(path))) {
+        QFile::remove(path);
+        co_return OpenOutcome::noApplication;
+    }
+    co_return OpenOutcome::opened;
 }
 
 QCoro::Task<std::optional<QString>> openAttachment(const ScreenServices& services, ScreenState* screen,

@@ -348,7 +348,9 @@ TEST_F(OpenWithDefaultApplication, AFileTypeNothingOpensIsToldAsSuch)
     click("fileChip0Name");
     ASSERT_TRUE(becomes([&] { return snack(); },
                         "No application on this computer opens ZIP files. Export the file to open it elsewhere."));
-    EXPECT_EQ(opener.opened().size(), 1);
+    ASSERT_EQ(opener.opened().size(), 1);
+    // Nothing reads the plaintext copy: it is not left in the temporary folder until the next lock.
+    EXPECT_FALSE(QFile::exists(QUrl(opener.opened().first()).toLocalFile()));
 }
 
 } // namespace
