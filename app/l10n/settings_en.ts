@@ -287,6 +287,14 @@
         <source>Imported %1 memo(s)</source>
         <translation>Imported %1 memo(s)</translation>
     </message>
+    <message id="settings.fileType.backup">
+        <source>Quorin backup (*.quorin)</source>
+        <translation>Quorin backup (*.quorin)</translation>
+    </message>
+    <message id="settings.fileType.csv">
+        <source>CSV file (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
     <message id="settings.downloadSample">
         <source>Download sample</source>
         <translation>Download sample</translation>

@@ -287,6 +287,14 @@
         <source>Imported %1 memo(s)</source>
         <translation>メモを %1 件インポートしました</translation>
     </message>
+    <message id="settings.fileType.backup">
+        <source>Quorin backup (*.quorin)</source>
+        <translation>クオリン バックアップ (*.quorin)</translation>
+    </message>
+    <message id="settings.fileType.csv">
+        <source>CSV file (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
     <message id="settings.downloadSample">
         <source>Download sample</source>
         <translation>サンプルをダウンロード</translation>

@@ -287,6 +287,14 @@
         <source>Imported %1 memo(s)</source>
         <translation>메모 %1개를 가져왔습니다</translation>
     </message>
+    <message id="settings.fileType.backup">
+        <source>Quorin backup (*.quorin)</source>
+        <translation>쿼린 백업 (*.quorin)</translation>
+    </message>
+    <message id="settings.fileType.csv">
+        <source>CSV file (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
     <message id="settings.downloadSample">
         <source>Download sample</source>
         <translation>샘플 다운로드</translation>

@@ -287,6 +287,14 @@
         <source>Imported %1 memo(s)</source>
         <translation>Đã nhập %1 ghi chú</translation>
     </message>
+    <message id="settings.fileType.backup">
+        <source>Quorin backup (*.quorin)</source>
+        <translation>Bản sao lưu Quorin (*.quorin)</translation>
+    </message>
+    <message id="settings.fileType.csv">
+        <source>CSV file (*.csv)</source>
+        <translation>Tệp CSV (*.csv)</translation>
+    </message>
     <message id="settings.downloadSample">
         <source>Download sample</source>
         <translation>Tải tệp mẫu</translation>

@@ -115,6 +115,8 @@ struct OpenFilesRequest
     QStringList extensions;
     /// Several files at once, or exactly one.
     bool multiple = true;
+    /// The filter's name with its pattern ("CSV file (*.csv)"); empty: the extensions' own names.
+    QString typeName;
 };
 
 struct SaveRequest
@@ -124,6 +126,8 @@ struct SaveRequest
     QString proposedName;
     /// Extensions without the dot offered as the filter; empty means every file.
     QStringList extensions;
+    /// The filter's name with its pattern ("Quorin backup (*.quorin)"); empty: the extensions' own names.
+    QString typeName;
 };
 
 enum class PhotoSource {

@@ -55,12 +55,14 @@ QString startFolder()
     return QUrl::fromLocalFile(folder).toString();
 }
 
-// A filter's label that names its types ("Supported files: PDF, PNG"): the patterns behind it are
-// not for people to read.
-QString supportedLabel(const QStringList& extensions)
+// A filter's label: the caller's name for the type, or one that names the types ("Supported files:
+// PDF, PNG"). The patterns behind it are not for people to read.
+QString supportedLabel(const QStringList& extensions, const QString& typeName)
 {
     if (extensions.isEmpty())
         return {};
+    if (!typeName.isEmpty())
+        return typeName;
     QStringList names;
     for (const QString& extension : extensions)
         names.append(extension.toUpper());
@@ -200,7 +202,7 @@ QCoro::Task<std::optional<QStringList>> NavigationDialogHost::pickOpenFiles(Open
     const QVariantMap properties{{QStringLiteral("title"), request.title},
         {QStringLiteral("mode"), request.multiple ? QStringLiteral("openMany") : QStringLiteral("open")},
         {QStringLiteral("folder"), startFolder()},
-        {QStringLiteral("nameFilters"), fileNameFilters(supportedLabel(request.extensions), request.extensions)}};
+        {QStringLiteral("nameFilters"), fileNameFilters(supportedLabel(request.extensions, request.typeName), request.extensions)}};
     const QVariant answer = co_await show(QStringLiteral("PlatformFileDialog.qml"), properties, Kind::page);
     std::optional<QStringList> paths = localPaths(answer);
     if (paths && !request.multiple && paths->size() > 1)
@@ -218,7 +220,7 @@ QCoro::Task<std::optional<QString>> NavigationDialogHost::pickSavePath(SaveReque
         // A name typed without an extension gets the first one, or the proposed name's.
         {QStringLiteral("defaultSuffix"), request.extensions.isEmpty() ? QFileInfo(request.proposedName).suffix()
                                                                        : request.extensions.first()},
-        {QStringLiteral("nameFilters"), saveNameFilters(supportedLabel(request.extensions), request.extensions)}};
+        {QStringLiteral("nameFilters"), saveNameFilters(supportedLabel(request.extensions, request.typeName), request.extensions)}};
     const QVariant answer = co_await show(QStringLiteral("PlatformFileDialog.qml"), properties, Kind::page);
     const std::optional<QStringList> paths = localPaths(answer);
     if (!paths)
@@ -246,7 +248,7 @@ QCoro::Task<std::optional<QString>> NavigationDialogHost::pickPhoto(PhotoRequest
     if (request.source == PhotoSource::camera)
         throw PhotoSourceUnavailableException(QStringLiteral("this computer offers no camera to take a photo with"));
     OpenFilesRequest library{.title = qtTrId("dialogs.photo.gallery"), .extensions = photoLibraryExtensions(),
-                             .multiple = false};
+                             .multiple = false, .typeName = {}};
     const std::optional<QStringList> paths = co_await pickOpenFiles(std::move(library));
     if (!paths)
         co_return std::nullopt;

@@ -4,6 +4,7 @@
 // cancel. Also what a lock does to an open dialog, and that nothing stays behind.
 
 #include "core/util/share_or_save_file.h"
+#include "features/settings/settings_flow_requests.h"
 
 #include "support/dialog_host_fixture.h"
 #include "support/wait_until.h"
@@ -348,12 +349,13 @@ TEST_F(DesktopFileDialogTest, PhotoPickOffersOnlyThePicturesThePhotoRulesTake)
 
 TEST_F(DesktopFileDialogTest, SaveTakesANameTypedInAnotherFolderAndAddsTheExtension)
 {
-    auto outcome = startTask(host.pickSavePath(saveRequest(QStringLiteral("Export encrypted backup"),
-                                                       QStringLiteral("quorin-backup-20261216-0930.quorin"),
-                                                       {QStringLiteral("quorin")})));
+    auto outcome = startTask(host.pickSavePath(settings_flows::saveRequest(
+        QStringLiteral("Export encrypted backup"), QStringLiteral("quorin-backup-20261216-0930.quorin"),
+        QStringLiteral("quorin"))));
     auto dialog = shown();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->dialog()->windowTitle(), QStringLiteral("Export encrypted backup"));
+    EXPECT_EQ(dialog->filter()->currentText(), QStringLiteral("Quorin backup (*.quorin)"));
     EXPECT_EQ(dialog->nameField()->text(), QStringLiteral("quorin-backup-20261216-0930.quorin"));
     EXPECT_TRUE(dialog->acceptButton()->isEnabled());
     // Another folder keeps the name; a typed name enables Save at once, without Enter.
@@ -373,10 +375,11 @@ TEST_F(DesktopFileDialogTest, SaveIntoAFolderThatCannotBeWrittenSaysSoAndStaysOp
     ASSERT_TRUE(QDir().mkdir(locked));
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                                   | QFileDevice::ExeOther));
-    auto outcome = startTask(host.pickSavePath(saveRequest(QStringLiteral("Download sample"),
-                                                       QStringLiteral("quorin-sample.csv"), {QStringLiteral("csv")})));
+    auto outcome = startTask(host.pickSavePath(settings_flows::saveRequest(
+        QStringLiteral("Download sample"), QStringLiteral("quorin-sample.csv"), QStringLiteral("csv"))));
     auto dialog = shown();
     ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->filter()->currentText(), QStringLiteral("CSV file (*.csv)"));
     ASSERT_TRUE(dialog->enter(QStringLiteral("Locked")));
     dialog->typeName(QStringLiteral("sample"));
     {
