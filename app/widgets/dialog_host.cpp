@@ -13,9 +13,9 @@ QCoro::Task<std::optional<QString>> DialogHost::askSavePath(QString title, QStri
     co_return co_await pickSavePath(std::move(request));
 }
 
-QCoro::Task<std::optional<QString>> DialogHost::askFolderPath(QString title)
+QCoro::Task<std::optional<QString>> DialogHost::askFolderPath(QString title, QString startFolder)
 {
-    FolderRequest request{.title = title};
+    FolderRequest request{.title = title, .folder = startFolder};
     co_return co_await pickFolder(std::move(request));
 }
 

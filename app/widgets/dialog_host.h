@@ -106,6 +106,8 @@ struct DateRequest
 struct FolderRequest
 {
     QString title;
+    /// The folder the dialog opens in; empty: the one last used in this run, else the documents.
+    QString folder;
 };
 
 struct OpenFilesRequest
@@ -122,7 +124,7 @@ struct OpenFilesRequest
 struct SaveRequest
 {
     QString title;
-    /// The proposed file name (in the user's documents folder).
+    /// The proposed file name (in the folder last used in this run, else the documents folder).
     QString proposedName;
     /// Extensions without the dot offered as the filter; empty means every file.
     QStringList extensions;
@@ -177,8 +179,8 @@ public:
     QCoro::Task<std::optional<QString>> askSavePath(QString title, QString proposedName) final;
     /// OpenFileDialog: pickOpenFiles for one file of any type.
     QCoro::Task<std::optional<QString>> askOpenPath(QString title) final;
-    /// FolderDialog: pickFolder with the title.
-    QCoro::Task<std::optional<QString>> askFolderPath(QString title) final;
+    /// FolderDialog: pickFolder with the title and the folder it opens in.
+    QCoro::Task<std::optional<QString>> askFolderPath(QString title, QString startFolder) final;
 
     /// The extensions a photo pick from the library offers: those the photo rules accept. Another
     /// picture typed by name into the dialog is still refused, with the photo rules' message.

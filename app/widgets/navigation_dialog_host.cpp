@@ -47,9 +47,13 @@ std::optional<QStringList> localPaths(const QVariant& answer)
     return paths;
 }
 
-// Where the file dialogs open: the documents folder, or the home folder where there is none.
-QString startFolder()
+// Where a file dialog opens: the first of the folders given that is still there, else the
+// documents folder, or the home folder where there is none.
+QString startFolder(std::initializer_list<QString> preferred)
 {
+    for (const QString& folder : preferred)
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return QUrl::fromLocalFile(folder).toString();
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
     return QUrl::fromLocalFile(folder).toString();
@@ -188,11 +192,13 @@ QCoro::Task<std::optional<QString>> NavigationDialogHost::pickFolder(FolderReque
     requirePlatformDialogs();
     //% "Choose a folder"
     const QString title = request.title.isEmpty() ? qtTrId("dialogs.folder.title") : request.title;
-    const QVariantMap properties{{QStringLiteral("title"), title}, {QStringLiteral("folder"), startFolder()}};
+    const QVariantMap properties{{QStringLiteral("title"), title},
+                                 {QStringLiteral("folder"), startFolder({request.folder, lastFolder_})}};
     const QVariant answer = co_await show(QStringLiteral("FolderPicker.qml"), properties, Kind::page);
     const std::optional<QStringList> paths = localPaths(answer);
     if (!paths)
         co_return std::nullopt;
+    lastFolder_ = paths->first();
     co_return paths->first();
 }
 
@@ -201,12 +207,14 @@ QCoro::Task<std::optional<QStringList>> NavigationDialogHost::pickOpenFiles(Open
     requirePlatformDialogs();
     const QVariantMap properties{{QStringLiteral("title"), request.title},
         {QStringLiteral("mode"), request.multiple ? QStringLiteral("openMany") : QStringLiteral("open")},
-        {QStringLiteral("folder"), startFolder()},
+        {QStringLiteral("folder"), startFolder({lastFolder_})},
         {QStringLiteral("nameFilters"), fileNameFilters(supportedLabel(request.extensions, request.typeName), request.extensions)}};
     const QVariant answer = co_await show(QStringLiteral("PlatformFileDialog.qml"), properties, Kind::page);
     std::optional<QStringList> paths = localPaths(answer);
     if (paths && !request.multiple && paths->size() > 1)
         *paths = QStringList{paths->first()};
+    if (paths)
+        lastFolder_ = QFileInfo(paths->first()).absolutePath();
     co_return paths;
 }
 
@@ -215,7 +223,7 @@ QCoro::Task<std::optional<QString>> NavigationDialogHost::pickSavePath(SaveReque
     requirePlatformDialogs();
     const QVariantMap properties{{QStringLiteral("title"), request.title},
         {QStringLiteral("mode"), QStringLiteral("save")},
-        {QStringLiteral("folder"), startFolder()},
+        {QStringLiteral("folder"), startFolder({lastFolder_})},
         {QStringLiteral("proposedName"), request.proposedName},
         // A name typed without an extension gets the first one, or the proposed name's.
         {QStringLiteral("defaultSuffix"), request.extensions.isEmpty() ? QFileInfo(request.proposedName).suffix()
@@ -225,6 +233,7 @@ QCoro::Task<std::optional<QString>> NavigationDialogHost::pickSavePath(SaveReque
     const std::optional<QStringList> paths = localPaths(answer);
     if (!paths)
         co_return std::nullopt;
+    lastFolder_ = QFileInfo(paths->first()).absolutePath();
     co_return paths->first();
 }
 

@@ -308,6 +308,8 @@ TEST_F(DesktopFileDialogTest, OpenDialogPicksSeveralFilesWithControlAndShiftClic
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A host of its own: each case starts in Documents, not where the last one chose.
+        NavigationDialogHost host{navigation};
         auto outcome = startTask(host.pickOpenFiles(openRequest(QStringLiteral("Choose files"), {QStringLiteral("pdf")}, true)));
         auto dialog = shown();
         ASSERT_TRUE(dialog);
@@ -460,6 +462,8 @@ TEST_F(DesktopFileDialogTest, FolderDialogChoosesTheFolderItShows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A host of its own: each case starts in Documents, not where the last one chose.
+        NavigationDialogHost host{navigation};
         FolderRequest request;
         request.title = QStringLiteral("Export all attachments");
         auto outcome = startTask(host.pickFolder(request));
@@ -484,6 +488,45 @@ TEST_F(DesktopFileDialogTest, FolderDialogWithoutATitleHasOne)
     EXPECT_EQ(dialog->dialog()->windowTitle(), QStringLiteral("Choose a folder"));
     dialog->pressCancel();
     ASSERT_TRUE(finished(outcome));
+}
+
+TEST_F(DesktopFileDialogTest, DialogsOpenWhereTheLastChoiceWasAndTheFolderDialogInTheFolderSet)
+{
+    auto saved = startTask(host.pickSavePath(saveRequest(QStringLiteral("Save"), QStringLiteral("x.csv"), {QStringLiteral("csv")})));
+    auto dialog = shown();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->folder(), documents());
+    ASSERT_TRUE(dialog->enter(QStringLiteral("Reports")));
+    dialog->pressAccept();
+    ASSERT_TRUE(finished(saved));
+
+    struct Case
+    {
+        const char* name;
+        std::function<std::function<bool()>()> open;
+        QString expected;
+    };
+    const auto cancelled = [](auto outcome) { return std::function<bool()>([outcome] { return outcome->done; }); };
+    const Case cases[] = {
+        {"open, after a save in Reports",
+         [&] { return cancelled(startTask(host.pickOpenFiles(openRequest(QStringLiteral("Open"), {}, false)))); },
+         documents(QStringLiteral("Reports"))},
+        {"folder, with one set",
+         [&] { return cancelled(startTask(host.pickFolder(FolderRequest{.title = {}, .folder = documents(QStringLiteral("Photos"))}))); },
+         documents(QStringLiteral("Photos"))},
+        {"folder, with one set that is gone",
+         [&] { return cancelled(startTask(host.pickFolder(FolderRequest{.title = {}, .folder = documents(QStringLiteral("Gone"))}))); },
+         documents(QStringLiteral("Reports"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::function<bool()> done = c.open();
+        auto next = shown();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->folder(), c.expected);
+        next->pressCancel();
+        ASSERT_TRUE(becomes(done, true));
+    }
 }
 
 // --- every dialog ---
