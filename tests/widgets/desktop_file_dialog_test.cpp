@@ -206,9 +206,11 @@ public:
         qputenv("HOME", home.path().toLocal8Bit());
         for (const char* folder : {"Documents/Reports", "Documents/Photos", "Documents/Empty"})
             ASSERT_TRUE(QDir(home.path()).mkpath(QString::fromLatin1(folder)));
-        // Open to everyone, as a home's folders are, for the test that checks as an ordinary user.
+        // Open to everyone, as a home's folders are, for the tests that check as an ordinary user
+        // (whose group stays root's).
         for (const QString& folder : {home.path(), documents()})
-            QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::ReadOther | QFileDevice::ExeOther);
+            QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                              | QFileDevice::ReadOther | QFileDevice::ExeOther);
         for (const char* name : {"Documents/Photos/receipt.jpg", "Documents/Photos/cat.png",
                                  "Documents/Photos/anim.gif", "Documents/Reports/scan.PDF",
                                  "Documents/Reports/a.pdf", "Documents/Reports/b.pdf", "Documents/Reports/c.pdf",
@@ -217,6 +219,36 @@ public:
 
         DialogHostFixture::SetUp();
     }
+    /// A folder in Documents that an ordinary user may read but not write in.
+    [[nodiscard]] QString lockedFolder() const
+    {
+        const QString locked = documents(QStringLiteral("Locked"));
+        EXPECT_TRUE(QDir().mkdir(locked));
+        EXPECT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                      | QFileDevice::ExeOther));
+        return locked;
+    }
+
+    /// Accept, pressed by an ordinary user, is refused with the message; the dialog stays open
+    /// until Cancel, which answers none.
+    void expectRefusedThenCancelled(const Shown& dialog, const std::shared_ptr<test::Outcome<std::optional<QString>>>& outcome,
+                                    const QString& message)
+    {
+        {
+            const UnprivilegedFiles asAUser;
+            dialog.pressAccept();
+        }
+        QMessageBox* box = messageOver(dialog.dialog(), "cannotWriteMessage");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), message);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        EXPECT_FALSE(outcome->done);
+        EXPECT_TRUE(dialog.dialog()->isVisible());
+        dialog.pressCancel();
+        ASSERT_TRUE(finished(outcome));
+        EXPECT_EQ(outcome->value, std::optional<std::optional<QString>>(std::optional<QString>()));
+    }
+
     void TearDown() override
     {
         DialogHostFixture::TearDown();
@@ -373,10 +405,7 @@ TEST_F(DesktopFileDialogTest, SaveTakesANameTypedInAnotherFolderAndAddsTheExtens
 
 TEST_F(DesktopFileDialogTest, SaveIntoAFolderThatCannotBeWrittenSaysSoAndStaysOpen)
 {
-    const QString locked = documents(QStringLiteral("Locked"));
-    ASSERT_TRUE(QDir().mkdir(locked));
-    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                  | QFileDevice::ExeOther));
+    const QString locked = lockedFolder();
     auto outcome = startTask(host.pickSavePath(settings_flows::saveRequest(
         QStringLiteral("Download sample"), QStringLiteral("quorin-sample.csv"), QStringLiteral("csv"))));
     auto dialog = shown();
@@ -384,19 +413,8 @@ TEST_F(DesktopFileDialogTest, SaveIntoAFolderThatCannotBeWrittenSaysSoAndStaysOp
     EXPECT_EQ(dialog->filter()->currentText(), QStringLiteral("CSV file (*.csv)"));
     ASSERT_TRUE(dialog->enter(QStringLiteral("Locked")));
     dialog->typeName(QStringLiteral("sample"));
-    {
-        const UnprivilegedFiles asAUser;
-        dialog->pressAccept();
-    }
-    QMessageBox* message = messageOver(dialog->dialog(), "cannotWriteMessage");
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->text(), QStringLiteral("Can't save to %1/sample.csv. Choose another folder.").arg(locked));
-    QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
-    EXPECT_FALSE(outcome->done);
-    EXPECT_TRUE(dialog->dialog()->isVisible());
-    dialog->pressCancel();
-    ASSERT_TRUE(finished(outcome));
-    EXPECT_EQ(outcome->value, std::optional<std::optional<QString>>(std::optional<QString>()));
+    expectRefusedThenCancelled(*dialog, outcome,
+                               QStringLiteral("Can't save to %1/sample.csv. Choose another folder.").arg(locked));
     EXPECT_FALSE(QFileInfo::exists(locked + QStringLiteral("/sample.csv")));
 }
 
@@ -478,6 +496,17 @@ TEST_F(DesktopFileDialogTest, FolderDialogChoosesTheFolderItShows)
         EXPECT_EQ(outcome->value, std::optional<std::optional<QString>>(documents(QString::fromLatin1(c.expected))));
         EXPECT_TRUE(becomes([] { return fileDialogs().size(); }, 0));
     }
+}
+
+TEST_F(DesktopFileDialogTest, FolderThatCannotBeWrittenIsRefusedAndTheDialogStaysOpen)
+{
+    const QString locked = lockedFolder();
+    auto outcome = startTask(host.pickFolder(FolderRequest{.title = QStringLiteral("Auto-backup folder"), .folder = locked}));
+    auto dialog = shown();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->folder(), locked);
+    ASSERT_TRUE(becomes([&] { return dialog->acceptButton()->isEnabled(); }, true));
+    expectRefusedThenCancelled(*dialog, outcome, QStringLiteral("Can't save to %1. Choose another folder.").arg(locked));
 }
 
 TEST_F(DesktopFileDialogTest, FolderDialogWithoutATitleHasOne)
