@@ -32,7 +32,7 @@ class PlainFolders final : public AutoBackupFolderPicker
 {
 public:
     explicit PlainFolders(QString path) : path_(std::move(path)) {}
-    QCoro::Task<std::optional<UserFolder>> pick() override { co_return UserFolder{path_, path_}; }
+    QCoro::Task<std::optional<UserFolder>> pick(QString) override { co_return UserFolder{path_, path_}; }
     QCoro::Task<std::unique_ptr<UserFolderTarget>> resolve(QString bookmark) override
     {
         co_return std::make_unique<DirectoryFolderTarget>(bookmark);

@@ -87,9 +87,9 @@ QString describeCsv(const CsvImportException& failure)
 
 QString FailureMessages::osError(int error)
 {
-    const QString system = QString::fromLocal8Bit(std::strerror(error));
+    // One reason, not the same one twice: the system's words only where ours are missing.
     const QString own = osReason(error);
-    return own.isEmpty() ? system : own + QStringLiteral(" (") + system + u')';
+    return own.isEmpty() ? QString::fromLocal8Bit(std::strerror(error)) : own;
 }
 
 QString FailureMessages::describe(const std::exception& failure)

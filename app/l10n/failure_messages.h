@@ -19,8 +19,8 @@ public:
     /// The detail alone, for a sentence that already says what failed: what the keychain said for
     /// a keychain failure, describe() for any other.
     [[nodiscard]] static QString detail(const std::exception_ptr& failure);
-    /// The words for an errno value: in the active language where known, with the system's own
-    /// text after it ("the disk is full (No space left on device)").
+    /// The words for an errno value: in the active language where known ("the disk is full"),
+    /// else the system's own text ("Invalid cross-device link").
     [[nodiscard]] static QString osError(int error);
 };
 

@@ -163,13 +163,17 @@
         <source>Quorin encrypted backup</source>
         <translation>Quorin encrypted backup</translation>
     </message>
-    <message id="settings.shareFailed">
-        <source>Nothing could show the file %1</source>
-        <translation>Nothing could show the file %1</translation>
+    <message id="settings.backupCopyShown">
+        <source>%1. The backup was put in %2 instead, in the folder that opened. Move it elsewhere before the app locks: locking deletes it.</source>
+        <translation>%1. The backup was put in %2 instead, in the folder that opened. Move it elsewhere before the app locks: locking deletes it.</translation>
     </message>
-    <message id="settings.backupNotWritten">
-        <source>Couldn't save to %1 (%2). The backup is in the folder that opened; move it before the app locks.</source>
-        <translation>Couldn't save to %1 (%2). The backup is in the folder that opened; move it before the app locks.</translation>
+    <message id="settings.backupCopyKept">
+        <source>%1. The backup was put in %2 instead. Move it elsewhere before the app locks: locking deletes it.</source>
+        <translation>%1. The backup was put in %2 instead. Move it elsewhere before the app locks: locking deletes it.</translation>
+    </message>
+    <message id="settings.backupCopyOnly">
+        <source>The save dialog couldn't be shown. The backup was put in %1. Move it elsewhere before the app locks: locking deletes it.</source>
+        <translation>The save dialog couldn't be shown. The backup was put in %1. Move it elsewhere before the app locks: locking deletes it.</translation>
     </message>
     <message id="settings.backupInsideAppFolders">
         <source>Save the backup outside the app's own folders, which the erase deletes (%1)</source>
@@ -282,6 +286,14 @@
     <message id="settings.imported">
         <source>Imported %1 memo(s)</source>
         <translation>Imported %1 memo(s)</translation>
+    </message>
+    <message id="settings.fileType.backup">
+        <source>Quorin backup (*.quorin)</source>
+        <translation>Quorin backup (*.quorin)</translation>
+    </message>
+    <message id="settings.fileType.csv">
+        <source>CSV file (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
     </message>
     <message id="settings.downloadSample">
         <source>Download sample</source>

@@ -163,13 +163,17 @@
         <source>Quorin encrypted backup</source>
         <translation>クオリン 暗号化バックアップ</translation>
     </message>
-    <message id="settings.shareFailed">
-        <source>Nothing could show the file %1</source>
-        <translation>ファイル %1 を表示できるアプリがありません</translation>
+    <message id="settings.backupCopyShown">
+        <source>%1. The backup was put in %2 instead, in the folder that opened. Move it elsewhere before the app locks: locking deletes it.</source>
+        <translation>%1。代わりにバックアップを %2 に置き、そのフォルダーを開きました。アプリがロックされる前に別の場所へ移動してください。ロックすると削除されます。</translation>
     </message>
-    <message id="settings.backupNotWritten">
-        <source>Couldn't save to %1 (%2). The backup is in the folder that opened; move it before the app locks.</source>
-        <translation>%1 に保存できませんでした（%2）。バックアップは開いたフォルダーにあります。アプリがロックされる前に移動してください。</translation>
+    <message id="settings.backupCopyKept">
+        <source>%1. The backup was put in %2 instead. Move it elsewhere before the app locks: locking deletes it.</source>
+        <translation>%1。代わりにバックアップを %2 に置きました。アプリがロックされる前に別の場所へ移動してください。ロックすると削除されます。</translation>
+    </message>
+    <message id="settings.backupCopyOnly">
+        <source>The save dialog couldn't be shown. The backup was put in %1. Move it elsewhere before the app locks: locking deletes it.</source>
+        <translation>保存ダイアログを表示できませんでした。バックアップを %1 に置きました。アプリがロックされる前に別の場所へ移動してください。ロックすると削除されます。</translation>
     </message>
     <message id="settings.backupInsideAppFolders">
         <source>Save the backup outside the app's own folders, which the erase deletes (%1)</source>
@@ -282,6 +286,14 @@
     <message id="settings.imported">
         <source>Imported %1 memo(s)</source>
         <translation>メモを %1 件インポートしました</translation>
+    </message>
+    <message id="settings.fileType.backup">
+        <source>Quorin backup (*.quorin)</source>
+        <translation>クオリン バックアップ (*.quorin)</translation>
+    </message>
+    <message id="settings.fileType.csv">
+        <source>CSV file (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
     </message>
     <message id="settings.downloadSample">
         <source>Download sample</source>

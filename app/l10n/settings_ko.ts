@@ -163,13 +163,17 @@
         <source>Quorin encrypted backup</source>
         <translation>쿼린? 암호화 백업</translation>
     </message>
-    <message id="settings.shareFailed">
-        <source>Nothing could show the file %1</source>
-        <translation>파일 %1을(를) 열 수 있는 앱이 없습니다</translation>
+    <message id="settings.backupCopyShown">
+        <source>%1. The backup was put in %2 instead, in the folder that opened. Move it elsewhere before the app locks: locking deletes it.</source>
+        <translation>%1. 대신 백업을 %2에 두었고, 그 폴더가 열렸습니다. 앱이 잠기기 전에 다른 곳으로 옮기세요. 잠기면 삭제됩니다.</translation>
     </message>
-    <message id="settings.backupNotWritten">
-        <source>Couldn't save to %1 (%2). The backup is in the folder that opened; move it before the app locks.</source>
-        <translation>%1에 저장할 수 없습니다(%2). 백업은 열린 폴더에 있으니 앱이 잠기기 전에 옮기세요.</translation>
+    <message id="settings.backupCopyKept">
+        <source>%1. The backup was put in %2 instead. Move it elsewhere before the app locks: locking deletes it.</source>
+        <translation>%1. 대신 백업을 %2에 두었습니다. 앱이 잠기기 전에 다른 곳으로 옮기세요. 잠기면 삭제됩니다.</translation>
+    </message>
+    <message id="settings.backupCopyOnly">
+        <source>The save dialog couldn't be shown. The backup was put in %1. Move it elsewhere before the app locks: locking deletes it.</source>
+        <translation>저장 대화상자를 열 수 없습니다. 백업을 %1에 두었습니다. 앱이 잠기기 전에 다른 곳으로 옮기세요. 잠기면 삭제됩니다.</translation>
     </message>
     <message id="settings.backupInsideAppFolders">
         <source>Save the backup outside the app's own folders, which the erase deletes (%1)</source>
@@ -282,6 +286,14 @@
     <message id="settings.imported">
         <source>Imported %1 memo(s)</source>
         <translation>메모 %1개를 가져왔습니다</translation>
+    </message>
+    <message id="settings.fileType.backup">
+        <source>Quorin backup (*.quorin)</source>
+        <translation>쿼린 백업 (*.quorin)</translation>
+    </message>
+    <message id="settings.fileType.csv">
+        <source>CSV file (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
     </message>
     <message id="settings.downloadSample">
         <source>Download sample</source>

@@ -163,13 +163,17 @@
         <source>Quorin encrypted backup</source>
         <translation>Bản sao lưu mã hóa Quorin</translation>
     </message>
-    <message id="settings.shareFailed">
-        <source>Nothing could show the file %1</source>
-        <translation>Không có ứng dụng nào hiển thị được tệp %1</translation>
+    <message id="settings.backupCopyShown">
+        <source>%1. The backup was put in %2 instead, in the folder that opened. Move it elsewhere before the app locks: locking deletes it.</source>
+        <translation>%1. Bản sao lưu được đặt tại %2 thay vào đó, trong thư mục vừa mở. Hãy chuyển nó sang nơi khác trước khi ứng dụng khóa: khi khóa, tệp sẽ bị xóa.</translation>
     </message>
-    <message id="settings.backupNotWritten">
-        <source>Couldn't save to %1 (%2). The backup is in the folder that opened; move it before the app locks.</source>
-        <translation>Không thể lưu vào %1 (%2). Bản sao lưu nằm trong thư mục vừa mở; hãy chuyển nó đi trước khi ứng dụng khóa.</translation>
+    <message id="settings.backupCopyKept">
+        <source>%1. The backup was put in %2 instead. Move it elsewhere before the app locks: locking deletes it.</source>
+        <translation>%1. Bản sao lưu được đặt tại %2 thay vào đó. Hãy chuyển nó sang nơi khác trước khi ứng dụng khóa: khi khóa, tệp sẽ bị xóa.</translation>
+    </message>
+    <message id="settings.backupCopyOnly">
+        <source>The save dialog couldn't be shown. The backup was put in %1. Move it elsewhere before the app locks: locking deletes it.</source>
+        <translation>Không thể hiển thị hộp thoại lưu. Bản sao lưu được đặt tại %1. Hãy chuyển nó sang nơi khác trước khi ứng dụng khóa: khi khóa, tệp sẽ bị xóa.</translation>
     </message>
     <message id="settings.backupInsideAppFolders">
         <source>Save the backup outside the app's own folders, which the erase deletes (%1)</source>
@@ -282,6 +286,14 @@
     <message id="settings.imported">
         <source>Imported %1 memo(s)</source>
         <translation>Đã nhập %1 ghi chú</translation>
+    </message>
+    <message id="settings.fileType.backup">
+        <source>Quorin backup (*.quorin)</source>
+        <translation>Bản sao lưu Quorin (*.quorin)</translation>
+    </message>
+    <message id="settings.fileType.csv">
+        <source>CSV file (*.csv)</source>
+        <translation>Tệp CSV (*.csv)</translation>
     </message>
     <message id="settings.downloadSample">
         <source>Download sample</source>

@@ -88,7 +88,8 @@ QCoro::Task<> AutoBackupController::setEnabled(bool on)
 
 QCoro::Task<bool> AutoBackupController::chooseFolder()
 {
-    const std::optional<UserFolder> folder = co_await services_.folders->pick();
+    // The chooser opens in the folder in use, so that a change of folder starts from it.
+    const std::optional<UserFolder> folder = co_await services_.folders->pick(folderLabel_.value_or(QString()));
     if (!folder)
         co_return false;
     // Stored first: a folder used now must be the one the next start finds.

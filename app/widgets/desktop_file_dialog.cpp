@@ -44,9 +44,10 @@ void showColumnsWhole(QFileDialog& dialog)
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
-// Qt's dialog, with a save that checks the chosen place before it closes. The check runs only in
-// Qt's own widget dialog: a native one has closed by the time its answer comes, and the caller's
-// write reports the failure then.
+// Qt's dialog, with a save, or a choice of folder, that checks the chosen place before it closes:
+// every folder chosen here is one the app writes into. The check runs only in Qt's own widget
+// dialog: a native one has closed by the time its answer comes, and the caller's write reports the
+// failure then.
 class CheckedFileDialog final : public QFileDialog
 {
 public:
@@ -54,7 +55,15 @@ public:
 
     void accept() override
     {
-        if (acceptMode() != QFileDialog::AcceptSave || !usesQtsOwnDialog(*this)) {
+        if (!usesQtsOwnDialog(*this)) {
+            QFileDialog::accept();
+            return;
+        }
+        if (fileMode() == QFileDialog::Directory) {
+            acceptFolder();
+            return;
+        }
+        if (acceptMode() != QFileDialog::AcceptSave) {
             QFileDialog::accept();
             return;
         }
@@ -91,6 +100,17 @@ public:
     }
 
 private:
+    void acceptFolder()
+    {
+        const QString folder = selectedFiles().value(0);
+        // A name that is no folder (yet): Qt's dialog says so itself.
+        if (!folder.isEmpty() && QFileInfo(folder).isDir() && !canCreateIn(folder)) {
+            tell(qtTrId("dialogs.save.cannotWrite").arg(QDir::toNativeSeparators(folder)));
+            return;
+        }
+        QFileDialog::accept();
+    }
+
     void acceptConfirmed()
     {
         setOption(QFileDialog::DontConfirmOverwrite, true);

@@ -9,13 +9,13 @@ namespace quorin {
 QCoro::Task<std::optional<QString>> DialogHost::askSavePath(QString title, QString proposedName)
 {
     // A dialog that cannot open reaches the caller: the export flows fall back to another way out.
-    SaveRequest request{.title = title, .proposedName = proposedName, .extensions = {}};
+    SaveRequest request{.title = title, .proposedName = proposedName, .extensions = {}, .typeName = {}};
     co_return co_await pickSavePath(std::move(request));
 }
 
-QCoro::Task<std::optional<QString>> DialogHost::askFolderPath(QString title)
+QCoro::Task<std::optional<QString>> DialogHost::askFolderPath(QString title, QString startFolder)
 {
-    FolderRequest request{.title = title};
+    FolderRequest request{.title = title, .folder = startFolder};
     co_return co_await pickFolder(std::move(request));
 }
 
@@ -24,7 +24,7 @@ QCoro::Task<std::optional<QString>> DialogHost::askOpenPath(QString title)
     // Callers of this older interface treat none as a cancel, so a dialog that cannot open is told
     // here, in the application's snack bar, instead of ending the flow without a word.
     try {
-        OpenFilesRequest request{.title = title, .extensions = {}, .multiple = false};
+        OpenFilesRequest request{.title = title, .extensions = {}, .multiple = false, .typeName = {}};
         const auto paths = co_await pickOpenFiles(std::move(request));
         if (!paths || paths->isEmpty())
             co_return std::nullopt;

@@ -106,6 +106,8 @@ struct DateRequest
 struct FolderRequest
 {
     QString title;
+    /// The folder the dialog opens in; empty: the one last used in this run, else the documents.
+    QString folder;
 };
 
 struct OpenFilesRequest
@@ -115,15 +117,19 @@ struct OpenFilesRequest
     QStringList extensions;
     /// Several files at once, or exactly one.
     bool multiple = true;
+    /// The filter's name with its pattern ("CSV file (*.csv)"); empty: the extensions' own names.
+    QString typeName;
 };
 
 struct SaveRequest
 {
     QString title;
-    /// The proposed file name (in the user's documents folder).
+    /// The proposed file name (in the folder last used in this run, else the documents folder).
     QString proposedName;
     /// Extensions without the dot offered as the filter; empty means every file.
     QStringList extensions;
+    /// The filter's name with its pattern ("Quorin backup (*.quorin)"); empty: the extensions' own names.
+    QString typeName;
 };
 
 enum class PhotoSource {
@@ -173,8 +179,8 @@ public:
     QCoro::Task<std::optional<QString>> askSavePath(QString title, QString proposedName) final;
     /// OpenFileDialog: pickOpenFiles for one file of any type.
     QCoro::Task<std::optional<QString>> askOpenPath(QString title) final;
-    /// FolderDialog: pickFolder with the title.
-    QCoro::Task<std::optional<QString>> askFolderPath(QString title) final;
+    /// FolderDialog: pickFolder with the title and the folder it opens in.
+    QCoro::Task<std::optional<QString>> askFolderPath(QString title, QString startFolder) final;
 
     /// The extensions a photo pick from the library offers: those the photo rules accept. Another
     /// picture typed by name into the dialog is still refused, with the photo rules' message.

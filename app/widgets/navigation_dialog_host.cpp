@@ -47,20 +47,26 @@ std::optional<QStringList> localPaths(const QVariant& answer)
     return paths;
 }
 
-// Where the file dialogs open: the documents folder, or the home folder where there is none.
-QString startFolder()
+// Where a file dialog opens: the first of the folders given that is still there, else the
+// documents folder, or the home folder where there is none.
+QString startFolder(std::initializer_list<QString> preferred)
 {
+    for (const QString& folder : preferred)
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return QUrl::fromLocalFile(folder).toString();
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
     return QUrl::fromLocalFile(folder).toString();
 }
 
-// A filter's label that names its types ("Supported files: PDF, PNG"): the patterns behind it are
-// not for people to read.
-QString supportedLabel(const QStringList& extensions)
+// A filter's label: the caller's name for the type, or one that names the types ("Supported files:
+// PDF, PNG"). The patterns behind it are not for people to read.
+QString supportedLabel(const QStringList& extensions, const QString& typeName)
 {
     if (extensions.isEmpty())
         return {};
+    if (!typeName.isEmpty())
+        return typeName;
     QStringList names;
     for (const QString& extension : extensions)
         names.append(extension.toUpper());
@@ -186,11 +192,13 @@ QCoro::Task<std::optional<QString>> NavigationDialogHost::pickFolder(FolderReque
     requirePlatformDialogs();
     //% "Choose a folder"
     const QString title = request.title.isEmpty() ? qtTrId("dialogs.folder.title") : request.title;
-    const QVariantMap properties{{QStringLiteral("title"), title}, {QStringLiteral("folder"), startFolder()}};
+    const QVariantMap properties{{QStringLiteral("title"), title},
+                                 {QStringLiteral("folder"), startFolder({request.folder, lastFolder_})}};
     const QVariant answer = co_await show(QStringLiteral("FolderPicker.qml"), properties, Kind::page);
     const std::optional<QStringList> paths = localPaths(answer);
     if (!paths)
         co_return std::nullopt;
+    lastFolder_ = paths->first();
     co_return paths->first();
 }
 
@@ -199,12 +207,14 @@ QCoro::Task<std::optional<QStringList>> NavigationDialogHost::pickOpenFiles(Open
     requirePlatformDialogs();
     const QVariantMap properties{{QStringLiteral("title"), request.title},
         {QStringLiteral("mode"), request.multiple ? QStringLiteral("openMany") : QStringLiteral("open")},
-        {QStringLiteral("folder"), startFolder()},
-        {QStringLiteral("nameFilters"), fileNameFilters(supportedLabel(request.extensions), request.extensions)}};
+        {QStringLiteral("folder"), startFolder({lastFolder_})},
+        {QStringLiteral("nameFilters"), fileNameFilters(supportedLabel(request.extensions, request.typeName), request.extensions)}};
     const QVariant answer = co_await show(QStringLiteral("PlatformFileDialog.qml"), properties, Kind::page);
     std::optional<QStringList> paths = localPaths(answer);
     if (paths && !request.multiple && paths->size() > 1)
         *paths = QStringList{paths->first()};
+    if (paths)
+        lastFolder_ = QFileInfo(paths->first()).absolutePath();
     co_return paths;
 }
 
@@ -213,16 +223,17 @@ QCoro::Task<std::optional<QString>> NavigationDialogHost::pickSavePath(SaveReque
     requirePlatformDialogs();
     const QVariantMap properties{{QStringLiteral("title"), request.title},
         {QStringLiteral("mode"), QStringLiteral("save")},
-        {QStringLiteral("folder"), startFolder()},
+        {QStringLiteral("folder"), startFolder({lastFolder_})},
         {QStringLiteral("proposedName"), request.proposedName},
         // A name typed without an extension gets the first one, or the proposed name's.
         {QStringLiteral("defaultSuffix"), request.extensions.isEmpty() ? QFileInfo(request.proposedName).suffix()
                                                                        : request.extensions.first()},
-        {QStringLiteral("nameFilters"), saveNameFilters(supportedLabel(request.extensions), request.extensions)}};
+        {QStringLiteral("nameFilters"), saveNameFilters(supportedLabel(request.extensions, request.typeName), request.extensions)}};
     const QVariant answer = co_await show(QStringLiteral("PlatformFileDialog.qml"), properties, Kind::page);
     const std::optional<QStringList> paths = localPaths(answer);
     if (!paths)
         co_return std::nullopt;
+    lastFolder_ = QFileInfo(paths->first()).absolutePath();
     co_return paths->first();
 }
 
@@ -246,7 +257,7 @@ QCoro::Task<std::optional<QString>> NavigationDialogHost::pickPhoto(PhotoRequest
     if (request.source == PhotoSource::camera)
         throw PhotoSourceUnavailableException(QStringLiteral("this computer offers no camera to take a photo with"));
     OpenFilesRequest library{.title = qtTrId("dialogs.photo.gallery"), .extensions = photoLibraryExtensions(),
-                             .multiple = false};
+                             .multiple = false, .typeName = {}};
     const std::optional<QStringList> paths = co_await pickOpenFiles(std::move(library));
     if (!paths)
         co_return std::nullopt;

@@ -44,6 +44,9 @@ private:
     QCoro::Task<std::optional<int>> choose(QString fileName, ChoiceRequest request);
 
     NavigationService& navigation_;
+    /// The folder of the last file or folder chosen in a file dialog, in memory for this run only:
+    /// the next dialog opens there.
+    QString lastFolder_;
 };
 
 } // namespace quorin

@@ -94,7 +94,7 @@ TEST_F(ReminderKeepingNoticeTest, AScheduleThatCannotBeKeptIsToldOncePerRunOfFai
     const QRegularExpression diskFull(
         QStringLiteral("^Reminders can't be kept for when Quorin is closed \\(Couldn't write ")
         + QRegularExpression::escape(dir.filePath("support/quorin/"))
-        + QStringLiteral(R"(\.reminders\.enc\.[0-9a-f]+\.tmp: the disk is full \(No space left on device\)\)\. )"
+        + QStringLiteral(R"(reminders\.enc: the disk is full\)\. )"
                          R"(They appear only while Quorin is open\.$)"));
     EXPECT_TRUE(diskFull.match(snackBars.current()).hasMatch()) << snackBars.current().toStdString();
     EXPECT_FALSE(keeper.failure()->keychain);

@@ -59,10 +59,10 @@ TEST_F(FailureMessagesTest, EachFailureInWordsWithItsDetail)
         {"wrong key", [] { throw DecryptionException::wrongKey(); }, "Wrong password or damaged data."},
         {"full disk",
          [] { throw FileSystemException(QStringLiteral("Cannot write file"), QStringLiteral("/media/usb/a.quorin"), ENOSPC); },
-         "Couldn't write /media/usb/a.quorin: the disk is full (No space left on device)"},
+         "Couldn't write /media/usb/a.quorin: the disk is full"},
         {"unreadable file",
          [] { throw FileSystemException(QStringLiteral("Cannot open file"), QStringLiteral("/x/b.csv"), EACCES); },
-         "Couldn't read /x/b.csv: permission denied (Permission denied)"},
+         "Couldn't read /x/b.csv: permission denied"},
         {"unusual errno",
          [] { throw FileSystemException(QStringLiteral("Cannot rename file"), QStringLiteral("/x/c"), EXDEV); },
          "Couldn't write /x/c: Invalid cross-device link"},
@@ -99,7 +99,7 @@ TEST_F(FailureMessagesTest, TheInterfacesLanguageWordsTheFormatsFixedTexts)
     choice.choose(QStringLiteral("ko"));
     ASSERT_EQ(AppLocalizations::instance()->language(), QStringLiteral("ko"));
     EXPECT_EQ(wordsFor(unreadable), QStringLiteral("파일을 백업으로 읽을 수 없습니다."));
-    EXPECT_EQ(wordsFor(fullDisk), QStringLiteral("/m/a에 쓸 수 없습니다: 디스크 공간이 부족합니다 (No space left on device)"));
+    EXPECT_EQ(wordsFor(fullDisk), QStringLiteral("/m/a에 쓸 수 없습니다: 디스크 공간이 부족합니다"));
     choice.choose(QStringLiteral("en"));
     EXPECT_EQ(wordsFor(unreadable), QStringLiteral("The file can't be read as a backup."));
 }

@@ -75,10 +75,12 @@ public:
     std::optional<UserFolder> choice;
     Gate* writeGate = nullptr;
     int picks = 0;
+    QString shownFirst;
 
-    QCoro::Task<std::optional<UserFolder>> pick() override
+    QCoro::Task<std::optional<UserFolder>> pick(QString currentFolder) override
     {
         ++picks;
+        shownFirst = currentFolder;
         // A copy: the task's co_return moves from what it is given.
         co_return std::optional<UserFolder>(choice);
     }
@@ -286,6 +288,8 @@ TEST_F(AutoBackupControllerTest, SwitchedOffAndOnAsksForTheFolderAgain)
     EXPECT_TRUE(filesIn(folder.path()).isEmpty());
 
     ASSERT_TRUE(test::await(controller.chooseFolder()));
+    // Switched off, the folder is forgotten: the chooser has none to open in.
+    EXPECT_EQ(folders->shownFirst, QString());
     EXPECT_EQ(controller.status(), Status::idle);
     test::await(controller.runNow());
     EXPECT_EQ(controller.status(), Status::needsPassphrase);
@@ -328,9 +332,10 @@ TEST_F(AutoBackupControllerTest, FailuresBecomeTheStatus)
     EXPECT_EQ(controller.status(), Status::failed);
     EXPECT_FALSE(controller.busy());
 
-    // A folder that no longer opens.
+    // A folder that no longer opens; the chooser opened in the folder in use.
     folders->choice = UserFolder{folder.filePath(QStringLiteral("gone")), QStringLiteral("gone")};
     ASSERT_TRUE(test::await(controller.chooseFolder()));
+    EXPECT_EQ(folders->shownFirst, folder.path());
     test::await(controller.runNow());
     EXPECT_EQ(controller.status(), Status::noFolder);
     EXPECT_EQ(controller.failure(), Failure::none);

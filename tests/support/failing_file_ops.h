@@ -17,7 +17,7 @@ namespace quorin::test {
 class FailingFileOps : public FileOps
 {
 public:
-    enum class Op { open, write, fsync, close, rename, unlink, fsyncDir };
+    enum class Op { open, write, fsync, close, rename, unlink, fsyncDir, openAt };
 
     /// Fails the nth (1-based) call of op with error; nth 0 fails none (only counts).
     explicit FailingFileOps(Op op = Op::open, int nth = 0, int error = EIO)
@@ -28,6 +28,10 @@ public:
     int open(const QByteArray& path, int flags, mode_t mode) override
     {
         return fail(Op::open) ? -1 : FileOps::open(path, flags, mode);
+    }
+    int openAt(int dirFd, const QByteArray& name, int flags, mode_t mode) override
+    {
+        return fail(Op::openAt) ? -1 : FileOps::openAt(dirFd, name, flags, mode);
     }
     ssize_t write(int fd, const char* data, size_t size) override
     {
@@ -85,9 +89,17 @@ private:
     Op op_;
     int nth_;
     int error_;
-    std::atomic<int> counts_[7]{};
+    std::atomic<int> counts_[8]{};
     mutable std::mutex mutex_;
     QList<QByteArray> renamed_;
+};
+
+/// One failing call and the reason a person is told for it (in English), for tables of faults.
+struct ToldFault
+{
+    FailingFileOps::Op op;
+    int error;
+    const char* reason;
 };
 
 } // namespace quorin::test

@@ -4,6 +4,7 @@
 // cancel. Also what a lock does to an open dialog, and that nothing stays behind.
 
 #include "core/util/share_or_save_file.h"
+#include "features/settings/settings_flow_requests.h"
 
 #include "support/dialog_host_fixture.h"
 #include "support/wait_until.h"
@@ -205,9 +206,11 @@ public:
         qputenv("HOME", home.path().toLocal8Bit());
         for (const char* folder : {"Documents/Reports", "Documents/Photos", "Documents/Empty"})
             ASSERT_TRUE(QDir(home.path()).mkpath(QString::fromLatin1(folder)));
-        // Open to everyone, as a home's folders are, for the test that checks as an ordinary user.
+        // Open to everyone, as a home's folders are, for the tests that check as an ordinary user
+        // (whose group stays root's).
         for (const QString& folder : {home.path(), documents()})
-            QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::ReadOther | QFileDevice::ExeOther);
+            QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                              | QFileDevice::ReadOther | QFileDevice::ExeOther);
         for (const char* name : {"Documents/Photos/receipt.jpg", "Documents/Photos/cat.png",
                                  "Documents/Photos/anim.gif", "Documents/Reports/scan.PDF",
                                  "Documents/Reports/a.pdf", "Documents/Reports/b.pdf", "Documents/Reports/c.pdf",
@@ -216,6 +219,36 @@ public:
 
         DialogHostFixture::SetUp();
     }
+    /// A folder in Documents that an ordinary user may read but not write in.
+    [[nodiscard]] QString lockedFolder() const
+    {
+        const QString locked = documents(QStringLiteral("Locked"));
+        EXPECT_TRUE(QDir().mkdir(locked));
+        EXPECT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                      | QFileDevice::ExeOther));
+        return locked;
+    }
+
+    /// Accept, pressed by an ordinary user, is refused with the message; the dialog stays open
+    /// until Cancel, which answers none.
+    void expectRefusedThenCancelled(const Shown& dialog, const std::shared_ptr<test::Outcome<std::optional<QString>>>& outcome,
+                                    const QString& message)
+    {
+        {
+            const UnprivilegedFiles asAUser;
+            dialog.pressAccept();
+        }
+        QMessageBox* box = messageOver(dialog.dialog(), "cannotWriteMessage");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), message);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        EXPECT_FALSE(outcome->done);
+        EXPECT_TRUE(dialog.dialog()->isVisible());
+        dialog.pressCancel();
+        ASSERT_TRUE(finished(outcome));
+        EXPECT_EQ(outcome->value, std::optional<std::optional<QString>>(std::optional<QString>()));
+    }
+
     void TearDown() override
     {
         DialogHostFixture::TearDown();
@@ -307,6 +340,8 @@ TEST_F(DesktopFileDialogTest, OpenDialogPicksSeveralFilesWithControlAndShiftClic
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A host of its own: each case starts in Documents, not where the last one chose.
+        NavigationDialogHost host{navigation};
         auto outcome = startTask(host.pickOpenFiles(openRequest(QStringLiteral("Choose files"), {QStringLiteral("pdf")}, true)));
         auto dialog = shown();
         ASSERT_TRUE(dialog);
@@ -348,12 +383,13 @@ TEST_F(DesktopFileDialogTest, PhotoPickOffersOnlyThePicturesThePhotoRulesTake)
 
 TEST_F(DesktopFileDialogTest, SaveTakesANameTypedInAnotherFolderAndAddsTheExtension)
 {
-    auto outcome = startTask(host.pickSavePath(saveRequest(QStringLiteral("Export encrypted backup"),
-                                                       QStringLiteral("quorin-backup-20261216-0930.quorin"),
-                                                       {QStringLiteral("quorin")})));
+    auto outcome = startTask(host.pickSavePath(settings_flows::saveRequest(
+        QStringLiteral("Export encrypted backup"), QStringLiteral("quorin-backup-20261216-0930.quorin"),
+        QStringLiteral("quorin"))));
     auto dialog = shown();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->dialog()->windowTitle(), QStringLiteral("Export encrypted backup"));
+    EXPECT_EQ(dialog->filter()->currentText(), QStringLiteral("Quorin backup (*.quorin)"));
     EXPECT_EQ(dialog->nameField()->text(), QStringLiteral("quorin-backup-20261216-0930.quorin"));
     EXPECT_TRUE(dialog->acceptButton()->isEnabled());
     // Another folder keeps the name; a typed name enables Save at once, without Enter.
@@ -369,29 +405,16 @@ TEST_F(DesktopFileDialogTest, SaveTakesANameTypedInAnotherFolderAndAddsTheExtens
 
 TEST_F(DesktopFileDialogTest, SaveIntoAFolderThatCannotBeWrittenSaysSoAndStaysOpen)
 {
-    const QString locked = documents(QStringLiteral("Locked"));
-    ASSERT_TRUE(QDir().mkdir(locked));
-    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                  | QFileDevice::ExeOther));
-    auto outcome = startTask(host.pickSavePath(saveRequest(QStringLiteral("Download sample"),
-                                                       QStringLiteral("quorin-sample.csv"), {QStringLiteral("csv")})));
+    const QString locked = lockedFolder();
+    auto outcome = startTask(host.pickSavePath(settings_flows::saveRequest(
+        QStringLiteral("Download sample"), QStringLiteral("quorin-sample.csv"), QStringLiteral("csv"))));
     auto dialog = shown();
     ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->filter()->currentText(), QStringLiteral("CSV file (*.csv)"));
     ASSERT_TRUE(dialog->enter(QStringLiteral("Locked")));
     dialog->typeName(QStringLiteral("sample"));
-    {
-        const UnprivilegedFiles asAUser;
-        dialog->pressAccept();
-    }
-    QMessageBox* message = messageOver(dialog->dialog(), "cannotWriteMessage");
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->text(), QStringLiteral("Can't save to %1/sample.csv. Choose another folder.").arg(locked));
-    QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
-    EXPECT_FALSE(outcome->done);
-    EXPECT_TRUE(dialog->dialog()->isVisible());
-    dialog->pressCancel();
-    ASSERT_TRUE(finished(outcome));
-    EXPECT_EQ(outcome->value, std::optional<std::optional<QString>>(std::optional<QString>()));
+    expectRefusedThenCancelled(*dialog, outcome,
+                               QStringLiteral("Can't save to %1/sample.csv. Choose another folder.").arg(locked));
     EXPECT_FALSE(QFileInfo::exists(locked + QStringLiteral("/sample.csv")));
 }
 
@@ -457,6 +480,8 @@ TEST_F(DesktopFileDialogTest, FolderDialogChoosesTheFolderItShows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A host of its own: each case starts in Documents, not where the last one chose.
+        NavigationDialogHost host{navigation};
         FolderRequest request;
         request.title = QStringLiteral("Export all attachments");
         auto outcome = startTask(host.pickFolder(request));
@@ -473,6 +498,17 @@ TEST_F(DesktopFileDialogTest, FolderDialogChoosesTheFolderItShows)
     }
 }
 
+TEST_F(DesktopFileDialogTest, FolderThatCannotBeWrittenIsRefusedAndTheDialogStaysOpen)
+{
+    const QString locked = lockedFolder();
+    auto outcome = startTask(host.pickFolder(FolderRequest{.title = QStringLiteral("Auto-backup folder"), .folder = locked}));
+    auto dialog = shown();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->folder(), locked);
+    ASSERT_TRUE(becomes([&] { return dialog->acceptButton()->isEnabled(); }, true));
+    expectRefusedThenCancelled(*dialog, outcome, QStringLiteral("Can't save to %1. Choose another folder.").arg(locked));
+}
+
 TEST_F(DesktopFileDialogTest, FolderDialogWithoutATitleHasOne)
 {
     auto outcome = startTask(host.pickFolder(FolderRequest{}));
@@ -481,6 +517,45 @@ TEST_F(DesktopFileDialogTest, FolderDialogWithoutATitleHasOne)
     EXPECT_EQ(dialog->dialog()->windowTitle(), QStringLiteral("Choose a folder"));
     dialog->pressCancel();
     ASSERT_TRUE(finished(outcome));
+}
+
+TEST_F(DesktopFileDialogTest, DialogsOpenWhereTheLastChoiceWasAndTheFolderDialogInTheFolderSet)
+{
+    auto saved = startTask(host.pickSavePath(saveRequest(QStringLiteral("Save"), QStringLiteral("x.csv"), {QStringLiteral("csv")})));
+    auto dialog = shown();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->folder(), documents());
+    ASSERT_TRUE(dialog->enter(QStringLiteral("Reports")));
+    dialog->pressAccept();
+    ASSERT_TRUE(finished(saved));
+
+    struct Case
+    {
+        const char* name;
+        std::function<std::function<bool()>()> open;
+        QString expected;
+    };
+    const auto cancelled = [](auto outcome) { return std::function<bool()>([outcome] { return outcome->done; }); };
+    const Case cases[] = {
+        {"open, after a save in Reports",
+         [&] { return cancelled(startTask(host.pickOpenFiles(openRequest(QStringLiteral("Open"), {}, false)))); },
+         documents(QStringLiteral("Reports"))},
+        {"folder, with one set",
+         [&] { return cancelled(startTask(host.pickFolder(FolderRequest{.title = {}, .folder = documents(QStringLiteral("Photos"))}))); },
+         documents(QStringLiteral("Photos"))},
+        {"folder, with one set that is gone",
+         [&] { return cancelled(startTask(host.pickFolder(FolderRequest{.title = {}, .folder = documents(QStringLiteral("Gone"))}))); },
+         documents(QStringLiteral("Reports"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::function<bool()> done = c.open();
+        auto next = shown();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->folder(), c.expected);
+        next->pressCancel();
+        ASSERT_TRUE(becomes(done, true));
+    }
 }
 
 // --- every dialog ---

@@ -438,7 +438,7 @@ TEST_F(CategorySheet, AStoreFailureIsToldAndTheSheetStaysAsItWas)
     }
     // The file and the system's reason in words, not the exception's text.
     const QRegularExpression diskFull(QStringLiteral(
-        R"(^Couldn't save the categories: Couldn't write /\S+: the disk is full \(No space left on device\)$)"));
+        R"(^Couldn't save the categories: Couldn't write /\S+: the disk is full$)"));
     EXPECT_TRUE(diskFull.match(SnackBarService::instance()->current()).hasMatch())
         << SnackBarService::instance()->current().toStdString();
     EXPECT_TRUE(popupOpen(app, QStringLiteral("categoryManageSheet")));

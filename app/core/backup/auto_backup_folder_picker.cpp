@@ -15,14 +15,15 @@ public:
     {
     }
 
-    QCoro::Task<std::optional<UserFolder>> pick() override
+    QCoro::Task<std::optional<UserFolder>> pick(QString currentFolder) override
     {
         FolderDialog* dialog = dialog_ ? dialog_() : nullptr;
         if (!dialog)
             co_return std::nullopt;
         // Made before the await: GCC 12 mishandles a conditional's temporary among a co_await's arguments.
         QString title = title_ ? title_() : QString();
-        co_return co_await UserFolderPicker::pick(*dialog, QStringLiteral("QuorinBackups"), std::move(title));
+        co_return co_await UserFolderPicker::pick(*dialog, QStringLiteral("QuorinBackups"), std::move(title),
+                                                  std::move(currentFolder));
     }
 
     QCoro::Task<std::unique_ptr<UserFolderTarget>> resolve(QString bookmark) override

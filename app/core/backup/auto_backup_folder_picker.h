@@ -20,8 +20,9 @@ class AutoBackupFolderPicker
 public:
     virtual ~AutoBackupFolderPicker() = default;
 
-    /// Shows the folder chooser; none when cancelled.
-    virtual QCoro::Task<std::optional<UserFolder>> pick() = 0;
+    /// Shows the folder chooser, opened in the folder in use (its path) when there is one; none
+    /// when cancelled.
+    virtual QCoro::Task<std::optional<UserFolder>> pick(QString currentFolder) = 0;
     /// A target over the stored bookmark; none when the folder no longer opens.
     virtual QCoro::Task<std::unique_ptr<UserFolderTarget>> resolve(QString bookmark) = 0;
 

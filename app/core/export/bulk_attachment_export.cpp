@@ -1,6 +1,7 @@
 #include "core/export/bulk_attachment_export.h"
 
 #include "core/export/attachment_export_namer.h"
+#include "core/platform/bookmarked_folder_target.h"
 #include "core/platform/user_folder_target.h"
 #include "core/storage/file_system_exception.h"
 
@@ -15,6 +16,19 @@ namespace {
 
 /// How often a name that turns out to be taken (a file the listing did not show) is numbered on.
 constexpr int maxNameAttempts = 100;
+
+/// A write the folder itself refuses, or a folder that no longer opens: every other file would
+/// fail the same way.
+bool folderRefused(const std::exception& failure)
+{
+    const auto* fileFailure = dynamic_cast<const FileSystemException*>(&failure);
+    if (!fileFailure)
+        return false;
+    if (fileFailure->message() == BookmarkedFolderTarget::cannotAccessMessage)
+        return true;
+    const int error = fileFailure->osError();
+    return error == EACCES || error == EPERM || error == EROFS;
+}
 
 } // namespace
 
@@ -53,6 +67,8 @@ QCoro::Task<BulkExportResult> BulkAttachmentExport::run(QList<Attachment> attach
                 }
             }
         } catch (const std::exception& failure) {
+            if (folderRefused(failure))
+                throw;
             qWarning() << "Attachment export: an attachment failed:" << failure.what();
             result.failed.append(attachment.fileName);
         }

@@ -36,7 +36,9 @@ public:
     using Progress = std::function<void(int done, int total)>;
 
     /// A single attachment that cannot be loaded or written is counted failed and the export goes
-    /// on; a folder that cannot be listed is written with the names known so far.
+    /// on; a folder that cannot be listed is written with the names known so far. A folder that
+    /// refuses new files (no permission, read-only) or no longer opens fails the whole run with
+    /// that failure.
     [[nodiscard]] static QCoro::Task<BulkExportResult> run(QList<Attachment> attachments, Loader loader,
                                                            Progress onProgress, const UserFolderTarget& target);
 };

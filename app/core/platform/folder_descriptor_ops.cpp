@@ -138,7 +138,7 @@ void write(int dirFd, const QString& folderPath, const QString& name, const QByt
     const QByteArray target = component(folderPath, name);
     const QString path = join(folderPath, name);
     if (mode == FolderWriteMode::CreateNew) {
-        const int fd = ::openat(dirFd, target.constData(), createFlags, 0600);
+        const int fd = FileOps::current().openAt(dirFd, target, createFlags, 0600);
         if (fd < 0)
             throw FileSystemException(QStringLiteral("Cannot create file"), path, errno);
         fillCreated(dirFd, fd, target, bytes, path);
@@ -154,7 +154,7 @@ void write(int dirFd, const QString& folderPath, const QString& name, const QByt
     HeldTemporary hold;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temp = ".quorin-" + QByteArray::number(QRandomGenerator::system()->generate64(), 16) + ".tmp";
-        fd = ::openat(dirFd, temp.constData(), createFlags, 0600);
+        fd = FileOps::current().openAt(dirFd, temp, createFlags, 0600);
         if (fd < 0 && errno != EEXIST)
             break;
         if (fd >= 0 && !hold.take(fd)) {
@@ -167,9 +167,9 @@ void write(int dirFd, const QString& folderPath, const QString& name, const QByt
                 break;
         }
     }
+    // Named by the file asked for: the temporary name means nothing to the person told.
     if (fd < 0)
-        throw FileSystemException(QStringLiteral("Cannot create temporary file"),
-                                  join(folderPath, QFile::decodeName(temp)), errno);
+        throw FileSystemException(QStringLiteral("Cannot create temporary file"), path, errno);
     fillCreated(dirFd, fd, temp, bytes, path);
     if (::renameat(dirFd, temp.constData(), dirFd, target.constData()) != 0) {
         const int error = errno;

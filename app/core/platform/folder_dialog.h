@@ -14,8 +14,9 @@ class FolderDialog
 public:
     virtual ~FolderDialog() = default;
 
-    /// The chosen folder's path, or none when the dialog was cancelled.
-    virtual QCoro::Task<std::optional<QString>> askFolderPath(QString title) = 0;
+    /// The chosen folder's path, or none when the dialog was cancelled. The dialog opens in
+    /// startFolder when it is set and still there.
+    virtual QCoro::Task<std::optional<QString>> askFolderPath(QString title, QString startFolder) = 0;
 };
 
 } // namespace quorin

@@ -1,6 +1,6 @@
 #include "core/platform/share_sheet.h"
 
-#include "core/platform/open_in_browser.h"
+#include "core/platform/desktop_opener.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -12,9 +12,9 @@ namespace {
 class FolderShareSheet : public ShareSheet
 {
 public:
-    bool share(const ShareRequest& request) override
+    QCoro::Task<bool> share(ShareRequest request) override
     {
-        return openInBrowser(QUrl::fromLocalFile(QFileInfo(request.path).absolutePath()));
+        co_return co_await openWithDesktop(QUrl::fromLocalFile(QFileInfo(request.path).absolutePath()));
     }
 };
 

@@ -3,6 +3,7 @@
 // Handing a file to the user when it cannot be saved where they chose. This desktop has no system
 // share sheet: the file is shown in the file manager, in the folder that holds it.
 
+#include <QCoroTask>
 #include <QString>
 
 namespace quorin {
@@ -20,8 +21,8 @@ class ShareSheet
 {
 public:
     virtual ~ShareSheet() = default;
-    /// False when nothing could be opened.
-    virtual bool share(const ShareRequest& request) = 0;
+    /// True only when something reported that it showed the file; false when nothing did.
+    virtual QCoro::Task<bool> share(ShareRequest request) = 0;
 
     /// The desktop's: opens the file's folder with the default file manager.
     [[nodiscard]] static ShareSheet& platform();

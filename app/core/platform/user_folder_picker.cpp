@@ -7,11 +7,11 @@
 namespace quorin {
 
 QCoro::Task<std::optional<UserFolder>> UserFolderPicker::pick(FolderDialog& dialog, QString suggestedName,
-                                                              QString title)
+                                                              QString title, QString currentFolder)
 {
     // The desktop dialog shows no proposed name: the choice of folder is wholly the user's.
     Q_UNUSED(suggestedName);
-    const std::optional<QString> chosen = co_await dialog.askFolderPath(std::move(title));
+    const std::optional<QString> chosen = co_await dialog.askFolderPath(std::move(title), std::move(currentFolder));
     if (!chosen)
         co_return std::nullopt;
     const std::optional<QString> bookmark = co_await SecureBookmark::create(*chosen);

@@ -21,10 +21,10 @@ public:
     static inline const QString legacyExportFolderName = QStringLiteral("QuorinExports");
 
     /// Shows the folder dialog under the title (the dialog's own for an empty one; the suggested
-    /// name is not shown on this desktop) and bookmarks the chosen folder. None when cancelled or
-    /// when no bookmark can be made.
+    /// name is not shown on this desktop), opened in the current folder when there is one, and
+    /// bookmarks the chosen folder. None when cancelled or when no bookmark can be made.
     static QCoro::Task<std::optional<UserFolder>> pick(FolderDialog& dialog, QString suggestedName,
-                                                       QString title = {});
+                                                       QString title = {}, QString currentFolder = {});
 
     /// A BookmarkedFolderTarget over the stored bookmark text, after a test open of the folder;
     /// none for an empty text or a folder that can no longer be opened.

@@ -73,19 +73,20 @@ constexpr int createFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC
 
 /// Takes the writer's hold on a temporary file just created; false (fd closed) when a sweep took
 /// it for a leftover before the hold was ours, so that the caller creates it again.
-bool holdCreated(FileOps& ops, int fd, HeldTemporary& hold, const QString& tempPath)
+bool holdCreated(FileOps& ops, int fd, HeldTemporary& hold, const QString& target)
 {
     if (hold.take(fd))
         return true;
     const int error = errno;
     ops.close(fd);
     if (error != ENOENT)
-        throw FileSystemException(QStringLiteral("Cannot lock temporary file"), tempPath, error);
+        throw FileSystemException(QStringLiteral("Cannot lock temporary file"), target, error);
     return false;
 }
 
 /// Creates the temporary file exclusively and takes a writer's hold on it (a sweep of stale
-/// temporaries leaves it alone); returns its descriptor and sets tempPath.
+/// temporaries leaves it alone); returns its descriptor and sets tempPath. Failures name the
+/// target: the temporary file is ours, the target is what the caller asked for.
 int createTemporary(FileOps& ops, const QString& target, QString& tempPath, HeldTemporary& hold)
 {
     if (!tempPath.isEmpty()) {
@@ -95,15 +96,15 @@ int createTemporary(FileOps& ops, const QString& target, QString& tempPath, Held
                 // A leftover from an interrupted write of this path (writes of a path are
                 // serialised in this process); one that another process is writing stays.
                 if (!StaleTemporaries::removeUnlessHeld(tempPath))
-                    throw FileSystemException(QStringLiteral("Cannot create temporary file"), tempPath, EBUSY);
+                    throw FileSystemException(QStringLiteral("Cannot create temporary file"), target, EBUSY);
                 fd = ops.open(native(tempPath), createFlags, 0600);
             }
             if (fd < 0)
-                throw FileSystemException(QStringLiteral("Cannot create temporary file"), tempPath, errno);
-            if (holdCreated(ops, fd, hold, tempPath))
+                throw FileSystemException(QStringLiteral("Cannot create temporary file"), target, errno);
+            if (holdCreated(ops, fd, hold, target))
                 return fd;
         }
-        throw FileSystemException(QStringLiteral("Cannot create temporary file"), tempPath, EBUSY);
+        throw FileSystemException(QStringLiteral("Cannot create temporary file"), target, EBUSY);
     }
     const QFileInfo info(target);
     for (int attempt = 0; attempt < 64; ++attempt) {
@@ -113,29 +114,30 @@ int createTemporary(FileOps& ops, const QString& target, QString& tempPath, Held
                                       QLatin1Char('0'));
         tempPath = info.absolutePath() + QLatin1Char('/') + name;
         const int fd = ops.open(native(tempPath), createFlags, 0600);
-        if (fd >= 0 && holdCreated(ops, fd, hold, tempPath))
+        if (fd >= 0 && holdCreated(ops, fd, hold, target))
             return fd;
         if (fd < 0 && errno != EEXIST)
-            throw FileSystemException(QStringLiteral("Cannot create temporary file"), tempPath, errno);
+            throw FileSystemException(QStringLiteral("Cannot create temporary file"), target, errno);
     }
-    throw FileSystemException(QStringLiteral("Cannot create temporary file"), tempPath, EEXIST);
+    throw FileSystemException(QStringLiteral("Cannot create temporary file"), target, EEXIST);
 }
 
-void writeAll(FileOps& ops, int fd, const char* data, size_t size, const QString& tempPath)
+void writeAll(FileOps& ops, int fd, const char* data, size_t size, const QString& target)
 {
     while (size > 0) {
         const ssize_t written = ops.write(fd, data, size);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            throw FileSystemException(QStringLiteral("Cannot write file"), tempPath,
+            throw FileSystemException(QStringLiteral("Cannot write file"), target,
                                       written < 0 ? errno : EIO);
         data += written;
         size -= static_cast<size_t>(written);
     }
 }
 
-using Fill = std::function<void(FileOps&, int fd, const QString& tempPath)>;
+/// Fills the temporary file open at fd; failures name target.
+using Fill = std::function<void(FileOps&, int fd, const QString& target)>;
 
 void replaceDurably(const QString& path, QString tempPath, const Fill& fill)
 {
@@ -147,13 +149,13 @@ void replaceDurably(const QString& path, QString tempPath, const Fill& fill)
     HeldTemporary hold;
     int fd = createTemporary(ops, target, tempPath, hold);
     try {
-        fill(ops, fd, tempPath);
+        fill(ops, fd, target);
         if (ops.fsync(fd) != 0)
-            throw FileSystemException(QStringLiteral("Cannot flush file to disk"), tempPath, errno);
+            throw FileSystemException(QStringLiteral("Cannot flush file to disk"), target, errno);
         const int toClose = fd;
         fd = -1;
         if (ops.close(toClose) != 0)
-            throw FileSystemException(QStringLiteral("Cannot close file"), tempPath, errno);
+            throw FileSystemException(QStringLiteral("Cannot close file"), target, errno);
         if (ops.rename(native(tempPath), native(target)) != 0)
             throw FileSystemException(QStringLiteral("Cannot rename file"), target, errno);
     } catch (...) {
@@ -169,21 +171,21 @@ void replaceDurably(const QString& path, QString tempPath, const Fill& fill)
 
 void DurableFile::write(const QString& path, const QByteArray& bytes, const QString& tempPath)
 {
-    replaceDurably(path, tempPath, [&bytes](FileOps& ops, int fd, const QString& temp) {
-        writeAll(ops, fd, bytes.constData(), static_cast<size_t>(bytes.size()), temp);
+    replaceDurably(path, tempPath, [&bytes](FileOps& ops, int fd, const QString& target) {
+        writeAll(ops, fd, bytes.constData(), static_cast<size_t>(bytes.size()), target);
     });
 }
 
 void DurableFile::copy(const QString& from, const QString& to, const QString& tempPath)
 {
     RegularFile source = RegularFile::open(from, RegularFile::Links::refuse);
-    replaceDurably(to, tempPath, [&](FileOps& ops, int fd, const QString& temp) {
+    replaceDurably(to, tempPath, [&](FileOps& ops, int fd, const QString& target) {
         char buffer[64 * 1024];
         for (;;) {
             const qsizetype got = source.read(buffer, sizeof buffer);
             if (got == 0)
                 return;
-            writeAll(ops, fd, buffer, static_cast<size_t>(got), temp);
+            writeAll(ops, fd, buffer, static_cast<size_t>(got), target);
         }
     });
 }

@@ -10,8 +10,8 @@ namespace quorin {
 /// mix: the bytes go to a temporary file in the same folder (created exclusively, mode 0600), are
 /// written whole, fsynced, renamed over the target, and the folder is fsynced. On any failure the
 /// temporary file is removed, the target keeps its old content and FileSystemException is thrown
-/// (a failure of the final folder sync comes after the rename: the new content is in place but
-/// its durability is not confirmed). Writes of one target path run one at a time.
+/// naming the target, never the temporary file (a failure of the final folder sync comes after the
+/// rename: the new content is in place but its durability is not confirmed). Writes of one target path run one at a time.
 /// All system calls go through FileOps::current(), so tests can fail any of them.
 class DurableFile
 {

@@ -29,6 +29,15 @@ int FileOps::open(const QByteArray& path, int flags, mode_t mode)
     return fd;
 }
 
+int FileOps::openAt(int dirFd, const QByteArray& name, int flags, mode_t mode)
+{
+    int fd;
+    do
+        fd = ::openat(dirFd, name.constData(), flags, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
 ssize_t FileOps::write(int fd, const char* data, size_t size)
 {
     return ::write(fd, data, size);

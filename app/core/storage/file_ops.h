@@ -15,6 +15,8 @@ public:
     virtual ~FileOps() = default;
 
     virtual int open(const QByteArray& path, int flags, mode_t mode);
+    /// open() of a name inside the folder open at dirFd.
+    virtual int openAt(int dirFd, const QByteArray& name, int flags, mode_t mode);
     virtual ssize_t write(int fd, const char* data, size_t size);
     virtual int fsync(int fd);
     virtual int close(int fd);

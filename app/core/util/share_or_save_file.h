@@ -29,7 +29,8 @@ private:
 };
 
 /// Lets the user save the bytes through the save dialog, proposing the file name (also the
-/// dialog's title), and writes them durably to the chosen path. On this platform the outcome is
+/// dialog's title), and writes them durably to the chosen path, readable by the owner only (0600).
+/// On this platform the outcome is
 /// saved or cancelled, never shared. Throws FileWriteException when writing fails; an existing
 /// file at the path is then left as it was.
 QCoro::Task<ShareFileOutcome> shareOrSaveFile(SaveFileDialog& dialog, QByteArray bytes,

@@ -1,5 +1,6 @@
 #include "features/attachments/attachment_actions.h"
 
+#include "core/platform/desktop_opener.h"
 #include "core/storage/run_in_background.h"
 #include "core/storage/temp_files.h"
 #include "core/util/share_or_save_file.h"
@@ -9,12 +10,8 @@
 #include "widgets/snack_bar_service.h"
 
 #include <QCoreApplication>
-#include <QCoroSignal>
-#include <QDesktopServices>
 #include <QFile>
 #include <QPointer>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <exception>
@@ -31,41 +28,6 @@ bool stillShown(const QPointer<ScreenState>& screen)
 void snack(const QString& text)
 {
     SnackBarService::instance()->show(text);
-}
-
-/// How long the opener has to report that nothing opens the file; one still running then has
-/// started an application and is left to it.
-constexpr int openerVerdictMs = 5000;
-
-QCoro::Task<OpenOutcome> openFileUrl(QUrl url)
-{
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty())
-        co_return QDesktopServices::openUrl(url) ? OpenOutcome::opened : OpenOutcome::noApplication;
-    // Not started detached: only its exit status tells a file that no application opens. The
-    // path is one argument of its own, never read by a shell.
-    auto* process = new QProcess(QCoreApplication::instance());
-    process->setProgram(opener);
-    process->setArguments({url.toString(QUrl::FullyEncoded)});
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
-    QPointer<QProcess> watched(process);
-    process->start();
-    const auto ended = co_await qCoro(process, &QProcess::finished, std::chrono::milliseconds(openerVerdictMs));
-    if (!watched)
-        co_return OpenOutcome::noApplication;
-    if (!ended) {
-        if (watched->state() == QProcess::NotRunning) {
-            watched->deleteLater();
-            co_return OpenOutcome::noApplication;
-        }
-        // Still running: it has started an application; it goes when it ends.
-        QObject::connect(watched.data(), &QProcess::finished, watched.data(), &QObject::deleteLater);
-        co_return OpenOutcome::opened;
-    }
-    watched->deleteLater();
-    const auto [exitCode, exitStatus] = *ended;
-    co_return exitStatus == QProcess::NormalExit && exitCode == 0 ? OpenOutcome::opened : OpenOutcome::noApplication;
 }
 
 } // namespace
@@ -142,12 +104,21 @@ QCoro::Task<OpenOutcome> openWithDefaultApplication(QByteArray bytes, QString fi
             file.close();
             return true;
         };
-        if (!co_await runInBackground(std::move(write)))
+        if (!co_await runInBackground(std::move(write))) {
+            QFile::remove(path);
             co_return OpenOutcome::failed;
+        }
     } catch (const std::exception&) {
+        if (!path.isEmpty())
+            QFile::remove(path);
         co_return OpenOutcome::failed;
     }
-    co_return co_await openFileUrl(QUrl::fromLocalFile(path));
+    // A plaintext copy that nothing opened is deleted at once, not kept until the next lock.
+    if (!co_await openWithDesktop(QUrl::fromLocalFile(path))) {
+        QFile::remove(path);
+        co_return OpenOutcome::noApplication;
+    }
+    co_return OpenOutcome::opened;
 }
 
 QCoro::Task<std::optional<QString>> openAttachment(const ScreenServices& services, ScreenState* screen,

@@ -49,7 +49,8 @@ enum class OpenOutcome {
 };
 
 /// Writes the bytes to a private temporary copy and opens it with the desktop's default
-/// application. Failed, with nothing written, for a name openableWithDefaultApplication refuses.
+/// application. Failed, with nothing written, for a name openableWithDefaultApplication refuses;
+/// the copy is deleted again whenever the open does not succeed.
 QCoro::Task<OpenOutcome> openWithDefaultApplication(QByteArray bytes, QString fileName);
 
 /// A tapped kept attachment: an image (kind image, or extension jpg, jpeg or png) in the image preview,

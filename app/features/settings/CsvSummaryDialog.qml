@@ -29,9 +29,13 @@ HostDialog {
         contentHeight: column.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // Only while the content overflows: some styles draw an empty track for a bar with nothing
+        // to scroll (less than a pixel is rounding, not content).
+        readonly property bool overflows: contentHeight - height > 1
         QQC2.ScrollBar.vertical: QQC2.ScrollBar {
             objectName: "csvSummaryScrollBar"
-            policy: scroller.contentHeight > scroller.height ? QQC2.ScrollBar.AlwaysOn : QQC2.ScrollBar.AsNeeded
+            visible: scroller.overflows
+            policy: scroller.overflows ? QQC2.ScrollBar.AlwaysOn : QQC2.ScrollBar.AlwaysOff
         }
         // The list takes the wheel itself: over the content of a popup the Flickable let it pass.
         WheelHandler {

@@ -16,7 +16,6 @@
 #include <QDir>
 
 #include <optional>
-#include <utility>
 
 namespace quorin {
 
@@ -36,8 +35,8 @@ QCoro::Task<> SettingsScreenState::exportBackupFlow()
             co_return;
         const QString name = self->vault_->suggestedBackupName();
         bool shareInstead = false;
-        // The chosen place that could not be written, with why: the user chose it and is told.
-        std::optional<std::pair<QString, QString>> unwritten;
+        // Why the chosen place could not be written (naming it): the user chose it and is told.
+        std::optional<QString> unwritten;
         try {
             //% "Export encrypted backup"
             const SaveRequest save = saveRequest(qtTrId("settings.exportBackup"), name, QStringLiteral("quorin"));
@@ -48,7 +47,7 @@ QCoro::Task<> SettingsScreenState::exportBackupFlow()
             try {
                 co_await DurableFile::writeAsync(*path, bytes);
             } catch (const std::runtime_error& error) {
-                unwritten = std::pair(*path, FailureMessages::describe(error));
+                unwritten = FailureMessages::describe(error);
                 throw;
             }
             if (!self)
@@ -65,15 +64,24 @@ QCoro::Task<> SettingsScreenState::exportBackupFlow()
         co_await DurableFile::writeAsync(copy, bytes);
         if (!self)
             co_return;
-        if (!self->share_->share({//% "Quorin encrypted backup"
-                                  .text = qtTrId("settings.shareText"), .subject = name, .path = copy,
-                                  .mimeType = QStringLiteral("application/octet-stream")}))
-            //% "Nothing could show the file %1"
-            throw std::runtime_error(qtTrId("settings.shareFailed").arg(copy).toStdString());
-        // The copy handed over lives in the temporary folder, which a lock empties.
-        if (unwritten && self)
-            //% "Couldn't save to %1 (%2). The backup is in the folder that opened; move it before the app locks."
-            self->toast(qtTrId("settings.backupNotWritten").arg(QDir::toNativeSeparators(unwritten->first), unwritten->second));
+        const ShareRequest request{//% "Quorin encrypted backup"
+                                   .text = qtTrId("settings.shareText"), .subject = name, .path = copy,
+                                   .mimeType = QStringLiteral("application/octet-stream")};
+        const bool shown = co_await self->share_->share(request);
+        if (!self)
+            co_return;
+        // The copy lives in the temporary folder, which every lock empties: where it is, and whether
+        // a folder showing it really opened, is told as it is.
+        const QString where = QDir::toNativeSeparators(copy);
+        if (unwritten && shown)
+            //% "%1. The backup was put in %2 instead, in the folder that opened. Move it elsewhere before the app locks: locking deletes it."
+            self->toast(qtTrId("settings.backupCopyShown").arg(*unwritten, where));
+        else if (unwritten)
+            //% "%1. The backup was put in %2 instead. Move it elsewhere before the app locks: locking deletes it."
+            self->toast(qtTrId("settings.backupCopyKept").arg(*unwritten, where));
+        else if (!shown)
+            //% "The save dialog couldn't be shown. The backup was put in %1. Move it elsewhere before the app locks: locking deletes it."
+            self->toast(qtTrId("settings.backupCopyOnly").arg(where));
     } catch (const std::exception& error) {
         if (self)
             //% "Backup failed: %1"

@@ -24,16 +24,29 @@ inline QByteArray readWholeFile(const QString& path)
     return file.readAll();
 }
 
+/// The dialog filter's name for a file type the settings save or open: "quorin" or "csv".
+inline QString fileTypeName(const QString& extension)
+{
+    if (extension == u"quorin")
+        //% "Quorin backup (*.quorin)"
+        return qtTrId("settings.fileType.backup");
+    if (extension == u"csv")
+        //% "CSV file (*.csv)"
+        return qtTrId("settings.fileType.csv");
+    return {};
+}
+
 inline SaveRequest saveRequest(const QString& title, const QString& proposedName, const QString& extension)
 {
-    return SaveRequest{.title = title, .proposedName = proposedName, .extensions = QStringList(extension)};
+    return SaveRequest{.title = title, .proposedName = proposedName, .extensions = QStringList(extension),
+                       .typeName = fileTypeName(extension)};
 }
 
 inline OpenFilesRequest openOneRequest(const QString& title, const QString& extension)
 {
     return OpenFilesRequest{.title = title,
                             .extensions = extension.isEmpty() ? QStringList() : QStringList(extension),
-                            .multiple = false};
+                            .multiple = false, .typeName = fileTypeName(extension)};
 }
 
 inline PassphraseDialog passphrasePrompt(const QString& title, const QString& message, bool confirm, int minLength)

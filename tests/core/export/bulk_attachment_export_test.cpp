@@ -1,5 +1,6 @@
 #include "core/export/attachment_export_namer.h"
 #include "core/export/bulk_attachment_export.h"
+#include "core/platform/bookmarked_folder_target.h"
 #include "core/platform/directory_folder_target.h"
 #include "core/storage/file_system_exception.h"
 
@@ -69,6 +70,27 @@ public:
 
 private:
     DirectoryFolderTarget inner_;
+};
+
+/// A folder that takes no new file, for the reason given.
+class RefusingTarget final : public UserFolderTarget
+{
+public:
+    RefusingTarget(QString message, int error) : message_(std::move(message)), error_(error) {}
+    QCoro::Task<QList<UserFolderFile>> list() const override { co_return {}; }
+    QCoro::Task<void> write(QString name, QByteArray, FolderWriteMode) const override
+    {
+        ++writes;
+        throw FileSystemException(message_, name, error_);
+        co_return;
+    }
+    QCoro::Task<void> deleteFile(UserFolderFile) const override { co_return; }
+
+    mutable int writes = 0;
+
+private:
+    QString message_;
+    int error_;
 };
 
 } // namespace
@@ -203,4 +225,30 @@ TEST(BulkAttachmentExport, GoesOnWhenTheListingOrOneWriteFails)
     EXPECT_EQ(result.exported, QStringList{QStringLiteral("fine.txt")});
     EXPECT_EQ(result.failed, QStringList{QStringLiteral("broken.txt")});
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("broken.txt"))));
+}
+
+TEST(BulkAttachmentExport, AFolderThatRefusesFilesFailsTheWholeRun)
+{
+    const struct
+    {
+        QString message;
+        int error;
+    } refusals[] = {
+        {QStringLiteral("Cannot create file"), EACCES},
+        {QStringLiteral("Cannot create file"), EPERM},
+        {QStringLiteral("Cannot create file"), EROFS},
+        {BookmarkedFolderTarget::cannotAccessMessage, 0},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.error);
+        const RefusingTarget target(refusal.message, refusal.error);
+        // The missing attachment comes first: it is counted, and the refused write still ends the run.
+        EXPECT_THROW(test::await(BulkAttachmentExport::run(
+                         {attachment(QStringLiteral("gone"), QStringLiteral("lost.pdf")),
+                          attachment(QStringLiteral("a"), QStringLiteral("a.txt")),
+                          attachment(QStringLiteral("b"), QStringLiteral("b.txt"))},
+                         loaderOf({{QStringLiteral("a"), "x"}, {QStringLiteral("b"), "y"}}), {}, target)),
+                     FileSystemException);
+        EXPECT_EQ(target.writes, 1);
+    }
 }

@@ -1,6 +1,7 @@
 #include "core/platform/directory_folder_target.h"
 #include "core/storage/file_system_exception.h"
 
+#include "support/failing_file_ops.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -62,6 +63,25 @@ TEST_F(DirectoryFolderTargetTest, WriteCreatesParentsReplacesAndLeavesNoTemporar
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path("x/y/b.qrn")).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(DirectoryFolderTargetTest, AFolderThatRefusesNewFilesIsReportedForTheFileAskedFor)
+{
+    // Either way of writing creates a file first; the failure names the file the caller asked for,
+    // not a temporary name of our own, and nothing is left behind.
+    const DirectoryFolderTarget target(dir.path());
+    for (const FolderWriteMode mode : {FolderWriteMode::Replace, FolderWriteMode::CreateNew}) {
+        test::FailingFileOps refusing(test::FailingFileOps::Op::openAt, 1, EACCES);
+        ScopedFileOps installed(refusing);
+        try {
+            test::await(target.write(QStringLiteral("quorin-auto-20260314-090512.quorin"), "x", mode));
+            ADD_FAILURE() << "written";
+        } catch (const FileSystemException& e) {
+            EXPECT_EQ(e.path(), path("quorin-auto-20260314-090512.quorin"));
+            EXPECT_EQ(e.osError(), EACCES);
+        }
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(DirectoryFolderTargetTest, ReplacingALinkReplacesTheLinkNotWhatItPointsAt)

@@ -23,7 +23,7 @@ public:
     std::optional<QString> answer;
     int shown = 0;
     QString title;
-    QCoro::Task<std::optional<QString>> askFolderPath(QString asked) override
+    QCoro::Task<std::optional<QString>> askFolderPath(QString asked, QString) override
     {
         ++shown;
         title = asked;

@@ -75,7 +75,8 @@ TEST_P(DurableFileFaultTest, FailureKeepsOldContentAndRemovesTemporaryFile)
                 ADD_FAILURE() << "no failure raised";
             } catch (const FileSystemException& e) {
                 EXPECT_EQ(e.osError(), ENOSPC);
-                EXPECT_FALSE(e.path().isEmpty());
+                // What the caller asked to write, never our temporary file; the last step syncs the folder.
+                EXPECT_EQ(e.path(), GetParam().newContentInPlace ? dir.path() : target());
             }
         }
         EXPECT_EQ(readDurableFile(target()), GetParam().newContentInPlace ? QByteArray(200000, 'n') : "old");

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -63,6 +64,16 @@ void writeSourceFile(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+/// The permission bits, as the plaintext of an export should have them: the owner's only.
+QFile::Permissions permissionsOf(const QString& path)
+{
+    return QFileInfo(path).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                            | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                            | QFile::WriteOther | QFile::ExeOther);
+}
+
+constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
 QStringList entriesOf(const QTemporaryDir& dir)
 {
     return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -89,6 +100,7 @@ TEST_F(ShareOrSaveFileTest, SavesTheBytesWhereTheUserChose)
     EXPECT_EQ(dialog.title, QStringLiteral("report.pdf"));
     EXPECT_EQ(dialog.proposedName, QStringLiteral("report.pdf"));
     EXPECT_EQ(readSavedFile(pathOf(QStringLiteral("chosen.pdf"))), bytes);
+    EXPECT_EQ(permissionsOf(pathOf(QStringLiteral("chosen.pdf"))), ownerOnly);
     EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("chosen.pdf")}); // no temporary file left
 }
 
@@ -96,11 +108,14 @@ TEST_F(ShareOrSaveFileTest, ReplacesAnExistingFile)
 {
     const QString target = pathOf(QStringLiteral("scan.jpg"));
     writeSourceFile(target, QByteArray(1'000'000, 'o'));
+    ASSERT_TRUE(QFile::setPermissions(target, ownerOnly | QFile::ReadGroup | QFile::ReadOther));
     FakeSaveFileDialog dialog(target);
 
     EXPECT_EQ(await(shareOrSaveFile(dialog, bytes, QStringLiteral("scan.jpg"))),
               ShareFileOutcome::saved);
     EXPECT_EQ(readSavedFile(target), bytes);
+    // The plaintext replacing it is not readable by others, as the old file was.
+    EXPECT_EQ(permissionsOf(target), ownerOnly);
     EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("scan.jpg")});
 }
 

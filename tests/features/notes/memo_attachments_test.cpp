@@ -8,6 +8,7 @@
 #include "core/validation/file_rules.h"
 #include "features/notes/memo_edit_state.h"
 #include "support/failing_file_ops.h"
+#include "support/fake_desktop_opener.h"
 #include "support/focus_in_view.h"
 #include "support/wait_until.h"
 
@@ -305,28 +306,17 @@ protected:
         oldRuntime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
         MemoAttachmentsTest::SetUp();
-        ASSERT_TRUE(bin.isValid());
-        record = bin.filePath("opened.txt");
-        QFile script(bin.filePath("xdg-open"));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + record.toUtf8() + "'\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        oldPath = qgetenv("PATH");
-        qputenv("PATH", bin.path().toUtf8() + ":" + oldPath);
+        ASSERT_TRUE(opener.isValid());
     }
     void TearDown() override
     {
-        qputenv("PATH", oldPath);
         await(TempFiles::wipe());
         MemoAttachmentsTest::TearDown();
         qputenv("XDG_RUNTIME_DIR", oldRuntime);
     }
     QTemporaryDir runtime;
     QByteArray oldRuntime;
-    QTemporaryDir bin;
-    QString record;
-    QByteArray oldPath;
+    FakeDesktopOpener opener;
 };
 
 TEST_F(OpenWithDefaultApplication, AZipOpensAsAPrivateCopyAndALauncherNever)
@@ -337,8 +327,8 @@ TEST_F(OpenWithDefaultApplication, AZipOpensAsAPrivateCopyAndALauncherNever)
     const PasswordEntry memo = storedMemo({archive, launcher});
     open(memo.id);
     click("fileChip0Name");
-    ASSERT_TRUE(becomes([&] { return !fileBytes(record).isEmpty(); }, true));
-    const QUrl opened(QString::fromUtf8(fileBytes(record).trimmed()));
+    ASSERT_TRUE(becomes([&] { return opener.opened().size(); }, 1));
+    const QUrl opened(opener.opened().first());
     ASSERT_TRUE(opened.isLocalFile()) << opened.toString().toStdString();
     EXPECT_EQ(QFileInfo(opened.toLocalFile()).fileName(), "backup.zip");
     EXPECT_EQ(QFileInfo(opened.toLocalFile()).dir().dirName(), TempFiles::folderName);
@@ -346,22 +336,21 @@ TEST_F(OpenWithDefaultApplication, AZipOpensAsAPrivateCopyAndALauncherNever)
 
     click("fileChip1Name");
     ASSERT_TRUE(becomes([&] { return snack(); }, "Couldn't open the file."));
-    EXPECT_EQ(fileBytes(record).count('\n'), 1);
+    EXPECT_EQ(opener.opened().size(), 1);
 }
 
 TEST_F(OpenWithDefaultApplication, AFileTypeNothingOpensIsToldAsSuch)
 {
     // The desktop's opener as it ends when no application is set up for the type.
-    QFile script(bin.filePath("xdg-open"));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + record.toUtf8() + "'\nexit 3\n");
-    script.close();
+    opener.exitWith(3);
     const PasswordEntry memo = storedMemo({kept("PK\x03\x04 zipped", "photos.zip", AttachmentKind::file)});
     open(memo.id);
     click("fileChip0Name");
     ASSERT_TRUE(becomes([&] { return snack(); },
                         "No application on this computer opens ZIP files. Export the file to open it elsewhere."));
-    EXPECT_EQ(fileBytes(record).count('\n'), 1);
+    ASSERT_EQ(opener.opened().size(), 1);
+    // Nothing reads the plaintext copy: it is not left in the temporary folder until the next lock.
+    EXPECT_FALSE(QFile::exists(QUrl(opener.opened().first()).toLocalFile()));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "features/notes/memo_edit_state.h"
 #include "l10n/app_localizations.h"
 #include "support/failing_file_ops.h"
+#include "support/fake_desktop_opener.h"
 #include "support/focus_in_view.h"
 #include "support/wait_until.h"
 
@@ -617,24 +618,9 @@ protected:
     void SetUp() override
     {
         MemoEditPageTest::SetUp();
-        ASSERT_TRUE(bin.isValid());
-        record = bin.filePath("opened.txt");
-        QFile script(bin.filePath("xdg-open"));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + record.toUtf8() + "'\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        oldPath = qgetenv("PATH");
-        qputenv("PATH", bin.path().toUtf8() + ":" + oldPath);
+        ASSERT_TRUE(opener.isValid());
     }
-    void TearDown() override
-    {
-        qputenv("PATH", oldPath);
-        MemoEditPageTest::TearDown();
-    }
-    QTemporaryDir bin;
-    QString record;
-    QByteArray oldPath;
+    FakeDesktopOpener opener;
 };
 
 TEST_F(OpenSite, OpensTheNormalisedAddressOrSaysItCannot)
@@ -648,7 +634,7 @@ TEST_F(OpenSite, OpensTheNormalisedAddressOrSaysItCannot)
     type("siteField", "example.com");
     ASSERT_TRUE(shown("openSiteButton"));
     click("openSiteButton");
-    ASSERT_TRUE(becomes([&] { return fileBytes(record).trimmed(); }, QByteArray("https://example.com")));
+    ASSERT_TRUE(becomes([&] { return opener.opened(); }, QStringList{"https://example.com"}));
 
     type("siteField", "mailto:me@example.com");
     click("openSiteButton");

@@ -45,10 +45,12 @@ class RecordingShareSheet : public ShareSheet
 {
 public:
     QList<ShareRequest> shared;
-    bool share(const ShareRequest& request) override
+    /// Whether the folder showing the file reports that it opened.
+    bool opens = true;
+    QCoro::Task<bool> share(ShareRequest request) override
     {
         shared.append(request);
-        return true;
+        co_return opens;
     }
 };
 
@@ -373,23 +375,51 @@ TEST_F(SettingsFlowTest, ExportBackupWithoutASaveDialogHandsTheFileOver)
     EXPECT_EQ(QFileInfo(shared.path).absolutePath(), TempFiles::folder());
     EXPECT_NO_THROW(await(BackupService().restore(fileBytes(shared.path), QStringLiteral("x"))));
     EXPECT_EQ(toasts->count(), 0) << "no snack bar follows the share sheet";
+
+    // Nothing showed the copy: where it is, and that a lock deletes it, is told instead.
+    shareSheet.opens = false;
+    answerPasswords({QStringLiteral("x")});
+    dialogs.willFail(Kind::pickSavePath);
+    await(screen->exportBackupFlow());
+    ASSERT_EQ(shareSheet.shared.size(), 2);
+    EXPECT_EQ(shownToasts(), QStringList{"The save dialog couldn't be shown. The backup was put in "
+                                         + shareSheet.shared.last().path
+                                         + ". Move it elsewhere before the app locks: locking deletes it."});
+    EXPECT_TRUE(QFileInfo::exists(shareSheet.shared.last().path));
 }
 
-TEST_F(SettingsFlowTest, ExportBackupToAPlaceThatCannotBeWrittenSaysSoAndHandsTheFileOver)
+TEST_F(SettingsFlowTest, ExportBackupToAPlaceThatCannotBeWrittenSaysWhereTheCopyIs)
 {
     // A folder the dialog offered but the write cannot use (here: a file where the folder should be).
     const QString blocked = writeFile("plain", "not a folder") + QStringLiteral("/backup.quorin");
-    answerPasswords({QStringLiteral("x")});
-    dialogs.willPickSavePath(blocked);
-    await(screen->exportBackupFlow());
-    EXPECT_FALSE(QFileInfo::exists(blocked));
-    ASSERT_EQ(shareSheet.shared.size(), 1);
-    EXPECT_NO_THROW(await(BackupService().restore(fileBytes(shareSheet.shared.first().path), QStringLiteral("x"))));
-    // Not a silent success: the user chose that place and hears that the backup is not there.
-    ASSERT_EQ(shownToasts().size(), 1);
-    EXPECT_TRUE(shownToasts().first().startsWith(QStringLiteral("Couldn't save to %1 (").arg(blocked)))
-        << shownToasts().first().toStdString();
-    EXPECT_TRUE(shownToasts().first().endsWith(QStringLiteral("move it before the app locks.")));
+    const QString lockDeletes = QStringLiteral("Move it elsewhere before the app locks: locking deletes it.");
+    const struct
+    {
+        bool opens;
+        QString shown;
+    } cases[] = {
+        {true, QStringLiteral(" instead, in the folder that opened. ") + lockDeletes},
+        // No folder opened: none is spoken of.
+        {false, QStringLiteral(" instead. ") + lockDeletes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opens);
+        toasts->clear();
+        shareSheet.shared.clear();
+        shareSheet.opens = c.opens;
+        answerPasswords({QStringLiteral("x")});
+        dialogs.willPickSavePath(blocked);
+        await(screen->exportBackupFlow());
+        EXPECT_FALSE(QFileInfo::exists(blocked));
+        ASSERT_EQ(shareSheet.shared.size(), 1);
+        const QString copy = shareSheet.shared.first().path;
+        EXPECT_EQ(QFileInfo(copy).absolutePath(), TempFiles::folder());
+        EXPECT_NO_THROW(await(BackupService().restore(fileBytes(copy), QStringLiteral("x"))));
+        // Not a silent success: the user chose that place and hears why the backup is not there,
+        // and where it is.
+        EXPECT_EQ(shownToasts(), QStringList{"Couldn't write " + blocked + ": Not a directory. The backup was put in "
+                                             + copy + c.shown});
+    }
 }
 
 TEST_F(SettingsFlowTest, RestoreCancelledAtEveryStepChangesNothing)
@@ -655,21 +685,26 @@ TEST_F(SettingsFlowTest, SampleIsSavedWhereChosen)
 
 // ---- erase
 
-TEST_F(SettingsFlowTest, SampleOnAFullDiskNamesThePathAndTheReasonInWords)
+TEST_F(SettingsFlowTest, SampleThatCannotBeWrittenNamesTheChosenFileAndTheReasonOnce)
 {
     const QString path = dir.filePath("sample.csv");
-    dialogs.willPickSavePath(path);
-    {
-        FailingFileOps ops(FailingFileOps::Op::write, 1, ENOSPC);
-        ScopedFileOps installed(ops);
-        await(screen->downloadSampleFlow());
+    const ToldFault faults[] = {
+        {FailingFileOps::Op::write, ENOSPC, "the disk is full"},
+        // A folder that takes no new file refuses the temporary file beside the chosen one.
+        {FailingFileOps::Op::open, EACCES, "permission denied"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.reason);
+        toasts->clear();
+        dialogs.willPickSavePath(path);
+        {
+            FailingFileOps ops(fault.op, 1, fault.error);
+            ScopedFileOps installed(ops);
+            await(screen->downloadSampleFlow());
+        }
+        EXPECT_EQ(shownToasts(), QStringList{"Couldn't save the sample: Couldn't write " + path + ": " + fault.reason});
+        EXPECT_FALSE(QFile::exists(path));
     }
-    const QStringList shown = shownToasts();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith("Couldn't save the sample: Couldn't write " + dir.path())) << shown[0].toStdString();
-    EXPECT_TRUE(shown[0].endsWith(": the disk is full (No space left on device)")) << shown[0].toStdString();
-    EXPECT_FALSE(shown[0].contains("Exception"));
-    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(SettingsFlowTest, EraseEverythingNeedsTheSecondConfirmation)

@@ -147,6 +147,10 @@ TEST_F(SettingsScreenTest, CsvSummaryWithErrorsOnlyCannotImport)
     ASSERT_TRUE(becomes([&] { return app.shown(QStringLiteral("csvSummaryDialog")); }, true));
     EXPECT_EQ(app.text("csvFileName"), "bad.csv");
     EXPECT_EQ(app.text("csvCounts"), "2 rows · 0 valid · 2 errors");
+    // Nothing overflows: no scroll bar, not even an empty track.
+    QQuickItem* bar = app.find(QStringLiteral("csvSummaryScrollBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(becomes([&] { return bar->isVisible(); }, false));
     EXPECT_FALSE(app.find(QStringLiteral("csvSummaryAccept"))->isEnabled());
     app.click(QStringLiteral("csvSummaryCancel"));
     ASSERT_TRUE(becomes([&] { return answer.has_value(); }, true));
@@ -201,6 +205,9 @@ TEST_F(SettingsScreenTest, CsvSummaryWithManyErrorsScrollsToTheWarning)
         return bottom.y() <= scroller->height() + 0.5;
     };
     EXPECT_FALSE(warningInView()) << "the list is longer than the dialog";
+    QQuickItem* bar = app.find(QStringLiteral("csvSummaryScrollBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(becomes([&] { return bar->isVisible(); }, true));
     // The dialog stays within the window, its buttons on screen.
     QQuickItem* cancel = app.find(QStringLiteral("csvSummaryCancel"));
     ASSERT_NE(cancel, nullptr);

@@ -172,17 +172,25 @@ TEST_F(AutoBackupTilesTest, AFailureSaysWhatWentWrongAndAFolderNotStoredIsNotUse
         << app.text(QStringLiteral("autoBackupNowTileSubtitle")).toStdString();
     app.secrets->setFailure(std::nullopt);
 
-    // A full disk: the file and the system's reason in words, not the exception's text.
-    {
-        FailingFileOps full(FailingFileOps::Op::write, 1, ENOSPC);
-        ScopedFileOps installed(full);
-        await(tiles->backUpNowFlow());
+    // A full disk, a folder that takes no new file: the backup's own name and the reason once, in
+    // words, not the exception's text nor the name of a temporary file.
+    const ToldFault faults[] = {
+        {FailingFileOps::Op::write, ENOSPC, "the disk is full"},
+        {FailingFileOps::Op::openAt, EACCES, "permission denied"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.reason);
+        {
+            FailingFileOps failing(fault.op, 1, fault.error);
+            ScopedFileOps installed(failing);
+            await(tiles->backUpNowFlow());
+        }
+        const QRegularExpression told(QStringLiteral("^Failed: Couldn't write ") + QRegularExpression::escape(folder.path())
+                                      + QStringLiteral(R"(/quorin-auto-\d{8}-\d{6}\.quorin: )")
+                                      + QString::fromLatin1(fault.reason) + QStringLiteral(" · Last auto backup: "));
+        EXPECT_TRUE(told.match(app.text(QStringLiteral("autoBackupNowTileSubtitle"))).hasMatch())
+            << app.text(QStringLiteral("autoBackupNowTileSubtitle")).toStdString();
     }
-    const QRegularExpression diskFull(
-        QStringLiteral("^Failed: Couldn't write ") + QRegularExpression::escape(folder.path())
-        + QStringLiteral(R"(/quorin-auto-\d{8}-\d{6}\.quorin: the disk is full \(No space left on device\) · Last auto backup: )"));
-    EXPECT_TRUE(diskFull.match(app.text(QStringLiteral("autoBackupNowTileSubtitle"))).hasMatch())
-        << app.text(QStringLiteral("autoBackupNowTileSubtitle")).toStdString();
 
     // Preferences that cannot be written: the new folder is refused and told, the old one stays.
     SnackBarService::instance()->clear();
