@@ -41,11 +41,13 @@ Rectangle {
         anchors.margins: 8
         spacing: 4
 
-        QQC2.ToolButton {
+        IconButton {
+            id: backButton
             objectName: "scheduleEditBack"
             Accessible.name: qsTrId("common.back")
             QuorinToolTip { text: qsTrId("common.back") }
-            contentItem: QuorinIcon { name: "arrowBack"; color: QuorinTheme.textColor }
+            iconName: "arrowBack"
+            iconColor: QuorinTheme.textColor
             onClicked: Navigation.finish(root)
         }
         QQC2.Label {
@@ -67,12 +69,10 @@ Rectangle {
             QuorinToolTip { text: qsTrId("schedule.delete") }
             onClicked: form.remove()
         }
-        QQC2.Button {
+        FlatIconButton {
             objectName: "saveButton"
-            flat: true
             enabled: !form.saving
             text: qsTrId("schedule.save")
-            font.family: QuorinTheme.fontFamily
             font.pixelSize: 15
             font.weight: Font.DemiBold
             onClicked: form.save()

@@ -548,6 +548,28 @@ TEST_F(MemoEditPageTest, TabKeepsTheFocusedControlInViewInALowWindow)
     ASSERT_NO_FATAL_FAILURE(walk(pane->findChild<QQuickItem*>("memoForm")));
 }
 
+// The header's buttons are Tab stops, the delete button of an existing memo among them, and
+// Return presses them as Space does.
+TEST_F(MemoEditPageTest, TabReachesEveryHeaderButtonAndReturnPressesIt)
+{
+    const PasswordEntry memo = stored(PasswordEntry("Bank", "note", "pw"));
+    open(memo.id);
+    ASSERT_TRUE(becomes([&] { return focusedName(window); }, QStringLiteral("titleField")));
+    find("memoBackButton")->forceActiveFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(window), "memoDeleteButton");
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(window), "memoSaveButton");
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(window), "titleField");
+
+    dialogs.willConfirm(false);
+    find("memoDeleteButton")->forceActiveFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(becomes([&] { return dialogs.scriptDone(); }, true));
+    EXPECT_EQ(dialogs.asked.back().title, "Delete?");
+}
+
 TEST_F(MemoEditPageTest, SuggestWithoutRuleAsksToCreateOne)
 {
     open();
