@@ -677,6 +677,25 @@ TEST_F(OpenSite, OpensTheNormalisedAddressOrSaysItCannot)
     EXPECT_EQ(snack(), "Couldn't open the site.");
 }
 
+// "Open site" is a Tab stop of its own after the site field: keys typed there leave the
+// address alone, and Return opens it.
+TEST_F(OpenSite, IsATabStopThatReturnPresses)
+{
+    open();
+    click("siteSectionButton");
+    ASSERT_NO_FATAL_FAILURE(waitRevealed("sitePanel"));
+    type("siteField", "example.com");
+    ASSERT_TRUE(find("siteField")->hasActiveFocus());
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(focusedName(window), "openSiteButton");
+    QTest::keyClick(window, 'x');
+    EXPECT_EQ(editor()->site(), "example.com");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(becomes([&] { return fileBytes(record).trimmed(); }, QByteArray("https://example.com")));
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(window), "userIdField");
+}
+
 TEST_F(MemoEditPageTest, ASectionIsScrolledToBeforeItsFieldTakesTheFocus)
 {
     window->resize(640, 560);
