@@ -25,6 +25,9 @@ Rectangle {
     }
     Component.onDestruction: rule.leave()
 
+    // Escape leaves as the back arrow does, from wherever the focus is on the page.
+    Keys.onEscapePressed: backButton.clicked()
+
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons

@@ -24,6 +24,9 @@ Rectangle {
         onCloseRequested: (result) => Navigation.finish(root, result)
     }
 
+    // Escape leaves as the back arrow does, from wherever the focus is on the page.
+    Keys.onEscapePressed: backButton.clicked()
+
     // The screen below takes no clicks or wheel turns through the page.
     MouseArea {
         anchors.fill: parent

@@ -583,6 +583,26 @@ TEST_F(MemoEditPageTest, SuggestWithoutRuleAsksToCreateOne)
     ASSERT_TRUE(becomes([&] { return find("passwordRuleScreen") != nullptr; }, true));
 }
 
+// Opened from the keyboard, the rule page has the focus on its back arrow, Tab walks it and Escape
+// leaves it as the arrow does, the focus back on "Suggest".
+TEST_F(MemoEditPageTest, TheRulePageOpenedFromTheKeyboardTakesTheFocusAndEscapeLeavesIt)
+{
+    open();
+    ASSERT_TRUE(becomes([&] { return focusedName(window); }, QStringLiteral("titleField")));
+    find("suggestButton")->forceActiveFocus(Qt::TabFocusReason);
+    dialogs.willConfirm(true);
+    pressKey(Qt::Key_Space);
+    ASSERT_TRUE(becomes([&] { return find("passwordRuleScreen") != nullptr; }, true));
+    EXPECT_TRUE(becomes([&] { return focusedName(window); }, QStringLiteral("ruleBackButton")));
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(window), "ruleSaveButton");
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(window), "baseWordField");
+    pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(becomes([&] { return find("passwordRuleScreen") == nullptr; }, true));
+    EXPECT_TRUE(becomes([&] { return focusedName(window); }, QStringLiteral("suggestButton")));
+}
+
 TEST_F(MemoEditPageTest, SuggestionAppliedToAnExistingMemoWaitsInTheNewPasswordField)
 {
     PasswordRule rule;
