@@ -32,11 +32,12 @@ Rectangle {
         anchors.margins: 8
         spacing: 4
 
-        QQC2.ToolButton {
+        IconButton {
             objectName: "licenseBackButton"
             Accessible.name: qsTrId("common.back")
             QuorinToolTip { text: qsTrId("common.back") }
-            contentItem: QuorinIcon { name: "arrowBack"; color: QuorinTheme.textColor }
+            iconName: "arrowBack"
+            iconColor: QuorinTheme.textColor
             onClicked: Navigation.finish(root)
         }
         QQC2.Label {

@@ -44,7 +44,7 @@ Flow {
             background: Rectangle {
                 radius: 8
                 color: QuorinTheme.primaryContainer
-                FocusRing { target: chip }
+                FocusRing { target: chip; inset: 1 }
             }
             contentItem: Text {
                 id: label

@@ -2,7 +2,8 @@ import QtQuick
 import Quorin
 import QtQuick.Controls as QQC2
 
-// A flat text button with a small icon before its label, in the primary colour.
+// A flat text button, with a small icon before its label when it has one, in the primary colour.
+// Return and Enter act as the click that Space already makes.
 QQC2.Button {
     id: root
 
@@ -10,14 +11,18 @@ QQC2.Button {
 
     flat: true
     font.family: QuorinTheme.fontFamily
+    Keys.onReturnPressed: if (root.enabled) root.clicked()
+    Keys.onEnterPressed: if (root.enabled) root.clicked()
 
-    // The ring of our other controls, on the style's flat background.
-    FocusRing {
-        target: root
-        inset: 0
-        anchors.topMargin: root.topInset
-        anchors.bottomMargin: root.bottomInset
+    // A tint and ring of our own: the raster renderer (used where there is no GPU) draws the
+    // style's ripple, and with it the focus highlight, at the window's corner.
+    background: Rectangle {
+        implicitWidth: 64
+        implicitHeight: 36
         radius: 4
+        color: root.down ? Qt.rgba(0.31, 0.275, 0.898, 0.12)
+                         : (root.hovered ? Qt.rgba(0.31, 0.275, 0.898, 0.06) : "transparent")
+        FocusRing { target: root; inset: 0 }
     }
     contentItem: Item {
         implicitWidth: row.implicitWidth

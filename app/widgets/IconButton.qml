@@ -9,6 +9,7 @@ QQC2.AbstractButton {
 
     property string iconName: ""
     property color iconColor: enabled ? QuorinTheme.textColor : Qt.rgba(0.106, 0.125, 0.188, 0.30)
+    property int iconSize: 22
 
     implicitWidth: 40
     implicitHeight: 40
@@ -25,9 +26,9 @@ QQC2.AbstractButton {
     contentItem: Item {
         QuorinIcon {
             anchors.centerIn: parent
-            width: 22
-            height: 22
-            size: 22
+            width: root.iconSize
+            height: root.iconSize
+            size: root.iconSize
             name: root.iconName
             color: root.iconColor
         }

@@ -126,11 +126,9 @@ QQC2.Dialog {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
 
-            QQC2.Button {
+            FlatIconButton {
                 objectName: "passphraseCancel"
                 text: qsTrId("common.cancel")
-                flat: true
-                font.family: QuorinTheme.fontFamily
                 font.capitalization: Font.MixedCase
                 onClicked: root.reject()
             }

@@ -36,7 +36,8 @@ QQC2.AbstractButton {
         color: root.checked ? QuorinTheme.primaryContainer : QuorinTheme.white
         border.color: root.checked ? QuorinTheme.primaryContainer : QuorinTheme.outlineVariant
         border.width: 1
-        FocusRing { target: root }
+        // Inside the edge: the row of chips clips what lies outside it.
+        FocusRing { target: root; inset: 1 }
     }
 
     contentItem: Item {

@@ -21,6 +21,9 @@ public:
     /// control that had the keyboard focus before it, with how the focus came there.
     QList<QPointer<QQuickItem>> covered;
     QPointer<QQuickItem> focusBefore;
+    /// The focus scopes around that control, nearest first: where the focus goes back to when the
+    /// page took the control away (a memo card whose memo the editor deleted).
+    QList<QPointer<QQuickItem>> scopesBefore;
     Qt::FocusReason focusReasonBefore = Qt::OtherFocusReason;
 
     [[nodiscard]] bool completed() const { return completed_; }

@@ -41,13 +41,17 @@ std::shared_ptr<NavigationEntry> NavigationService::create(const QUrl& url, cons
         entry->complete({});
         return entry;
     }
-    // The focus as it is before the page (and its first field) can take it.
-    if (!popup) {
+    // The focus as it is before the page or popup (and its first field) can take it.
+    {
         QQuickWindow* window = layer_->window();
         entry->focusBefore = window ? window->activeFocusItem() : nullptr;
         const QVariant reason = entry->focusBefore ? entry->focusBefore->property("focusReason") : QVariant();
         if (reason.isValid())
             entry->focusReasonBefore = static_cast<Qt::FocusReason>(reason.toInt());
+        for (QQuickItem* p = entry->focusBefore ? entry->focusBefore->parentItem() : nullptr; p; p = p->parentItem()) {
+            if (p->flags() & QQuickItem::ItemIsFocusScope)
+                entry->scopesBefore.append(p);
+        }
     }
     QQmlComponent component(engine, url);
     QVariantMap initial = properties;
@@ -83,6 +87,8 @@ std::shared_ptr<NavigationEntry> NavigationService::create(const QUrl& url, cons
     Q_EMIT depthChanged();
     if (popup)
         QMetaObject::invokeMethod(object, "open");
+    else if (auto* item = qobject_cast<QQuickItem*>(object))
+        focusPage(*entry, item);
     return entry;
 }
 
@@ -98,18 +104,26 @@ void NavigationService::remove(std::shared_ptr<NavigationEntry> entry, const QVa
         above = (*it)->popup ? nullptr : it->get();
     entries_.erase(found);
     QObject* const object = entry->shown.data();
+    // The page, or the item that holds a popup's content.
+    QQuickItem* shownItem = qobject_cast<QQuickItem*>(object);
+    if (object && !shownItem) {
+        if (auto* content = object->property("contentItem").value<QQuickItem*>())
+            shownItem = content->parentItem();
+    }
     if (object) {
         entry->shown = nullptr;
         object->disconnect(this);
         object->disconnect(entry.get());
-        if (auto* item = qobject_cast<QQuickItem*>(object))
-            item->setVisible(false);
+        if (shownItem == object)
+            shownItem->setVisible(false);
         else
             object->setProperty("visible", false);
         object->deleteLater();
     }
-    if (!entry->popup)
-        uncover(*entry, qobject_cast<QQuickItem*>(object), above);
+    if (entry->popup)
+        giveFocusBack(*entry, shownItem, layer_ && layer_->window() ? layer_->window()->activeFocusItem() : nullptr);
+    else
+        uncover(*entry, shownItem, above);
     Q_EMIT depthChanged();
 }
 
@@ -136,29 +150,68 @@ void NavigationService::cover(NavigationEntry& page)
     }
 }
 
+void NavigationService::focusPage(const NavigationEntry& page, QQuickItem* item)
+{
+    // A page that took the focus itself (its first field) keeps it; any other starts at its first
+    // control, so that Tab and Escape reach it at all: the control under it has left the chain.
+    QQuickWindow* window = item->window();
+    QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
+    if (!window || (focused && item->isAncestorOf(focused)))
+        return;
+    QQuickItem* first = item->nextItemInFocusChain(true);
+    if (!first || !item->isAncestorOf(first))
+        return;
+    const Qt::FocusReason reason = page.focusReasonBefore;
+    const bool keyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                          || reason == Qt::ShortcutFocusReason;
+    first->forceActiveFocus(keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
+
 void NavigationService::uncover(const NavigationEntry& page, const QQuickItem* item, NavigationEntry* above)
 {
     if (above) {
         above->covered.append(page.covered);
         return;
     }
+    // Where the page left the focus, read before the screens come back: enabled again, a focus
+    // scope among them hands the focus to its own item (the rail's first tab).
+    QQuickWindow* window = layer_ ? layer_->window() : nullptr;
+    QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
     for (const QPointer<QQuickItem>& covered : page.covered) {
         if (covered)
             covered->setEnabled(true);
     }
-    // Only from the page that went, or from where Qt left the focus (around that control): a page
-    // or a dialog that opened meanwhile keeps the focus it took.
-    QQuickItem* before = page.focusBefore;
-    QQuickWindow* window = before ? before->window() : nullptr;
-    if (!window || !before->isVisible() || !before->isEnabled())
+    giveFocusBack(page, item, focused);
+}
+
+void NavigationService::giveFocusBack(const NavigationEntry& shown, const QQuickItem* item, QQuickItem* focused)
+{
+    // The control that had the focus or, when the page or popup took it away, the nearest scope
+    // around it.
+    QQuickItem* before = shown.focusBefore;
+    const auto usable = [](const QQuickItem* candidate) {
+        return candidate && candidate->window() && candidate->isVisible() && candidate->isEnabled();
+    };
+    for (qsizetype i = 0; !usable(before) && i < shown.scopesBefore.size(); ++i)
+        before = shown.scopesBefore[i];
+    if (!usable(before))
         return;
-    QQuickItem* focused = window->activeFocusItem();
-    bool fromHere = !focused || (item && (focused == item || item->isAncestorOf(focused)));
+    // Only from what went, or from where Qt left the focus (around that control or what went): a
+    // page or a dialog that opened meanwhile keeps the focus it took.
+    bool fromHere = !focused
+                    || (item && (focused == item || item->isAncestorOf(focused) || focused->isAncestorOf(item)));
     for (QQuickItem* around = before; around && !fromHere; around = around->parentItem())
         fromHere = around == focused;
     if (!fromHere)
         return;
-    before->forceActiveFocus(page.focusReasonBefore);
+    // A control keeps how the focus first came (its ring shows for the keyboard's), yet takes it
+    // now as no Tab: a list would take a Tab onto its card for an entry from outside.
+    if (before->property("focusReason").isValid()) {
+        before->forceActiveFocus(Qt::OtherFocusReason);
+        before->setProperty("focusReason", shown.focusReasonBefore);
+    } else {
+        before->forceActiveFocus(shown.focusReasonBefore);
+    }
 }
 
 namespace {

@@ -67,9 +67,14 @@ private:
     void remove(std::shared_ptr<NavigationEntry> entry, const QVariant& result);
     /// A page shown over the rest keeps Tab to itself: what lies under it leaves the focus chain.
     void cover(NavigationEntry& page);
+    /// The page (item) has just come: the focus moves into it.
+    static void focusPage(const NavigationEntry& page, QQuickItem* item);
     /// The page (item) has gone: what it covered comes back (to the page above it, if there is
     /// one, to cover), and the focus goes back to where it was when the page came.
     void uncover(const NavigationEntry& page, const QQuickItem* item, NavigationEntry* above);
+    /// The page or popup (item) has gone and left the focus on focused: the control that had the
+    /// focus before it came takes it back.
+    static void giveFocusBack(const NavigationEntry& shown, const QQuickItem* item, QQuickItem* focused);
 
 private Q_SLOTS:
     void onStatusNotified();

@@ -45,6 +45,29 @@ namespace quorin::test {
     return failure;
 }
 
+/// The focus ring of the window's focused item is shown whole inside view (a list or a row that
+/// clips its content).
+[[nodiscard]] inline ::testing::AssertionResult focusRingInView(QQuickItem* view)
+{
+    QQuickItem* focused = view && view->window() ? view->window()->activeFocusItem() : nullptr;
+    if (!focused)
+        return ::testing::AssertionFailure() << "nothing has the focus";
+    const QList<QQuickItem*> rings = focused->findChildren<QQuickItem*>(QStringLiteral("focusRing"));
+    for (QQuickItem* ring : rings) {
+        if (!ring->isVisible())
+            continue;
+        const QRectF placed = ring->mapRectToItem(view, QRectF(0, 0, ring->width(), ring->height()));
+        if (placed.top() >= -0.5 && placed.left() >= -0.5 && placed.bottom() <= view->height() + 0.5
+            && placed.right() <= view->width() + 0.5)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << focused->objectName().toStdString() << "'s ring lies from ("
+                                             << placed.left() << ", " << placed.top() << ") to (" << placed.right()
+                                             << ", " << placed.bottom() << ") in a view " << view->width() << " by "
+                                             << view->height();
+    }
+    return ::testing::AssertionFailure() << focused->objectName().toStdString() << " shows no focus ring";
+}
+
 /// From order's first item, which has the focus, presses Tab through the rest of order and
 /// Shift+Tab back: after each press the next named item has the focus and shows inside view.
 inline void tabThrough(QQuickWindow* window, QQuickItem* view, const QStringList& order)

@@ -17,7 +17,7 @@ TEST(ControlKeyboard, tabShowsTheRingAndEnterActivates)
         import Quorin
         QQC2.ApplicationWindow {
             id: w
-            width: 600; height: 700
+            width: 600; height: 900
             property var clicks: ({})
             function count(name) { const c = w.clicks; c[name] = (c[name] || 0) + 1; w.clicks = c }
             Column {
@@ -28,6 +28,8 @@ TEST(ControlKeyboard, tabShowsTheRingAndEnterActivates)
                 OutlinedButton { objectName: "outlined"; text: "Cancel"; onClicked: w.count(objectName) }
                 LinkButton { objectName: "link"; text: "Reset app"; onClicked: w.count(objectName) }
                 IconButton { objectName: "icon"; iconName: "close"; Accessible.name: "Close"; onClicked: w.count(objectName) }
+                FlatIconButton { objectName: "flat"; text: "Suggest"; onClicked: w.count(objectName) }
+                FloatingAddButton { objectName: "add"; Accessible.name: "Add"; onClicked: w.count(objectName) }
                 QuorinChip { objectName: "chip"; text: "Work"; checkable: true; onClicked: w.count(objectName) }
                 RailItem { objectName: "rail"; entry: ({ "label": "Notes", "icon": "lock" }); onClicked: w.count(objectName) }
                 RowButton { objectName: "row"; width: 240; text: "Language"; onClicked: w.count(objectName) }
@@ -44,6 +46,7 @@ TEST(ControlKeyboard, tabShowsTheRingAndEnterActivates)
         const char* counted;
     };
     const Stop stops[] = {{"filled", "filled"}, {"outlined", "outlined"}, {"link", "link"}, {"icon", "icon"},
+                          {"flat", "flat"},     {"add", "add"},
                           {"chip", "chip"},     {"rail", "rail"},         {"row", "row"},
                           {"segment0", "segment0"},
                           {"segment1", "segment1"}};

@@ -268,6 +268,11 @@ TEST(ToolbarChipRow, TabScrollsTheFocusedChipIntoView)
     ASSERT_TRUE(becomes([&] { return scroller->property("contentWidth").toReal() > scroller->width(); }, true));
     app.find(order.first())->forceActiveFocus(Qt::TabFocusReason);
     ASSERT_NO_FATAL_FAILURE(tabThrough(app.window, scroller, order));
+    // The row clips its chips: each ring shows whole, the first chip's at the row's edge too.
+    for (const QString& chip : order) {
+        app.find(chip)->forceActiveFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(focusRingInView(scroller)) << chip.toStdString();
+    }
 }
 
 // In the app's kind of window too (Qt leaves the focus elsewhere there): Escape closes the

@@ -148,8 +148,9 @@ TEST_F(NavigationServiceTest, StatusChangeClosesEverythingAndEveryCallerSeesNone
     EXPECT_EQ(shown("page"), nullptr);
 }
 
-// A page keeps Tab to itself: the screen under it, and a page under it, leave the focus chain
-// while it is shown, and when it closes the control that had the focus before has it again.
+// A page starts with the focus on its first control and keeps Tab to itself: the screen under it,
+// and a page under it, leave the focus chain while it is shown, and when it closes the control
+// that had the focus before has it again.
 TEST_F(NavigationServiceTest, APageKeepsTabToItselfAndGivesTheFocusBackWhenItCloses)
 {
     write("Form.qml", "import QtQuick\nRectangle { property string name; objectName: name; anchors.fill: parent\n"
@@ -177,9 +178,11 @@ TEST_F(NavigationServiceTest, APageKeepsTabToItselfAndGivesTheFocusBackWhenItClo
     screen->findChild<QQuickItem*>(QStringLiteral("below"))->forceActiveFocus(Qt::TabFocusReason);
 
     nav.push(url("Form.qml"), {{QStringLiteral("name"), QStringLiteral("first")}});
-    tabsReach({"firstFirst", "firstLast", "firstFirst"});
+    EXPECT_EQ(focused(), "firstFirst");
+    tabsReach({"firstLast", "firstFirst"});
     nav.push(url("Form.qml"), {{QStringLiteral("name"), QStringLiteral("second")}});
-    tabsReach({"secondFirst", "secondLast", "secondFirst"});
+    EXPECT_EQ(focused(), "secondFirst");
+    tabsReach({"secondLast", "secondFirst"});
 
     nav.finish(shown("second"));
     EXPECT_EQ(focused(), "firstFirst");

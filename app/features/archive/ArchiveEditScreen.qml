@@ -66,11 +66,12 @@ Rectangle {
         anchors.margins: 8
         spacing: 4
 
-        QQC2.ToolButton {
+        IconButton {
             objectName: "archiveBackButton"
             Accessible.name: qsTrId("common.back")
             QuorinToolTip { text: qsTrId("common.back") }
-            contentItem: QuorinIcon { name: "arrowBack"; color: QuorinTheme.textColor }
+            iconName: "arrowBack"
+            iconColor: QuorinTheme.textColor
             onClicked: root.close()
         }
         QQC2.Label {
@@ -83,21 +84,20 @@ Rectangle {
             font.pixelSize: 18
             font.weight: Font.DemiBold
         }
-        QQC2.ToolButton {
+        IconButton {
             objectName: "archiveDeleteButton"
             visible: !editor.isNew
             enabled: !editor.busy
             Accessible.name: qsTrId("archive.delete")
             QuorinToolTip { text: qsTrId("archive.delete") }
-            contentItem: QuorinIcon { name: "delete"; color: QuorinTheme.error }
+            iconName: "delete"
+            iconColor: QuorinTheme.error
             onClicked: editor.remove()
         }
-        QQC2.Button {
+        FlatIconButton {
             objectName: "archiveSaveButton"
-            flat: true
             enabled: !editor.busy
             text: qsTrId("archive.save")
-            font.family: QuorinTheme.fontFamily
             onClicked: editor.save()
         }
     }

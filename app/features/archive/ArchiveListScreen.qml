@@ -396,22 +396,14 @@ Rectangle {
     }
 
     // The add button
-    QQC2.RoundButton {
+    FloatingAddButton {
         id: addButton
         objectName: "addArchiveButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.rightMargin: root.twoPanes ? root.width - root.listPaneWidth + 16 : 16
         anchors.bottomMargin: 16
-        width: 56
-        height: 56
         Accessible.name: qsTrId("archiveList.add")
-        contentItem: QuorinIcon { name: "add"; size: 26; color: QuorinTheme.white }
-        background: Rectangle {
-            radius: 16
-            color: parent.pressed ? QuorinTheme.gradientMiddle : QuorinTheme.primary
-            FocusRing { target: addButton }
-        }
         onClicked: screenState.openNew(root.wideWindow)
     }
 }

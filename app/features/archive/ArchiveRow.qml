@@ -33,7 +33,7 @@ QQC2.AbstractButton {
         color: QuorinTheme.white
         border.color: root.isSelected ? QuorinTheme.primary : QuorinTheme.outlineVariant
         border.width: root.isSelected ? 1.6 : 1
-        FocusRing { target: root }
+        FocusRing { target: root; inset: 1 }
     }
 
     contentItem: RowLayout {

@@ -38,13 +38,15 @@ Rectangle {
             font.family: QuorinTheme.fontFamily
             font.pixelSize: 13
         }
-        QQC2.ToolButton {
+        IconButton {
             objectName: "guideClose"
             Layout.alignment: Qt.AlignTop
             implicitWidth: 32
             implicitHeight: 32
             Accessible.name: qsTrId("common.close")
-            contentItem: QuorinIcon { name: "close"; size: 16; color: QuorinTheme.textOnPrimaryContainer }
+            iconName: "close"
+            iconColor: QuorinTheme.textOnPrimaryContainer
+            iconSize: 16
             onClicked: root.closeRequested()
         }
     }

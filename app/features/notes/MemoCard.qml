@@ -46,7 +46,8 @@ QQC2.AbstractButton {
         color: root.isSelected ? QuorinTheme.primaryContainer : QuorinTheme.white
         border.color: root.isSelected ? QuorinTheme.primary : QuorinTheme.outlineVariant
         border.width: root.isSelected ? 1.5 : 1
-        FocusRing { target: root }
+        // Inside the edge, since the list clips what lies outside the card.
+        FocusRing { target: root; inset: 1 }
     }
 
     contentItem: ColumnLayout {

@@ -87,14 +87,12 @@ Rectangle {
         anchors.margins: 8
         spacing: 4
 
-        QQC2.ToolButton {
+        IconButton {
             objectName: "memoBackButton"
             Accessible.name: qsTrId("common.back")
             QuorinToolTip { text: qsTrId("common.back") }
-            contentItem: QuorinIcon { name: "arrowBack"; color: QuorinTheme.textColor }
-            // Enter leaves as Space does, as on the footer's Back.
-            Keys.onReturnPressed: root.close()
-            Keys.onEnterPressed: root.close()
+            iconName: "arrowBack"
+            iconColor: QuorinTheme.textColor
             onClicked: root.close()
         }
         QQC2.Label {
@@ -107,21 +105,20 @@ Rectangle {
             font.pixelSize: 18
             font.weight: Font.DemiBold
         }
-        QQC2.ToolButton {
+        IconButton {
             objectName: "memoDeleteButton"
             visible: !editor.isNew
             enabled: !editor.busy
             Accessible.name: qsTrId("memo.delete")
             QuorinToolTip { text: qsTrId("memo.delete") }
-            contentItem: QuorinIcon { name: "delete"; color: QuorinTheme.error }
+            iconName: "delete"
+            iconColor: QuorinTheme.error
             onClicked: editor.remove()
         }
-        QQC2.Button {
+        FlatIconButton {
             objectName: "memoSaveButton"
-            flat: true
             enabled: !editor.busy
             text: qsTrId("memo.save")
-            font.family: QuorinTheme.fontFamily
             onClicked: editor.save()
         }
     }

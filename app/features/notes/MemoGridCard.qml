@@ -30,7 +30,7 @@ QQC2.AbstractButton {
         color: QuorinTheme.white
         border.color: QuorinTheme.outlineVariant
         border.width: 1
-        FocusRing { target: root }
+        FocusRing { target: root; inset: 1 }
     }
 
     contentItem: ColumnLayout {

@@ -304,22 +304,14 @@ Rectangle {
     }
 
     // The add button
-    QQC2.RoundButton {
+    FloatingAddButton {
         id: addButton
         objectName: "addMemoButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.rightMargin: root.twoPanes ? root.width - 320 + 16 : 16
         anchors.bottomMargin: 16
-        width: 56
-        height: 56
         Accessible.name: qsTrId("notesList.add")
-        contentItem: QuorinIcon { name: "add"; size: 26; color: QuorinTheme.white }
-        background: Rectangle {
-            radius: 16
-            color: parent.pressed ? QuorinTheme.gradientMiddle : QuorinTheme.primary
-            FocusRing { target: addButton }
-        }
         onClicked: screenState.openNew(root.wideWindow)
     }
 }

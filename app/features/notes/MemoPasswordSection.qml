@@ -94,11 +94,9 @@ ColumnLayout {
             }
         }
 
-        QQC2.Button {
+        FlatIconButton {
             objectName: "suggestButton"
-            flat: true
             text: qsTrId("memo.suggest")
-            font.family: QuorinTheme.fontFamily
             onClicked: root.editor.suggestPassword()
         }
     }
@@ -130,11 +128,9 @@ ColumnLayout {
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight
-            QQC2.Button {
+            FlatIconButton {
                 objectName: "cancelEditButton"
-                flat: true
                 text: qsTrId("common.cancel")
-                font.family: QuorinTheme.fontFamily
                 onClicked: root.editor.cancelEditPassword()
             }
             FilledButton {

@@ -19,25 +19,33 @@ EditorPanel {
         font.pixelSize: 12
         color: QuorinTheme.secondaryText
     }
-    QuorinTextField {
-        id: siteField
-        objectName: "siteField"
+    // The button lies over the field's end without being its child: keys it leaves would else
+    // reach the field and type there.
+    Item {
         Layout.fillWidth: true
-        text: root.editor.site
-        placeholderText: qsTrId("memo.siteHint")
-        inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
-        rightPadding: openButton.visible ? openButton.width + 8 : 14
-        onTextEdited: root.editor.site = text
-        QQC2.ToolButton {
+        implicitHeight: siteField.implicitHeight
+        QuorinTextField {
+            id: siteField
+            objectName: "siteField"
+            anchors.fill: parent
+            text: root.editor.site
+            placeholderText: qsTrId("memo.siteHint")
+            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
+            rightPadding: openButton.visible ? openButton.width + 8 : 14
+            onTextEdited: root.editor.site = text
+        }
+        IconButton {
             id: openButton
             objectName: "openSiteButton"
             visible: root.editor.site.trim() !== ""
-            anchors.right: parent.right
+            anchors.right: siteField.right
             anchors.rightMargin: 4
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: siteField.verticalCenter
             Accessible.name: qsTrId("memo.openSite")
             QuorinToolTip { text: qsTrId("memo.openSite") }
-            contentItem: QuorinIcon { name: "openInNew"; color: QuorinTheme.primary; size: 20 }
+            iconName: "openInNew"
+            iconColor: QuorinTheme.primary
+            iconSize: 20
             onClicked: root.editor.openSite()
         }
     }

@@ -32,15 +32,13 @@ HostDialog {
 
     footer: Item {
         implicitHeight: closeButton.implicitHeight + 32
-        QQC2.Button {
+        FlatIconButton {
             id: closeButton
             objectName: "oldPasswordClose"
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            flat: true
             text: qsTrId("common.close")
-            font.family: QuorinTheme.fontFamily
             onClicked: root.answer(true)
         }
     }

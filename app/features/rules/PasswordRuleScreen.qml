@@ -25,6 +25,9 @@ Rectangle {
     }
     Component.onDestruction: rule.leave()
 
+    // Escape leaves as the back arrow does, from wherever the focus is on the page.
+    Keys.onEscapePressed: backButton.clicked()
+
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
@@ -37,11 +40,13 @@ Rectangle {
         anchors.right: parent.right
         anchors.margins: 8
         spacing: 4
-        QQC2.ToolButton {
+        IconButton {
+            id: backButton
             objectName: "ruleBackButton"
             Accessible.name: qsTrId("common.back")
             QuorinToolTip { text: qsTrId("common.back") }
-            contentItem: QuorinIcon { name: "arrowBack"; color: QuorinTheme.textColor }
+            iconName: "arrowBack"
+            iconColor: QuorinTheme.textColor
             onClicked: Navigation.finish(root)
         }
         QQC2.Label {
@@ -53,12 +58,10 @@ Rectangle {
             font.pixelSize: 18
             font.weight: Font.DemiBold
         }
-        QQC2.Button {
+        FlatIconButton {
             objectName: "ruleSaveButton"
-            flat: true
             enabled: !rule.busy
             text: qsTrId("pwrule.save")
-            font.family: QuorinTheme.fontFamily
             onClicked: rule.save()
         }
     }

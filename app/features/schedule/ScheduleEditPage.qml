@@ -24,6 +24,9 @@ Rectangle {
         onCloseRequested: (result) => Navigation.finish(root, result)
     }
 
+    // Escape leaves as the back arrow does, from wherever the focus is on the page.
+    Keys.onEscapePressed: backButton.clicked()
+
     // The screen below takes no clicks or wheel turns through the page.
     MouseArea {
         anchors.fill: parent
@@ -41,11 +44,13 @@ Rectangle {
         anchors.margins: 8
         spacing: 4
 
-        QQC2.ToolButton {
+        IconButton {
+            id: backButton
             objectName: "scheduleEditBack"
             Accessible.name: qsTrId("common.back")
             QuorinToolTip { text: qsTrId("common.back") }
-            contentItem: QuorinIcon { name: "arrowBack"; color: QuorinTheme.textColor }
+            iconName: "arrowBack"
+            iconColor: QuorinTheme.textColor
             onClicked: Navigation.finish(root)
         }
         QQC2.Label {
@@ -67,12 +72,10 @@ Rectangle {
             QuorinToolTip { text: qsTrId("schedule.delete") }
             onClicked: form.remove()
         }
-        QQC2.Button {
+        FlatIconButton {
             objectName: "saveButton"
-            flat: true
             enabled: !form.saving
             text: qsTrId("schedule.save")
-            font.family: QuorinTheme.fontFamily
             font.pixelSize: 15
             font.weight: Font.DemiBold
             onClicked: form.save()

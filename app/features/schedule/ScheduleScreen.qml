@@ -154,31 +154,14 @@ Rectangle {
         }
     }
 
-    QQC2.RoundButton {
+    FloatingAddButton {
         id: addButton
         objectName: "addScheduleButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 20
-        width: 56
-        height: 56
         Accessible.name: qsTrId("schedule.add")
         QuorinToolTip { text: qsTrId("schedule.add") }
-        background: Rectangle {
-            radius: 16
-            color: QuorinTheme.primary
-            FocusRing { target: addButton }
-        }
-        contentItem: Item {
-            QuorinIcon {
-                anchors.centerIn: parent
-                width: 26
-                height: 26
-                size: 26
-                name: "add"
-                color: QuorinTheme.textOnPrimary
-            }
-        }
         onClicked: schedule.addSchedule()
     }
 }

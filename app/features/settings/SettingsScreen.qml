@@ -179,31 +179,14 @@ Rectangle {
                     enabled: !screenState.busy
                     onClicked: screenState.bulkImportCsv()
 
-                    QQC2.Button {
+                    FlatIconButton {
                         objectName: "downloadSampleButton"
-                        flat: true
                         text: qsTrId("settings.downloadSample")
                         Accessible.name: text
                         onClicked: screenState.downloadSample()
-                        contentItem: Row {
-                            spacing: 6
-                            QuorinIcon {
-                                anchors.verticalCenter: parent.verticalCenter
-                                name: "download"
-                                size: 18
-                                width: 18
-                                height: 18
-                                color: QuorinTheme.primary
-                            }
-                            QQC2.Label {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: qsTrId("settings.downloadSample")
-                                font.family: QuorinTheme.fontFamily
-                                font.pixelSize: 13
-                                font.weight: Font.DemiBold
-                                color: QuorinTheme.primary
-                            }
-                        }
+                        iconName: "download"
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
                     }
                 }
                 SettingsTile {
@@ -300,10 +283,9 @@ Rectangle {
                     color: QuorinTheme.textColor
                 }
             }
-            QQC2.Button {
+            FlatIconButton {
                 objectName: "restoreCancelButton"
                 Layout.alignment: Qt.AlignRight
-                flat: true
                 enabled: screenState.restoreCancellable
                 text: qsTrId("common.cancel")
                 Accessible.name: text

@@ -109,7 +109,7 @@ Rectangle {
             height: Math.max(column.implicitHeight + 96, scroller.height)
 
             // Scrolls with the form: fixed over a scrolled form it would cover the fields under it.
-            QQC2.ToolButton {
+            IconButton {
                 objectName: "languageButton"
                 anchors.top: parent.top
                 anchors.right: parent.right
@@ -117,7 +117,9 @@ Rectangle {
                 z: 1
                 QuorinToolTip { text: qsTrId("common.language") }
                 Accessible.name: qsTrId("common.language")
-                contentItem: QuorinIcon { name: "language"; color: QuorinTheme.secondaryText; size: 24 }
+                iconName: "language"
+                iconColor: QuorinTheme.secondaryText
+                iconSize: 24
                 onClicked: Navigation.open("qrc:/qt/qml/Quorin/widgets/LanguagePicker.qml")
             }
 

@@ -549,6 +549,28 @@ TEST_F(MemoEditPageTest, TabKeepsTheFocusedControlInViewInALowWindow)
     ASSERT_NO_FATAL_FAILURE(walk(pane->findChild<QQuickItem*>("memoForm")));
 }
 
+// The header's buttons are Tab stops, the delete button of an existing memo among them, and
+// Return presses them as Space does.
+TEST_F(MemoEditPageTest, TabReachesEveryHeaderButtonAndReturnPressesIt)
+{
+    const PasswordEntry memo = stored(PasswordEntry("Bank", "note", "pw"));
+    open(memo.id);
+    ASSERT_TRUE(becomes([&] { return focusedName(window); }, QStringLiteral("titleField")));
+    find("memoBackButton")->forceActiveFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(window), "memoDeleteButton");
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(window), "memoSaveButton");
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(window), "titleField");
+
+    dialogs.willConfirm(false);
+    find("memoDeleteButton")->forceActiveFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(becomes([&] { return dialogs.scriptDone(); }, true));
+    EXPECT_EQ(dialogs.asked.back().title, "Delete?");
+}
+
 TEST_F(MemoEditPageTest, SuggestWithoutRuleAsksToCreateOne)
 {
     open();
@@ -560,6 +582,26 @@ TEST_F(MemoEditPageTest, SuggestWithoutRuleAsksToCreateOne)
     dialogs.willConfirm(true);
     click("suggestButton");
     ASSERT_TRUE(becomes([&] { return find("passwordRuleScreen") != nullptr; }, true));
+}
+
+// Opened from the keyboard, the rule page has the focus on its back arrow, Tab walks it and Escape
+// leaves it as the arrow does, the focus back on "Suggest".
+TEST_F(MemoEditPageTest, TheRulePageOpenedFromTheKeyboardTakesTheFocusAndEscapeLeavesIt)
+{
+    open();
+    ASSERT_TRUE(becomes([&] { return focusedName(window); }, QStringLiteral("titleField")));
+    find("suggestButton")->forceActiveFocus(Qt::TabFocusReason);
+    dialogs.willConfirm(true);
+    pressKey(Qt::Key_Space);
+    ASSERT_TRUE(becomes([&] { return find("passwordRuleScreen") != nullptr; }, true));
+    EXPECT_TRUE(becomes([&] { return focusedName(window); }, QStringLiteral("ruleBackButton")));
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(window), "ruleSaveButton");
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(window), "baseWordField");
+    pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(becomes([&] { return find("passwordRuleScreen") == nullptr; }, true));
+    EXPECT_TRUE(becomes([&] { return focusedName(window); }, QStringLiteral("suggestButton")));
 }
 
 TEST_F(MemoEditPageTest, SuggestionAppliedToAnExistingMemoWaitsInTheNewPasswordField)
@@ -639,6 +681,25 @@ TEST_F(OpenSite, OpensTheNormalisedAddressOrSaysItCannot)
     type("siteField", "mailto:me@example.com");
     click("openSiteButton");
     EXPECT_EQ(snack(), "Couldn't open the site.");
+}
+
+// "Open site" is a Tab stop of its own after the site field: keys typed there leave the
+// address alone, and Return opens it.
+TEST_F(OpenSite, IsATabStopThatReturnPresses)
+{
+    open();
+    click("siteSectionButton");
+    ASSERT_NO_FATAL_FAILURE(waitRevealed("sitePanel"));
+    type("siteField", "example.com");
+    ASSERT_TRUE(find("siteField")->hasActiveFocus());
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(focusedName(window), "openSiteButton");
+    QTest::keyClick(window, 'x');
+    EXPECT_EQ(editor()->site(), "example.com");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(becomes([&] { return fileBytes(record).trimmed(); }, QByteArray("https://example.com")));
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(window), "userIdField");
 }
 
 TEST_F(MemoEditPageTest, ASectionIsScrolledToBeforeItsFieldTakesTheFocus)

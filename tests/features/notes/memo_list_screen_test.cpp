@@ -1,6 +1,7 @@
 // The Notes tab over a real vault: one and two panes by width, search, tag and category filters,
 // sort and grid, the cards, the side pane and opening the editor.
 
+#include "support/focus_in_view.h"
 #include "support/vault_qml_harness.h"
 #include "support/wait_until.h"
 
@@ -386,6 +387,12 @@ TEST_F(MemoList, CardShowsBadgesTagsWithPlusKAndBulletsForABareSignIn)
     EXPECT_NE(itemIn(card, QStringLiteral("tagChip2")), nullptr);
     EXPECT_FALSE(card->findChild<QQuickItem*>(QStringLiteral("memoCardBullets"))->isVisible());
     EXPECT_TRUE(card->findChild<QQuickItem*>(QStringLiteral("memoCardNote"))->isVisible());
+    // The list clips its cards: the rings of a focused card and of its tag chip show whole.
+    QQuickItem* list = app.find(QStringLiteral("memoList"));
+    card->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(focusRingInView(list));
+    itemIn(card, QStringLiteral("tagChip0"))->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(focusRingInView(list));
     ASSERT_TRUE(becomes(
         [&] { return app.find("memoCard:" + bare.id) != nullptr && app.find("memoCard:" + empty.id) != nullptr; },
         true));

@@ -440,6 +440,22 @@ TEST_F(ScheduleEditPageTest, ShowsOnlyTheSectionsOfTheKind)
     EXPECT_TRUE(shown("alarm2"));
 }
 
+// An event's editor has the focus on its back arrow when it opens, Tab walks it and Escape leaves
+// it as the arrow does.
+TEST_F(ScheduleEditPageTest, OpensWithTheFocusOnItsBackArrowAndEscapeLeaves)
+{
+    addMemo(QStringLiteral("Lease"), EventDate(9, 1, 2027, {.kind = EventKind::expiry}));
+    ASSERT_NO_FATAL_FAILURE(openEditor(controller->vault().passwords.at(0).id));
+    QQuickWindow* window = qml->window();
+    EXPECT_TRUE(becomes([&] { return focusedName(window); }, QStringLiteral("scheduleEditBack")));
+    for (const char* next : {"deleteButton", "saveButton", "titleField"}) {
+        qml->pressKey(Qt::Key_Tab);
+        EXPECT_EQ(focusedName(window).toStdString(), next);
+    }
+    qml->pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(becomes([&] { return qml->find(QStringLiteral("scheduleEditPage")) == nullptr; }, true));
+}
+
 // In a window too low for the whole form, each control Tab reaches shows, down the form and back
 // up; Tab leaves the notes field, typing nothing into it.
 TEST_F(ScheduleEditPageTest, TabKeepsTheFocusedControlInViewInALowWindow)

@@ -38,12 +38,10 @@ Column {
         subtitleColor: tiles.folderError ? QuorinTheme.error : QuorinTheme.secondaryText
         onClicked: tiles.chooseFolder()
         trailing: Component {
-            QQC2.Button {
+            FlatIconButton {
                 objectName: "autoBackupChooseFolderButton"
-                flat: true
                 //% "Choose folder"
                 text: qsTrId("sections.autoBackup.chooseFolder")
-                font.family: QuorinTheme.fontFamily
                 font.capitalization: Font.MixedCase
                 onClicked: tiles.chooseFolder()
             }

@@ -50,15 +50,13 @@ Column {
         title: qsTrId("common.googleDrive")
         subtitle: cloud.accountSubtitle
         trailing: Component {
-            QQC2.Button {
+            FlatIconButton {
                 objectName: "cloudAccountButton"
-                flat: true
                 enabled: !cloud.busy
                 //% "Disconnect"
                 text: cloud.connected ? qsTrId("sections.cloud.disconnect")
                                       //% "Connect"
                                       : qsTrId("sections.cloud.connect")
-                font.family: QuorinTheme.fontFamily
                 font.capitalization: Font.MixedCase
                 onClicked: cloud.connectOrDisconnect()
             }
