@@ -697,7 +697,7 @@ TEST_F(OpenSite, IsATabStopThatReturnPresses)
     QTest::keyClick(window, 'x');
     EXPECT_EQ(editor()->site(), "example.com");
     pressKey(Qt::Key_Return);
-    ASSERT_TRUE(becomes([&] { return fileBytes(record).trimmed(); }, QByteArray("https://example.com")));
+    ASSERT_TRUE(becomes([&] { return opener.opened(); }, QStringList{"https://example.com"}));
     pressKey(Qt::Key_Tab);
     EXPECT_EQ(focusedName(window), "userIdField");
 }
