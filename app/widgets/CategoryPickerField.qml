@@ -71,7 +71,7 @@ QuorinComboBox {
     // item: the value is shown again.
     onModelChanged: root.currentIndex = Qt.binding(() => root.shownIndex)
 
-    delegate: QQC2.ItemDelegate {
+    delegate: QQC2.MenuItem {
         id: item
         required property var modelData
         required property int index

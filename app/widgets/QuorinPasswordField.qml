@@ -15,7 +15,7 @@ QuorinTextField {
     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
     rightPadding: showEyeButton ? eye.width + 8 : 14
 
-    QQC2.ToolButton {
+    IconButton {
         id: eye
         objectName: "eyeButton"
         visible: root.showEyeButton
@@ -25,11 +25,8 @@ QuorinTextField {
         focusPolicy: Qt.NoFocus
         Accessible.name: root.hidden ? qsTrId("common.showPassword") : qsTrId("common.hidePassword")
         QuorinToolTip { text: parent.Accessible.name }
-        contentItem: QuorinIcon {
-            name: root.hidden ? "eyeOff" : "eye"
-            color: QuorinTheme.secondaryText
-            size: 22
-        }
+        iconName: root.hidden ? "eyeOff" : "eye"
+        iconColor: QuorinTheme.secondaryText
         onClicked: root.hidden = !root.hidden
     }
 

@@ -61,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         FocusedButtonCase{"RowButton", R"(RowButton { objectName: "button"; y: 200; width: parent.width; text: "Language" })"},
         FocusedButtonCase{"FlatIconButton", R"(FlatIconButton { objectName: "button"; x: 260; y: 200; text: "Suggest" })"},
         FocusedButtonCase{"IconButton", R"(IconButton { objectName: "button"; x: 280; y: 200; iconName: "language" })"},
-        FocusedButtonCase{"QuorinSwitch", R"(QuorinSwitch { objectName: "button"; x: 280; y: 200 })"}),
+        FocusedButtonCase{"QuorinSwitch", R"(QuorinSwitch { objectName: "button"; x: 280; y: 200 })"},
+        FocusedButtonCase{"QuorinCheckBox", R"(QuorinCheckBox { objectName: "button"; x: 280; y: 200; text: "1 day before" })"},
+        // A drop-down's item, highlighted as the keys or the pointer leave it.
+        FocusedButtonCase{"DropDownItem", R"(QQC2.MenuItem { objectName: "button"; y: 200; width: parent.width; text: "Work"; highlighted: true })"}),
     [](const ::testing::TestParamInfo<FocusedButtonCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -93,7 +93,7 @@ EditorPanel {
         }
         Repeater {
             model: [qsTrId("memo.alarm.month"), qsTrId("memo.alarm.week"), qsTrId("memo.alarm.day")]
-            delegate: QQC2.CheckBox {
+            delegate: QuorinCheckBox {
                 required property string modelData
                 required property int index
                 objectName: "alarmCheck" + index

@@ -77,7 +77,7 @@ ColumnLayout {
                 else
                     root.editor.copyShownSecret(copied)
             }
-            QQC2.ToolButton {
+            IconButton {
                 id: storedEye
                 objectName: "storedEyeButton"
                 anchors.right: parent.right
@@ -85,11 +85,8 @@ ColumnLayout {
                 anchors.verticalCenter: parent.verticalCenter
                 focusPolicy: Qt.NoFocus
                 Accessible.name: root.editor.passwordHidden ? qsTrId("common.showPassword") : qsTrId("common.hidePassword")
-                contentItem: QuorinIcon {
-                    name: root.editor.passwordHidden ? "eyeOff" : "eye"
-                    color: QuorinTheme.secondaryText
-                    size: 22
-                }
+                iconName: root.editor.passwordHidden ? "eyeOff" : "eye"
+                iconColor: QuorinTheme.secondaryText
                 onClicked: root.editor.toggleReveal()
             }
         }

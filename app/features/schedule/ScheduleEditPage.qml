@@ -193,7 +193,7 @@ Rectangle {
             Repeater {
                 model: form.kind === ScheduleEditScreenState.Expiry
                        ? [qsTrId("schedule.alarm.month"), qsTrId("schedule.alarm.week"), qsTrId("schedule.alarm.day")] : []
-                QQC2.CheckBox {
+                QuorinCheckBox {
                     required property string modelData
                     required property int index
                     objectName: "alarm" + index
