@@ -67,4 +67,26 @@ TEST_F(FocusReturn, TheDatePickerAndTheMemoEditorGiveTheFocusBackToWhatOpenedThe
     EXPECT_TRUE(becomes([&] { return list->hasActiveFocus(); }, true)) << focusedName(app.window).toStdString();
 }
 
+// Beside the list (a wide window), the editor is no page: closing it gives the focus back all the
+// same, to the card or the add button that opened it.
+TEST_F(FocusReturn, TheEditorBesideTheListGivesTheFocusBackToWhatOpenedIt)
+{
+    AppHarness& app = show(AppStatus::unlocked, QSize(1280, 900));
+    PasswordEntry memo(QStringLiteral("Bank"), QStringLiteral("note"), QStringLiteral("pw"));
+    const QString card = QStringLiteral("memoCard:") + memo.id;
+    await(controller->upsertPassword(std::move(memo)));
+    ASSERT_TRUE(becomes([&] { return app.find(card) != nullptr; }, true));
+    const auto editorShown = [&] { return app.find(QStringLiteral("memoEditPage")) != nullptr; };
+
+    for (const QString& opener : {card, QStringLiteral("addMemoButton")}) {
+        SCOPED_TRACE(opener.toStdString());
+        ASSERT_NO_FATAL_FAILURE(press(opener, Qt::Key_Return));
+        ASSERT_TRUE(becomes(editorShown, true));
+        ASSERT_TRUE(becomes([&] { return focusedName(app.window); }, QStringLiteral("titleField")));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("memoBackButton"), Qt::Key_Return));
+        ASSERT_TRUE(becomes(editorShown, false));
+        EXPECT_TRUE(becomes([&] { return focusedName(app.window); }, opener));
+    }
+}
+
 } // namespace

@@ -366,10 +366,20 @@ Rectangle {
                         if (root.detailKey === editor.shownKey)
                             return
                         editor.shownKey = root.detailKey
+                        if (root.detailKey !== "")
+                            paneFocus.opening()
                         // A fresh editor for every item: none keeps the previous one's state.
                         editor.source = ""
                         if (root.detailKey !== "")
                             editor.setSource(screenState.editorUrl, screenState.editorProperties(screenState.creatingNew ? "" : screenState.selectedId))
+                        else
+                            paneFocus.closed()
+                    }
+
+                    PaneFocusReturn {
+                        id: paneFocus
+                        pane: editor
+                        fallback: list
                     }
 
                     Connections {
