@@ -7,7 +7,7 @@ import QtQuick
 QtObject {
     id: root
 
-    required property Item pane
+    property Item pane: null
     /// Where the focus goes when the control that opened the editor is gone.
     property Item fallback: null
 
@@ -25,6 +25,8 @@ QtObject {
     /// Before a new editor loads: the focus it takes over, unless it is already in the pane (an
     /// editor's own control that replaced the editor keeps the first opener).
     function opening() {
+        if (!root.pane)
+            return
         const focused = root.pane.Window.activeFocusItem
         if (!focused || root.inPane(focused))
             return
@@ -38,7 +40,7 @@ QtObject {
         const target = usable(root.before) ? root.before : (usable(root.fallback) ? root.fallback : null)
         const reason = root.reasonBefore
         root.before = null
-        if (!target)
+        if (!target || !root.pane)
             return
         // Only from where the editor left it: a dialog or page opened meanwhile keeps the focus.
         const focused = root.pane.Window.activeFocusItem
