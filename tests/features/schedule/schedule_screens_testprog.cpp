@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("PNG file to write"));
-    parser.addOption({QStringLiteral("screen"), QStringLiteral("list, month, week, day, focus-row, edit-lunar or edit-due"),
+    parser.addOption({QStringLiteral("screen"), QStringLiteral("list, month, week, day, focus-row, focus-month, edit-lunar or edit-due"),
                       QStringLiteral("screen"), QStringLiteral("list")});
     parser.addOption({QStringLiteral("language"), QStringLiteral("en, ko, ja or vi"), QStringLiteral("code"), QStringLiteral("en")});
     parser.addOption({QStringLiteral("width"), QStringLiteral("window width"), QStringLiteral("px"), QStringLiteral("900")});
@@ -118,6 +118,13 @@ int main(int argc, char* argv[])
         // The keyboard's way to an event: Tab from the last filter chip onto the first row.
         qml.find(QStringLiteral("filterChip2"))->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(window, Qt::Key_Tab);
+    } else if (screen == QLatin1String("focus-month")) {
+        // The month's days reached with Tab from the next-month arrow, a day on with the arrows.
+        state->setView(ScheduleScreenState::View::Month);
+        QTest::qWait(200);
+        qml.find(QStringLiteral("nextPage"))->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::keyClick(window, Qt::Key_Right);
     } else if (screen.startsWith(QLatin1String("edit-"))) {
         const QString id = screen == QLatin1String("edit-lunar") ? scene.mumId : scene.passportId;
         singletons->navigation()->push(ScheduleScreenState::editorUrl, {{QStringLiteral("entryId"), id}});
