@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <optional>
+
 namespace quorin {
 
 namespace {
@@ -52,6 +54,9 @@ class CheckedFileDialog final : public QFileDialog
 {
 public:
     using QFileDialog::QFileDialog;
+
+    /// The folder chosen in Qt's own dialog, once it was accepted.
+    [[nodiscard]] const std::optional<QString>& chosenFolder() const { return chosenFolder_; }
 
     void accept() override
     {
@@ -102,13 +107,38 @@ public:
 private:
     void acceptFolder()
     {
-        const QString folder = selectedFiles().value(0);
-        // A name that is no folder (yet): Qt's dialog says so itself.
-        if (!folder.isEmpty() && QFileInfo(folder).isDir() && !canCreateIn(folder)) {
+        const QString folder = typedOrShownFolder();
+        // Several names, or one that is no folder: Qt's dialog says so itself.
+        if (folder.isEmpty()) {
+            QFileDialog::accept();
+            return;
+        }
+        if (!canCreateIn(folder)) {
             tell(qtTrId("dialogs.save.cannotWrite").arg(QDir::toNativeSeparators(folder)));
             return;
         }
-        QFileDialog::accept();
+        chosenFolder_ = folder;
+        // Not Qt's accept: it takes a folder left selected in its list (the refused one, or the
+        // shown folder itself, which it selects whenever the name field is emptied) over the name
+        // typed after it.
+        QDialog::accept();
+    }
+
+    /// The folder named in the name field (a name in the shown folder, or a whole path); with no
+    /// name, the one folder picked in the list or else the shown folder. Empty when the field
+    /// names no one folder.
+    [[nodiscard]] QString typedOrShownFolder() const
+    {
+        const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString typed = name ? name->text().trimmed() : QString();
+        if (typed.isEmpty()) {
+            const QStringList picked = selectedFiles();
+            return picked.size() == 1 ? QDir::cleanPath(picked.first()) : directory().absolutePath();
+        }
+        if (typed.contains(u'"'))
+            return {};
+        const QFileInfo folder(directory().absoluteFilePath(QDir::fromNativeSeparators(typed)));
+        return folder.isDir() ? QDir::cleanPath(folder.absoluteFilePath()) : QString();
     }
 
     void acceptConfirmed()
@@ -122,8 +152,17 @@ private:
         auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("cannotWriteMessage"));
         box->setAttribute(Qt::WA_DeleteOnClose);
+        // The next name is typed where the refused one was.
+        connect(box, &QMessageBox::finished, this, [this] {
+            if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                name->setFocus();
+                name->selectAll();
+            }
+        });
         box->open();
     }
+
+    std::optional<QString> chosenFolder_;
 };
 
 // Deletes the dialog once no event loop runs inside it: Qt's own dialog asks some questions in a
@@ -216,7 +255,10 @@ void DesktopFileDialog::finished(QFileDialog* dialog, int result)
     if (dialog != dialog_)
         return;
     QStringList urls;
-    if (result == QDialog::Accepted) {
+    const auto* checked = dynamic_cast<const CheckedFileDialog*>(dialog);
+    if (result == QDialog::Accepted && checked && checked->chosenFolder()) {
+        urls.append(QUrl::fromLocalFile(*checked->chosenFolder()).toString());
+    } else if (result == QDialog::Accepted) {
         for (const QUrl& url : dialog->selectedUrls())
             urls.append(url.toString());
     }

@@ -509,6 +509,49 @@ TEST_F(DesktopFileDialogTest, FolderThatCannotBeWrittenIsRefusedAndTheDialogStay
     expectRefusedThenCancelled(*dialog, outcome, QStringLiteral("Can't save to %1. Choose another folder.").arg(locked));
 }
 
+// After a refusal the user names another folder, by its name or its path, typed over the refused
+// one or into a field emptied first (where Qt's dialog selects the folder it shows): that folder
+// is chosen, never the refused one or the one shown.
+TEST_F(DesktopFileDialogTest, AFolderNamedAfterARefusalIsTheOneChosen)
+{
+    (void)lockedFolder();
+    for (const bool emptiedFirst : {false, true}) {
+        for (const QString& typed : {QStringLiteral("Reports"), documents(QStringLiteral("Reports"))}) {
+            SCOPED_TRACE(typed.toStdString() + (emptiedFirst ? ", field emptied first" : ""));
+            NavigationDialogHost host{navigation};
+            FolderRequest request;
+            request.title = QStringLiteral("Auto-backup folder");
+            auto outcome = startTask(host.pickFolder(request));
+            auto dialog = shown();
+            ASSERT_TRUE(dialog);
+            ASSERT_EQ(dialog->folder(), documents());
+            dialog->typeName(QStringLiteral("Locked"));
+            {
+                const UnprivilegedFiles asAUser;
+                dialog->pressAccept();
+            }
+            QMessageBox* box = messageOver(dialog->dialog(), "cannotWriteMessage");
+            ASSERT_NE(box, nullptr);
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            // Keys go where the focus is: the name field, given back to it, in the active dialog.
+            QApplication::setActiveWindow(dialog->dialog());
+            ASSERT_TRUE(becomes([&] { return dialog->nameField()->hasFocus(); }, true));
+            if (emptiedFirst) {
+                QTest::keyClick(dialog->nameField(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(dialog->nameField(), Qt::Key_Backspace);
+                QTest::keyClicks(dialog->nameField(), typed);
+            } else {
+                dialog->typeName(typed);
+            }
+            ASSERT_TRUE(becomes([&] { return dialog->acceptButton()->isEnabled(); }, true));
+            dialog->pressAccept();
+            ASSERT_TRUE(finished(outcome));
+            ASSERT_TRUE(outcome->value && *outcome->value);
+            EXPECT_EQ((**outcome->value).toStdString(), documents(QStringLiteral("Reports")).toStdString());
+        }
+    }
+}
+
 TEST_F(DesktopFileDialogTest, FolderDialogWithoutATitleHasOne)
 {
     auto outcome = startTask(host.pickFolder(FolderRequest{}));
