@@ -1,10 +1,12 @@
 #include "widgets/desktop_file_dialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryFile>
@@ -107,38 +109,50 @@ public:
 private:
     void acceptFolder()
     {
-        const QString folder = typedOrShownFolder();
-        // Several names, or one that is no folder: Qt's dialog says so itself.
-        if (folder.isEmpty()) {
-            QFileDialog::accept();
+        const std::optional<QString> folder = typedOrShownFolder();
+        if (!folder) {
+            // Qt's own words for it, in its catalogue.
+            tell(QFileDialog::tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                     .arg(nameField() ? nameField()->text().trimmed() : QString()));
             return;
         }
-        if (!canCreateIn(folder)) {
-            tell(qtTrId("dialogs.save.cannotWrite").arg(QDir::toNativeSeparators(folder)));
+        if (!canCreateIn(*folder)) {
+            forgetSelectedFolder();
+            tell(qtTrId("dialogs.save.cannotWrite").arg(QDir::toNativeSeparators(*folder)));
             return;
         }
         chosenFolder_ = folder;
-        // Not Qt's accept: it takes a folder left selected in its list (the refused one, or the
+        // Not Qt's accept, which takes a folder left selected in its list (the refused one, or the
         // shown folder itself, which it selects whenever the name field is emptied) over the name
-        // typed after it.
+        // typed after it, and accepts without the check above.
         QDialog::accept();
     }
 
+    [[nodiscard]] QLineEdit* nameField() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
     /// The folder named in the name field (a name in the shown folder, or a whole path); with no
-    /// name, the one folder picked in the list or else the shown folder. Empty when the field
-    /// names no one folder.
-    [[nodiscard]] QString typedOrShownFolder() const
+    /// name of the user's, the one folder picked in the list, else the shown folder. None when the
+    /// name is of no folder.
+    [[nodiscard]] std::optional<QString> typedOrShownFolder() const
     {
-        const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        const QString typed = name ? name->text().trimmed() : QString();
-        if (typed.isEmpty()) {
+        const QString typed = nameField() ? nameField()->text().trimmed() : QString();
+        // Quoted names are the list's selection, which Qt writes into the field.
+        if (typed.isEmpty() || typed.startsWith(u'"')) {
             const QStringList picked = selectedFiles();
             return picked.size() == 1 ? QDir::cleanPath(picked.first()) : directory().absolutePath();
         }
-        if (typed.contains(u'"'))
-            return {};
         const QFileInfo folder(directory().absoluteFilePath(QDir::fromNativeSeparators(typed)));
-        return folder.isDir() ? QDir::cleanPath(folder.absoluteFilePath()) : QString();
+        if (!folder.isDir())
+            return std::nullopt;
+        return QDir::cleanPath(folder.absoluteFilePath());
+    }
+
+    // A refused folder left selected in the list would come back with the next name typed.
+    void forgetSelectedFolder()
+    {
+        // The list and the detail view share one selection (the sidebar's, of places, is another).
+        if (auto* view = findChild<QAbstractItemView*>(QStringLiteral("listView")); view && view->selectionModel())
+            view->selectionModel()->clearSelection();
     }
 
     void acceptConfirmed()
@@ -152,9 +166,11 @@ private:
         auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("cannotWriteMessage"));
         box->setAttribute(Qt::WA_DeleteOnClose);
-        // The next name is typed where the refused one was.
+        // The next name is typed where the refused one was, in this dialog (without a window
+        // manager the focus would go to the window under the pointer).
         connect(box, &QMessageBox::finished, this, [this] {
-            if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            activateWindow();
+            if (QLineEdit* name = nameField()) {
                 name->setFocus();
                 name->selectAll();
             }
