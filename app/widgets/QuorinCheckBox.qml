@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC2
+import QtQuick.Controls.Material
 import Quorin
 
 // A check box drawn whole by either renderer. The style's ripple, which also shows the keyboard's
@@ -7,6 +8,9 @@ import Quorin
 // window's corner: our focus ring around the box takes its place.
 QQC2.CheckBox {
     id: root
+
+    // The app's primary colour, not the style's default accent.
+    Material.accent: QuorinTheme.primary
 
     Component.onCompleted: {
         const children = root.indicator.children

@@ -200,7 +200,6 @@ Rectangle {
                     Layout.fillWidth: true
                     text: modelData
                     font.family: QuorinTheme.fontFamily
-                    Material.accent: QuorinTheme.primary
                     checked: form.preAlarms.indexOf(index) >= 0
                     onToggled: form.setPreAlarm(index, checked)
                 }
