@@ -17,30 +17,8 @@ QQC2.Popup {
     // Escape reaches only a popup that holds the focus; a sheet of buttons alone would not.
     focus: true
 
-    // Closed, the sheet gives the focus back to the control that had it (Qt leaves it on the
-    // window, where Tab starts over), with its ring only if the keyboard had brought it there.
-    property Item focusBefore: null
-    property int focusReasonBefore: Qt.OtherFocusReason
-    onAboutToShow: {
-        focusBefore = root.parent ? root.parent.Window.activeFocusItem : null
-        focusReasonBefore = focusBefore && focusBefore.focusReason !== undefined ? focusBefore.focusReason
-                                                                                : Qt.OtherFocusReason
-    }
-    onClosed: {
-        const before = root.focusBefore
-        root.focusBefore = null
-        if (!before || !before.visible || !before.enabled || !root.parent)
-            return
-        // Only from where Qt left it: around that control. A page or dialog the sheet's choice
-        // opened keeps the focus it took.
-        for (let item = before; item !== root.parent.Window.activeFocusItem; item = item.parent) {
-            if (!item)
-                return
-        }
-        before.forceActiveFocus(root.focusReasonBefore)
-        if (before.focusReason !== undefined)
-            before.focusReason = root.focusReasonBefore
-    }
+    // Closed, the sheet's focus goes back to the control that had it through the navigation
+    // service, which opens every sheet.
     width: parent ? Math.min(parent.width, 640) : 360
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height : 0
